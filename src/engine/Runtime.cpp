@@ -1,0 +1,72 @@
+#include "engine/Runtime.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+namespace {
+
+struct QuitState {
+    bool requested = false;
+};
+
+}  // namespace
+
+void Runtime::Step(double seconds) {
+    World& world = World::Get();
+
+    Time::BeginFrame(seconds);
+    Scenes::Step();
+    world.StartNewComponents();
+
+    // Input and the platform's answers.
+
+    // Physics.
+    while (Time::NextPhysicsStep()) {
+        world.StepPhysicsHooks();
+    }
+
+    // The game.
+    world.Update();
+    world.StartNewComponents();
+    Routines::Step();
+
+    // Tweens, then animation with its events.
+
+    world.LateUpdate();
+    world.StartNewComponents();
+
+    // What follows the game: cameras, effects, layout, sound.
+
+    world.EndFrame();
+}
+
+void Runtime::Pause(bool paused) {
+    World::Get().NotifyPause(paused);
+}
+
+void Runtime::RequestQuit() {
+    PerRun<QuitState>().requested = true;
+}
+
+bool Runtime::IsQuitRequested() {
+    return PerRun<QuitState>().requested;
+}
+
+void Runtime::CancelQuit() {
+    PerRun<QuitState>().requested = false;
+}
+
+void Runtime::Quit() {
+    World::Get().NotifyQuit();
+    Shutdown();
+}
+
+void Runtime::Shutdown() {
+    World::Get().DestroyEverything();
+    Routines::StopAll();
+    ReleasePerRunState();
+}
+
+}  // namespace Engine

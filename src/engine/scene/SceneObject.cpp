@@ -1,0 +1,291 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/scene/Component.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+namespace {
+
+Vec3 DivideOrZero(const Vec3& value, const Vec3& scale) {
+    return glm::mix(value / scale, Vec3(), glm::equal(scale, Vec3()));
+}
+
+Routine IEDestroyAfter(Ref<SceneObject> object, float delay) {
+    co_await Seconds(delay);
+    object->Destroy();
+}
+
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : m_Name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
+    SceneObject& object = (parent ? *parent : World::Get().ActiveScene()).AddDormantChild(std::move(name));
+    object.RefreshActivity();
+    return object;
+}
+
+std::string SceneObject::Path() const {
+    return Parent() ? m_Parent->Path() + "/" + m_Name : m_Name;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (m_ActiveSelf == active) return;
+    m_ActiveSelf = active;
+    RefreshActivity();
+}
+
+void SceneObject::RefreshActivity() {
+    std::vector<Component*> affected;
+    SpreadActivity(affected);
+
+    // Everything is created before anything is enabled, so that enable hooks find their neighbours ready.
+    for (Component* component : affected) component->CreateIfDue();
+    for (Component* component : affected) component->RefreshRunning();
+}
+
+void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
+    const bool active = m_ActiveSelf && !m_Dying && (!m_Parent || m_Parent->m_Active);
+    if (active == m_Active) return;
+    m_Active = active;
+    for (const auto& component : m_Components) {
+        if (!active) component->StopAllRoutines();
+        affected.push_back(component.get());
+    }
+    for (const auto& child : m_Children) child->SpreadActivity(affected);
+}
+
+const SceneObject& SceneObject::Top() const {
+    return m_Parent ? m_Parent->Top() : *this;
+}
+
+bool SceneObject::IsTemplate() const {
+    return &Top() == &World::Get().TemplateShelf();
+}
+
+std::string SceneObject::SceneName() const {
+    return Top().m_Name;
+}
+
+void SceneObject::MakePersistent() {
+    MoveUnder(World::Get().PersistentScene(), Keep::WorldPose);
+}
+
+void SceneObject::Destroy(float delay) {
+    if (delay > 0) {
+        Routines::Start(IEDestroyAfter(this, delay), this);
+    } else if (!std::exchange(m_Doomed, true)) {
+        World::Get().DestroyLater(*this);
+    }
+}
+
+bool SceneObject::IsDoomed() const {
+    return m_Doomed || (m_Parent && m_Parent->IsDoomed());
+}
+
+void SceneObject::DestroyImmediately() {
+    if (IsDestroyed() || std::exchange(m_Dying, true)) return;
+
+    // Disable hooks may still rescue children by giving them another parent.
+    RefreshActivity();
+    for (const Ref<Component>& component : GetComponentsInChildren<Component>()) {
+        if (component) component->Finish();
+    }
+    if (IsDestroyed()) return;  // A hook destroyed an ancestor, and this with it.
+
+    RetireTree();
+    if (m_Parent) World::Get().Bury(Detach());
+}
+
+void SceneObject::RetireTree() {
+    m_Dying = true;
+    Retire();
+    for (const auto& component : m_Components) component->Retire();
+    for (const auto& child : m_Children) child->RetireTree();
+}
+
+Ref<SceneObject> SceneObject::Root() {
+    return Parent() ? m_Parent->Root() : this;
+}
+
+SceneObject& SceneObject::AddDormantChild(std::string name) {
+    SceneObject& child = *m_Children.emplace_back(new SceneObject(std::move(name)));
+    child.m_Parent = this;
+    return child;
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    const int index = SiblingIndex();
+    std::unique_ptr<SceneObject> self = std::move(m_Parent->m_Children[index]);
+    std::exchange(m_Parent, nullptr)->m_Children.RemoveAt(index);
+    return self;
+}
+
+void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
+    if (parent && parent->IsWithin(*this)) throw std::logic_error(Path() + " cannot become its own descendant");
+    if (Parent() != parent) MoveUnder(parent ? *parent : const_cast<SceneObject&>(Top()), keep);
+}
+
+void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
+    if (m_Dying || m_Parent == &parent) return;
+    const Pose pose = WorldPose();
+    parent.m_Children.push_back(Detach());
+    m_Parent = &parent;
+    InvalidatePose();
+
+    if (keep == Keep::WorldPose) {
+        SetPosition(Vec3(pose.matrix[3]));
+        SetRotation(pose.rotation);
+        // Under a parent that is scaled to nothing no scale would do, so that axis stays as it is.
+        const Vec3 outer = parent.WorldScale();
+        SetLocalScale(glm::mix(pose.scale / outer, m_LocalScale, glm::equal(outer, Vec3())));
+    }
+    for (int i = 0; i < m_Components.Count(); ++i) m_Components[i]->OnParentChanged(keep);
+    RefreshActivity();
+}
+
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (m_Parent && m_Parent->IsWithin(ancestor));
+}
+
+List<Ref<SceneObject>> SceneObject::Children() const {
+    List<Ref<SceneObject>> children;
+    for (const auto& child : m_Children) children.push_back(*child);
+    return children;
+}
+
+Ref<SceneObject> SceneObject::Find(std::string_view path) const {
+    const std::string_view name = path.substr(0, path.find('/'));
+    for (const auto& child : m_Children) {
+        if (child->m_Name == name) return name == path ? *child : child->Find(path.substr(name.size() + 1));
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
+    std::vector<const SceneObject*> queue = {this};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (const auto& child : queue[i]->m_Children) {
+            if (child->m_Name == name) return *child;
+            queue.push_back(child.get());
+        }
+    }
+    return nullptr;
+}
+
+int SceneObject::SiblingIndex() const {
+    if (!m_Parent) return 0;
+    const auto& siblings = m_Parent->m_Children;
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    SceneObject* parent = m_Parent;
+    if (!parent) return;
+    std::unique_ptr<SceneObject> self = Detach();
+    parent->m_Children.InsertAt(Math::Clamp(index, 0, parent->ChildCount()), std::move(self));
+    m_Parent = parent;
+}
+
+void SceneObject::SetLocalPosition(const Vec3& position) {
+    if (std::exchange(m_LocalPosition, position) != position) InvalidatePose();
+}
+
+void SceneObject::SetLocalRotation(const Quat& rotation) {
+    if (std::exchange(m_LocalRotation, rotation) != rotation) InvalidatePose();
+}
+
+void SceneObject::SetLocalScale(const Vec3& scale) {
+    if (std::exchange(m_LocalScale, scale) != scale) InvalidatePose();
+}
+
+void SceneObject::SetPosition(const Vec3& position) {
+    SetLocalPosition(Parent() ? m_Parent->InverseTransformPoint(position) : position);
+}
+
+void SceneObject::SetRotation(const Quat& rotation) {
+    SetLocalRotation(Parent() ? glm::conjugate(m_Parent->Rotation()) * rotation : rotation);
+}
+
+void SceneObject::LookAt(const Vec3& point, const Vec3& up) {
+    const Vec3 direction = point - Position();
+    if (!Math::IsZero(direction)) SetRotation(Math::LookRotation(direction, up));
+}
+
+Vec3 SceneObject::InverseTransformPoint(const Vec3& world) const {
+    const Vec3 inParent = Parent() ? m_Parent->InverseTransformPoint(world) : world;
+    return DivideOrZero(glm::conjugate(m_LocalRotation) * (inParent - m_LocalPosition), m_LocalScale);
+}
+
+void SceneObject::RecomputePose() const {
+    m_WorldPose = {Math::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale), m_LocalRotation, m_LocalScale,
+                   m_WorldPose.version + 1};
+    if (Parent()) {
+        const Pose& outer = m_Parent->WorldPose();
+        m_WorldPose.matrix = outer.matrix * m_WorldPose.matrix;
+        m_WorldPose.rotation = outer.rotation * m_LocalRotation;
+        m_WorldPose.scale *= outer.scale;
+    }
+    m_PoseIsStale = false;
+}
+
+void SceneObject::InvalidatePose() {
+    // Below a stale pose every pose is stale already.
+    if (std::exchange(m_PoseIsStale, true)) return;
+    for (const auto& child : m_Children) child->InvalidatePose();
+}
+
+Component& SceneObject::AddDormantComponent(const ComponentType& type) {
+    Component& component = *m_Components.emplace_back(type.create());
+    component.m_Owner = this;
+    component.m_Type = &type;
+    return component;
+}
+
+Component& SceneObject::AddComponent(const ComponentType& type) {
+    Component& component = AddDormantComponent(type);
+    component.OnAssembled();
+    component.RefreshRunning();
+    return component;
+}
+
+void* SceneObject::FindComponent(Cast cast) const {
+    for (const auto& component : m_Components) {
+        if (void* found = cast(component.get())) return found;
+    }
+    return nullptr;
+}
+
+List<void*> SceneObject::FindComponents(Cast cast, Reach reach, Inactive inactive) const {
+    List<void*> found;
+    CollectComponents(cast, reach, inactive, found);
+    return found;
+}
+
+void SceneObject::CollectComponents(Cast cast, Reach reach, Inactive inactive, List<void*>& found) const {
+    for (const auto& component : m_Components) {
+        if (void* match = cast(component.get())) found.push_back(match);
+    }
+    if (reach == Reach::Self) return;
+    for (const auto& child : m_Children) {
+        if (reach == Reach::FirstBelow && !found.empty()) return;
+        if (child->m_ActiveSelf || inactive == Inactive::Include)
+            child->CollectComponents(cast, reach, inactive, found);
+    }
+}
+
+bool SceneObject::Send(std::string_view method, const std::string& argument) {
+    bool heard = false;
+    for (const Ref<Component>& component : GetComponents<Component>()) {
+        if (!component || !component->Type().fields().HasMethod(method)) continue;
+        heard = true;
+        Faults::Guard(component.Get(),
+                      [&] { component->Type().fields().Call(dynamic_cast<void*>(component.Get()), method, argument); });
+    }
+    return heard;
+}
+
+}  // namespace Engine

@@ -1,0 +1,261 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/List.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/scene/ComponentType.h"
+
+namespace Engine {
+
+class Component;
+
+/// Whether a search also looks at objects that are switched off.
+enum class Inactive { Skip, Include };
+
+/// What stays the same when an object gets a new parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// A named, placed node of a scene, which carries components and owns its children.
+class SceneObject final : public Object {
+public:
+    /// A new active object at its parent's origin; without a parent, at the top of the active scene.
+    static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = nullptr);
+
+    SceneObject(const SceneObject&) = delete;
+    ~SceneObject() override;
+
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    const std::string& Tag() const { return m_Tag; }
+    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    int Layer() const { return m_Layer; }
+    void SetLayer(int layer) { m_Layer = layer; }
+    std::string Path() const override;
+
+    // Life
+
+    /// Its own switch; IsActive also asks its ancestors'.
+    bool IsActiveSelf() const { return m_ActiveSelf; }
+    bool IsActive() const { return m_Active; }
+
+    /// Runs the creation, enable or disable hooks of everything below before it returns.
+    void SetActive(bool active);
+
+    /// A template belongs to no scene. It can be read and cloned, but is never active.
+    bool IsTemplate() const;
+
+    /// Empty for templates and persistent objects.
+    std::string SceneName() const;
+
+    /// Moves the object to where it survives scene changes.
+    void MakePersistent();
+
+    /// Destroys it at the end of the frame, or after that much game time.
+    void Destroy(float delay = 0);
+    void DestroyImmediately();
+
+    /// True from Destroy, on it or an ancestor, until the end of the frame.
+    bool IsDoomed() const;
+
+    // Hierarchy
+
+    Ref<SceneObject> Parent() const { return m_Parent && m_Parent->m_Parent ? m_Parent : nullptr; }
+    Ref<SceneObject> Root();
+
+    /// Becomes the last child. No parent means the top of its scene.
+    void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
+
+    /// Also true for the object itself.
+    bool IsWithin(const SceneObject& ancestor) const;
+
+    int ChildCount() const { return m_Children.Count(); }
+    SceneObject& Child(int index) const { return *m_Children[index]; }
+
+    /// A snapshot, safe to walk while the hierarchy changes.
+    List<Ref<SceneObject>> Children() const;
+
+    /// Follows a path of direct children, such as "Body/Gun".
+    Ref<SceneObject> Find(std::string_view path) const;
+
+    /// The nearest descendant of that name, at any depth.
+    Ref<SceneObject> FindDescendant(std::string_view name) const;
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(m_Parent->ChildCount() - 1); }
+
+    // Pose
+
+    const Vec3& LocalPosition() const { return m_LocalPosition; }
+    const Quat& LocalRotation() const { return m_LocalRotation; }
+    const Vec3& LocalScale() const { return m_LocalScale; }
+    Vec3 LocalEulerAngles() const { return Math::ToEuler(m_LocalRotation); }
+    void SetLocalPosition(const Vec3& position);
+    void SetLocalRotation(const Quat& rotation);
+    void SetLocalScale(const Vec3& scale);
+    void SetLocalEulerAngles(const Vec3& angles) { SetLocalRotation(Math::FromEuler(angles)); }
+
+    Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    Quat Rotation() const { return WorldPose().rotation; }
+    Vec3 EulerAngles() const { return Math::ToEuler(Rotation()); }
+    float Yaw() const { return EulerAngles().y; }
+    void SetPosition(const Vec3& position);
+    void SetRotation(const Quat& rotation);
+    void SetEulerAngles(const Vec3& angles) { SetRotation(Math::FromEuler(angles)); }
+
+    /// The product of the scales above it, which ignores skew.
+    Vec3 WorldScale() const { return WorldPose().scale; }
+    const Mat4& WorldMatrix() const { return WorldPose().matrix; }
+
+    /// Changes whenever the world pose may have.
+    std::uint32_t PoseVersion() const { return WorldPose().version; }
+
+    Vec3 Forward() const { return Rotation() * Math::kForward; }
+    Vec3 Right() const { return Rotation() * Math::kRight; }
+    Vec3 Up() const { return Rotation() * Math::kUp; }
+
+    /// Does nothing when the point is its own position.
+    void LookAt(const Vec3& point, const Vec3& up = Math::kUp);
+
+    Vec3 TransformPoint(const Vec3& local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
+
+    /// An axis that is scaled to nothing gives 0.
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+
+    // Components. Those that were added first are found first, and parents before their children.
+
+    /// On an active object, the component's creation and enable hooks run before this returns.
+    template <class T>
+    Ref<T> AddComponent() {
+        return static_cast<T&>(AddComponent(ComponentType::Of<T>()));
+    }
+    Component& AddComponent(const ComponentType& type);
+
+    template <class T>
+    Ref<T> GetComponent() const {
+        return FindComponent<T>();
+    }
+
+    template <class T>
+    Ref<T> GetOrAddComponent() {
+        T* found = FindComponent<T>();
+        return found ? found : AddComponent<T>();
+    }
+
+    /// As GetComponent, but also for interfaces that are no Objects. Not to be kept.
+    template <class T>
+    T* FindComponent() const {
+        return static_cast<T*>(FindComponent(CastTo<T>));
+    }
+
+    template <class T>
+    List<Ref<T>> GetComponents() const {
+        return Typed<T>(FindComponents(CastTo<T>, Reach::Self, Inactive::Include));
+    }
+
+    /// These searches begin with the object itself.
+    template <class T>
+    Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Include) const {
+        const List<void*> found = FindComponents(CastTo<T>, Reach::FirstBelow, inactive);
+        return found.empty() ? nullptr : static_cast<T*>(found[0]);
+    }
+
+    template <class T>
+    List<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Include) const {
+        return Typed<T>(FindComponents(CastTo<T>, Reach::AllBelow, inactive));
+    }
+
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        for (const SceneObject* object = this; object; object = object->m_Parent) {
+            if (T* found = object->FindComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    int ComponentCount() const { return m_Components.Count(); }
+    Component& ComponentAt(int index) const { return *m_Components[index]; }
+
+    /// Calls the method of that name on each component that lists it, enabled or not. False if none does.
+    bool Send(std::string_view method, const std::string& argument = {});
+
+private:
+    friend class Component;
+    friend class TemplateBuilder;
+    friend class Cloner;
+    friend class World;
+
+    struct Pose {
+        Mat4 matrix{1};
+        Quat rotation;
+        Vec3 scale{1};
+        std::uint32_t version = 0;
+    };
+
+    enum class Reach { Self, FirstBelow, AllBelow };
+    using Cast = void* (*)(Component*);
+
+    template <class T>
+    static void* CastTo(Component* component) {
+        return dynamic_cast<T*>(component);
+    }
+
+    template <class T>
+    static List<Ref<T>> Typed(const List<void*>& components) {
+        List<Ref<T>> typed;
+        for (void* component : components) typed.push_back(static_cast<T*>(component));
+        return typed;
+    }
+
+    explicit SceneObject(std::string name);
+
+    void* FindComponent(Cast cast) const;
+    List<void*> FindComponents(Cast cast, Reach reach, Inactive inactive) const;
+    void CollectComponents(Cast cast, Reach reach, Inactive inactive, List<void*>& found) const;
+
+    // These leave activity alone, so that a whole tree can be put together before any hook runs.
+    SceneObject& AddDormantChild(std::string name);
+    Component& AddDormantComponent(const ComponentType& type);
+
+    const SceneObject& Top() const;
+    std::unique_ptr<SceneObject> Detach();
+    void MoveUnder(SceneObject& parent, Keep keep);
+
+    void RefreshActivity();
+    void SpreadActivity(std::vector<Component*>& affected);
+    void RetireTree();
+
+    const Pose& WorldPose() const {
+        if (m_PoseIsStale) RecomputePose();
+        return m_WorldPose;
+    }
+    void RecomputePose() const;
+    void InvalidatePose();
+
+    std::string m_Name;
+    std::string m_Tag;
+    int m_Layer = 0;
+    bool m_ActiveSelf = true;
+    bool m_Active = false;
+    bool m_Doomed = false;
+    bool m_Dying = false;
+    mutable bool m_PoseIsStale = true;
+
+    /// At the top stands a hidden object for each scene, which has none.
+    SceneObject* m_Parent = nullptr;
+    List<std::unique_ptr<SceneObject>> m_Children;
+    List<std::unique_ptr<Component>> m_Components;
+
+    Vec3 m_LocalPosition;
+    Quat m_LocalRotation;
+    Vec3 m_LocalScale{1};
+    mutable Pose m_WorldPose;
+};
+
+}  // namespace Engine
