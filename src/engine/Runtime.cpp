@@ -1,5 +1,9 @@
 #include "engine/Runtime.h"
 
+#include "engine/platform/Clock.h"
+#include "engine/platform/HttpRequest.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -16,11 +20,14 @@ struct QuitState {
 void Runtime::Step(double seconds) {
     World& world = World::Get();
 
+    Clock::Advance(seconds);
     Time::BeginFrame(seconds);
+    Input::BeginFrame();
     Scenes::Step();
     world.StartNewComponents();
 
     // Input and the platform's answers.
+    HttpRequest::PumpAll();
 
     // Physics.
     while (Time::NextPhysicsStep()) {
@@ -40,10 +47,12 @@ void Runtime::Step(double seconds) {
     // What follows the game: cameras, effects, layout, sound.
 
     world.EndFrame();
+    Preferences::EndFrame();
 }
 
 void Runtime::Pause(bool paused) {
     World::Get().NotifyPause(paused);
+    if (paused) Preferences::FlushAndBackUp();
 }
 
 void Runtime::RequestQuit() {
@@ -60,6 +69,7 @@ void Runtime::CancelQuit() {
 
 void Runtime::Quit() {
     World::Get().NotifyQuit();
+    Preferences::FlushAndBackUp();
     Shutdown();
 }
 

@@ -23,6 +23,11 @@ void EngineTest::Restart() {
     BeginRun();
 }
 
+void EngineTest::QuitAndRestart() {
+    Runtime::Quit();
+    BeginRun();
+}
+
 void EngineTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Runtime::Step(kFrame);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SimulatedDevice.h"
 #include "engine/scene/Templates.h"
 
 namespace Engine {
@@ -26,6 +27,9 @@ protected:
     /// Ends the run as a killed process would, and begins the next.
     void Restart();
 
+    /// Ends the run as a player would, with the quit hooks, and begins the next.
+    void QuitAndRestart();
+
     /// Clones a template that is given as text.
     Ref<SceneObject> Spawn(std::string json, Ref<SceneObject> parent = nullptr);
 
@@ -33,6 +37,9 @@ protected:
     Ref<T> Spawn(std::string json, Ref<SceneObject> parent = nullptr) {
         return Spawn(std::move(json), parent)->GetComponentInChildren<T>();
     }
+
+    /// Virtual clocks and an empty data folder, which outlast restarts.
+    SimulatedDevice m_Device;
 
     /// All that went to the engine's log.
     List<std::string> m_LogLines;

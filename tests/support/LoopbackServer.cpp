@@ -63,8 +63,8 @@ std::string LoopbackServer::Url() const {
 }
 
 void LoopbackServer::AnswerWith(int status, const std::string& body) {
-    AnswerWithBytes(
-        fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body));
+    AnswerWithBytes(fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+                                body.size(), body));
 }
 
 void LoopbackServer::AnswerWithBytes(const std::string& bytes) {

@@ -19,12 +19,27 @@ namespace Engine {
 SystemLanguage LanguageOfLocale(std::string_view locale) {
     using enum SystemLanguage;
     // The first row that begins the name wins.
-    constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {
-        {"en", English}, {"vi", Vietnamese}, {"es", Spanish}, {"pt", Portuguese}, {"de", German}, {"id", Indonesian},
-        {"in", Indonesian}, {"th", Thai}, {"ru", Russian}, {"ko", Korean}, {"ja", Japanese}, {"it", Italian},
-        {"fr", French}, {"zh_hans", ChineseSimplified}, {"zh_cn", ChineseSimplified}, {"zh_sg", ChineseSimplified},
-        {"zh_hant", ChineseTraditional}, {"zh_tw", ChineseTraditional}, {"zh_hk", ChineseTraditional},
-        {"zh_mo", ChineseTraditional}, {"zh", Chinese}};
+    constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {{"en", English},
+                                                                          {"vi", Vietnamese},
+                                                                          {"es", Spanish},
+                                                                          {"pt", Portuguese},
+                                                                          {"de", German},
+                                                                          {"id", Indonesian},
+                                                                          {"in", Indonesian},
+                                                                          {"th", Thai},
+                                                                          {"ru", Russian},
+                                                                          {"ko", Korean},
+                                                                          {"ja", Japanese},
+                                                                          {"it", Italian},
+                                                                          {"fr", French},
+                                                                          {"zh_hans", ChineseSimplified},
+                                                                          {"zh_cn", ChineseSimplified},
+                                                                          {"zh_sg", ChineseSimplified},
+                                                                          {"zh_hant", ChineseTraditional},
+                                                                          {"zh_tw", ChineseTraditional},
+                                                                          {"zh_hk", ChineseTraditional},
+                                                                          {"zh_mo", ChineseTraditional},
+                                                                          {"zh", Chinese}};
 
     const std::string name = Replace(ToLowerAscii(locale.substr(0, locale.find_first_of(".@"))), "-", "_") + "_";
     for (const auto& [prefix, language] : kLanguages) {

@@ -7,9 +7,15 @@
 using namespace Engine;
 
 TEST(Strings, FloatsPrintSevenDigits) {
-    const std::pair<float, const char*> cases[] = {
-        {100, "100"}, {1.2f, "1.2"}, {0.1f + 0.2f, "0.3"}, {1e-5f, "1E-05"}, {-0.0f, "0"}, {1234567, "1234567"},
-        {12345678, "1.234568E+07"}, {NAN, "NaN"}, {-INFINITY, "-Infinity"}};
+    const std::pair<float, const char*> cases[] = {{100, "100"},
+                                                   {1.2f, "1.2"},
+                                                   {0.1f + 0.2f, "0.3"},
+                                                   {1e-5f, "1E-05"},
+                                                   {-0.0f, "0"},
+                                                   {1234567, "1234567"},
+                                                   {12345678, "1.234568E+07"},
+                                                   {NAN, "NaN"},
+                                                   {-INFINITY, "-Infinity"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(ToText(value), text);
 }
 

@@ -8,9 +8,14 @@ using DeviceTest = EngineTest;
 
 TEST_F(DeviceTest, LocalesNameTheirLanguages) {
     using enum SystemLanguage;
-    const std::pair<const char*, SystemLanguage> cases[] = {
-        {"pt_BR.UTF-8", Portuguese}, {"de", German}, {"zh-Hans-TW", ChineseSimplified}, {"zh_TW", ChineseTraditional},
-        {"zh_", Chinese}, {"kok_IN", Unknown}, {"C", Unknown}, {"", Unknown}};
+    const std::pair<const char*, SystemLanguage> cases[] = {{"pt_BR.UTF-8", Portuguese},
+                                                            {"de", German},
+                                                            {"zh-Hans-TW", ChineseSimplified},
+                                                            {"zh_TW", ChineseTraditional},
+                                                            {"zh_", Chinese},
+                                                            {"kok_IN", Unknown},
+                                                            {"C", Unknown},
+                                                            {"", Unknown}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 

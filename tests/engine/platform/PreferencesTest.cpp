@@ -117,7 +117,9 @@ protected:
     static constexpr int kSlots = 8;
 
     /// Of changing length, so that commits grow and shrink the file.
-    static std::string Content(int generation) { return std::string(3000 + generation % 7 * 2000, 'a' + generation % 26); }
+    static std::string Content(int generation) {
+        return std::string(3000 + generation % 7 * 2000, 'a' + generation % 26);
+    }
 
     /// Reports each generation once it is committed.
     [[noreturn]] static void WriteUntilKilled(int report) {
