@@ -18,3 +18,5 @@ function(brimwald_generator name script)
     add_custom_target(brimwald-${name} DEPENDS ${stamp})
     add_dependencies(brimwald-assets brimwald-${name})
 endfunction()
+
+brimwald_generator(texts write_text_tables.py assets/Localization/*.json src/localization/Localization*.h)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "localization/KeyedTable.h"
+
+namespace BW {
+
+// clang-format off
+BW_TEXT_KEYS(TaskKeys, "LocalizationTask",
+    OPEN_NORMAL_CHEST_X, OPEN_SPECIAL_CHEST_X, CONQUEROR_X, ROBOT_DESTROYER_X, LEVEL_UP_X, SURVIVOR_X,
+    LIVE_DIE_REPEAT_X, SPEND_GEM_X, SPEND_GOLD_X, UPGRADE_WP_X, RARE_COLLECTOR_X, EPIC_COLLECTOR_X,
+    LEGENDARY_COLLECTOR_X, OPEN_NORMAL_CHEST_X_DES, OPEN_SPECIAL_CHEST_X_DES, CONQUEROR_X_DES, ROBOT_DESTROYER_X_DES,
+    LEVEL_UP_X_DES, SURVIVOR_X_DES, LIVE_DIE_REPEAT_X_DES, SPEND_GEM_X_DES, SPEND_GOLD_X_DES, UPGRADE_WP_X_DES,
+    RARE_COLLECTOR_X_DES, EPIC_COLLECTOR_X_DES, LEGENDARY_COLLECTOR_X_DES, VICTORY_ACHIEVED_X, VICTORY_ACHIEVED_X_DES,
+    OPEN_CHEST_X, OPEN_CHEST_X_DES, ADS_X, ADS_X_DES, GOOD_DAY_X, GOOD_DAY_X_DES, SPEND_ENERGY_X, SPEND_ENERGY_X_DES);
+// clang-format on
+
+/// Names and descriptions of daily tasks and achievements.
+using LocalizationTask = KeyedTable<TaskKeys>;
+using LocalizationTaskGetter = TextGetter<LocalizationTask>;
+
+}  // namespace BW
