@@ -36,7 +36,8 @@ void TextLayout::Shape() {
     std::vector<const Typeface*> faces(Count());
     for (int i = 0; i < Count(); ++i) {
         if (characters[i] == '\n') continue;
-        const bool follows = i > 0 && faces[i - 1] && Unicode::IsMark(characters[i]) && faces[i - 1]->Has(characters[i]);
+        const bool follows =
+            i > 0 && faces[i - 1] && Unicode::IsMark(characters[i]) && faces[i - 1]->Has(characters[i]);
         faces[i] = follows ? faces[i - 1] : &Fonts::FaceFor(characters[i], looks[i].bold);
     }
 

@@ -34,7 +34,8 @@ TEST_F(TextLayoutTest, TagsNestAndAnythingElseIsText) {
 }
 
 TEST_F(TextLayoutTest, EachScriptBreaksInItsOwnPlaces) {
-    for (const std::string marked : {"one |two-|way", "ยินดี|ต้อนรับ|สู่|เกม", "敵|を|「倒|す」。|次", "스킬을 |사용하세요", "𠮷 |a"}) {
+    for (const std::string marked :
+         {"one |two-|way", "ยินดี|ต้อนรับ|สู่|เกม", "敵|を|「倒|す」。|次", "스킬을 |사용하세요", "𠮷 |a"}) {
         std::u32string text = Unicode::Decode(marked);
         std::erase(text, '|');
         const std::vector<bool> breaks = FindLineBreaks(text);
