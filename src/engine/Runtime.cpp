@@ -4,6 +4,7 @@
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -45,6 +46,7 @@ void Runtime::Step(double seconds) {
     world.StartNewComponents();
 
     // What follows the game: cameras, effects, layout, sound.
+    Renderer::Step();
 
     world.EndFrame();
     Preferences::EndFrame();
