@@ -90,9 +90,13 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window* Window::Current() { return g_Current; }
+Window* Window::Current() {
+    return g_Current;
+}
 
-int Window::ContextId() { return g_Current ? g_OpenedCount : 0; }
+int Window::ContextId() {
+    return g_Current ? g_OpenedCount : 0;
+}
 
 void Window::UpdateScreen() const {
     if (Screen::Size() != PixelSize()) Screen::Resize(PixelSize());
@@ -105,7 +109,9 @@ Vec2 Window::ToPixels(const Vec2& point) const {
     return Vec2(share.x, 1 - share.y) * Vec2(PixelSize());
 }
 
-void Window::Present() const { SDL_GL_SwapWindow(m_Window); }
+void Window::Present() const {
+    SDL_GL_SwapWindow(m_Window);
+}
 
 Bitmap Window::Capture() const {
     Gpu::BindScreen();

@@ -28,11 +28,17 @@ Ref<Camera> Camera::Main() {
     return nullptr;
 }
 
-const List<Ref<Camera>>& Camera::All() { return Roster<Camera>(); }
+const List<Ref<Camera>>& Camera::All() {
+    return Roster<Camera>();
+}
 
-Vec2i Camera::PixelSize() const { return m_Target ? m_Target->Size() : Screen::Size(); }
+Vec2i Camera::PixelSize() const {
+    return m_Target ? m_Target->Size() : Screen::Size();
+}
 
-float Camera::Aspect() const { return float(PixelSize().x) / float(PixelSize().y); }
+float Camera::Aspect() const {
+    return float(PixelSize().x) / float(PixelSize().y);
+}
 
 Mat4 Camera::ViewMatrix() const {
     const Quat inverse = glm::conjugate(Owner().Rotation());
@@ -62,7 +68,9 @@ CameraBuffers& Camera::Buffers() {
     return *m_Buffers;
 }
 
-void Camera::OnEnable() { Roster<Camera>().push_back(this); }
+void Camera::OnEnable() {
+    Roster<Camera>().push_back(this);
+}
 
 void Camera::OnDisable() {
     Roster<Camera>().Remove(this);

@@ -29,7 +29,9 @@ struct Lines {
 
 }  // namespace
 
-bool DebugLines::IsVisible() { return PerRun<Lines>().visible; }
+bool DebugLines::IsVisible() {
+    return PerRun<Lines>().visible;
+}
 
 void DebugLines::SetVisible(bool visible) {
     PerRun<Lines>().visible = visible;
@@ -43,7 +45,9 @@ void DebugLines::Add(const Vec3& from, const Vec3& to, const Color& color, float
         {{from, packed}, {to, packed}, seconds, Time::FrameCount(), depthTest ? Depth::Test : Depth::Ignore});
 }
 
-int DebugLines::Count() { return PerRun<Lines>().lines.Count(); }
+int DebugLines::Count() {
+    return PerRun<Lines>().lines.Count();
+}
 
 void DebugLines::Step() {
     List<Line>& lines = PerRun<Lines>().lines;

@@ -21,7 +21,9 @@ void DrawOverlays() {
 
 }  // namespace
 
-void Renderer::Step() { DebugLines::Step(); }
+void Renderer::Step() {
+    DebugLines::Step();
+}
 
 void Renderer::DrawFrame() {
     Gpu::Counters() = {};
@@ -39,6 +41,8 @@ void Renderer::DrawFrame() {
     Faults::Guard(nullptr, [] { OnFrameDrawn().Raise(); });
 }
 
-Event<>& Renderer::OnFrameDrawn() { return PerRun<FrameDrawn>(); }
+Event<>& Renderer::OnFrameDrawn() {
+    return PerRun<FrameDrawn>();
+}
 
 }  // namespace Engine

@@ -12,7 +12,9 @@ PackedColor PackedColor::From(const Color& color) {
     return {pack(color.r), pack(color.g), pack(color.b), pack(color.a)};
 }
 
-Color PackedColor::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+Color PackedColor::ToColor() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<PackedColor*>(pixels.data()), width, height,

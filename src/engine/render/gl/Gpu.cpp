@@ -10,7 +10,9 @@
 namespace Engine::Gpu {
 namespace {
 
-void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ void SetScissor(int x, int y, int width, int height) {
     glScissor(x, y, std::max(width, 0), std::max(height, 0));
 }
 
-void ClearScissor() { glDisable(GL_SCISSOR_TEST); }
+void ClearScissor() {
+    glDisable(GL_SCISSOR_TEST);
+}
 
 void BindScreen() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -54,6 +58,8 @@ Bitmap ReadPixels(int width, int height) {
     return bitmap;
 }
 
-DrawCounters& Counters() { return PerRun<DrawCounters>(); }
+DrawCounters& Counters() {
+    return PerRun<DrawCounters>();
+}
 
 }  // namespace Engine::Gpu

@@ -7,7 +7,8 @@ namespace Engine {
 /// A texture that can be drawn into. It then holds premultiplied colour with its bottom row at v = 0.
 class RenderTarget : public Texture {
 public:
-    explicit RenderTarget(Vec2i size, Format format = Format::Rgba) : Texture(size, format), m_IsDepth(format == Format::Depth) {}
+    explicit RenderTarget(Vec2i size, Format format = Format::Rgba)
+        : Texture(size, format), m_IsDepth(format == Format::Depth) {}
 
     /// Sends what follows to the whole of it. It starts out clear.
     void Begin();

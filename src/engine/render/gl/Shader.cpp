@@ -41,10 +41,10 @@ std::string SourceWithMacros(std::string_view name) {
 
 /// Gives the compiler's remarks.
 std::string AddStage(GLuint program, GLenum kind, const std::string& source) {
-    const char* pieces[] = {"#version 300 es\nprecision highp float;\nprecision highp int;\n",
-                            kind == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
-                                                     : "#define FRAGMENT\n#define VARYING in\n",
-                            source.c_str()};
+    const char* pieces[] = {
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n",
+        kind == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define FRAGMENT\n#define VARYING in\n",
+        source.c_str()};
     const GLuint stage = glCreateShader(kind);
     glShaderSource(stage, 3, pieces, nullptr);
     glCompileShader(stage);
@@ -74,19 +74,33 @@ Shader& Shader::Use(std::string_view name) {
     return shader;
 }
 
-void Shader::SetGlobal(const std::string& name, const Vec4& value) { PerRun<Shaders>().globals[name] = value; }
+void Shader::SetGlobal(const std::string& name, const Vec4& value) {
+    PerRun<Shaders>().globals[name] = value;
+}
 
-Vec4 Shader::Global(const std::string& name) { return PerRun<Shaders>().globals.ValueOr(name, {}); }
+Vec4 Shader::Global(const std::string& name) {
+    return PerRun<Shaders>().globals.ValueOr(name, {});
+}
 
-void Shader::Set(std::string_view uniform, int value) { glUniform1i(Location(uniform), value); }
+void Shader::Set(std::string_view uniform, int value) {
+    glUniform1i(Location(uniform), value);
+}
 
-void Shader::Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
+void Shader::Set(std::string_view uniform, float value) {
+    glUniform1f(Location(uniform), value);
+}
 
-void Shader::Set(std::string_view uniform, const Vec2& value) { glUniform2fv(Location(uniform), 1, &value.x); }
+void Shader::Set(std::string_view uniform, const Vec2& value) {
+    glUniform2fv(Location(uniform), 1, &value.x);
+}
 
-void Shader::Set(std::string_view uniform, const Vec3& value) { glUniform3fv(Location(uniform), 1, &value.x); }
+void Shader::Set(std::string_view uniform, const Vec3& value) {
+    glUniform3fv(Location(uniform), 1, &value.x);
+}
 
-void Shader::Set(std::string_view uniform, const Vec4& value) { glUniform4fv(Location(uniform), 1, &value.x); }
+void Shader::Set(std::string_view uniform, const Vec4& value) {
+    glUniform4fv(Location(uniform), 1, &value.x);
+}
 
 void Shader::Set(std::string_view uniform, const Mat4& value) {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
@@ -104,7 +118,8 @@ void Shader::Set(std::string_view uniform, Texture& texture, int unit) {
 void Shader::Compile(std::string_view name) {
     const GLuint program = m_Program.Name();
     const std::string source = SourceWithMacros(name);
-    const std::string remarks = AddStage(program, GL_VERTEX_SHADER, source) + AddStage(program, GL_FRAGMENT_SHADER, source);
+    const std::string remarks =
+        AddStage(program, GL_VERTEX_SHADER, source) + AddStage(program, GL_FRAGMENT_SHADER, source);
     glLinkProgram(program);
     m_Locations.clear();
 
