@@ -9,10 +9,14 @@
 
 namespace Engine {
 
-std::string TypeName(const std::type_info& type) {
+std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = demangled ? demangled.get() : type.name();
+    return demangled ? demangled.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
+    const std::string name = FullTypeName(type);
     const std::size_t scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }

@@ -15,6 +15,7 @@ public:
 
 /// The name of a class without its namespaces.
 std::string TypeName(const std::type_info& type);
+std::string FullTypeName(const std::type_info& type);
 
 // Out of line, to keep the checks that call them small.
 [[noreturn]] void ThrowBadIndex(long long index, std::size_t size);
