@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class RigidBody;
+struct ColliderProxy;
+
+/// A shape that blocks bodies or, as a trigger, only reports what enters it. It follows its object's pose, scale and
+/// layer. Switching it off forgets what it touches, so that everything enters afresh when it is next on.
+class Collider : public Component {
+public:
+    static void Describe(Fields<Collider>& fields);
+
+    Collider();
+    ~Collider() override;
+
+    bool IsTrigger() const { return m_IsTrigger; }
+    void SetTrigger(bool isTrigger) { Change(m_IsTrigger, isTrigger); }
+
+    /// In the object's own space.
+    const Vec3& Center() const { return m_Center; }
+    void SetCenter(const Vec3& center) { Change(m_Center, center); }
+
+    PhysicsMaterial Material() const { return m_Material ? *m_Material : PhysicsMaterial(); }
+    void SetMaterial(Asset<PhysicsMaterial> material) { Change(m_Material, material); }
+
+    /// The nearest body at or above its object, if any.
+    Ref<RigidBody> AttachedBody() const;
+
+    // These also answer while it is switched off.
+
+    /// A point inside is its own closest point.
+    Vec3 ClosestPoint(const Vec3& point) const;
+    Bounds WorldBounds() const;
+
+    void OnFieldsChanged() override;
+
+protected:
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (std::exchange(field, value) != value) OnFieldsChanged();
+    }
+
+    /// Gives the proxy the shape that the collider now has in the world.
+    virtual void Measure(ColliderProxy& proxy) const = 0;
+
+private:
+    friend class PhysicsWorld;
+
+    void OnCreate() override { Owner().WatchPlacement(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPlacementChanged() override { OnFieldsChanged(); }
+
+    const ColliderProxy& Measured() const;
+
+    bool m_IsTrigger = false;
+    Vec3 m_Center;
+    Asset<PhysicsMaterial> m_Material;
+    std::unique_ptr<ColliderProxy> m_Proxy;
+};
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+#include "engine/physics/world/ColliderIndex.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <bit>
+
+#include "engine/physics/geometry/BulletShapes.h"
+
+namespace Engine {
+
+namespace {
+
+/// A leaf that has moved once is given this much room, so that a walker seldom changes the tree.
+constexpr float kLeeway = 0.2f;
+
+struct Collector final : btDbvt::ICollide {
+    Collector(LayerMask mask, std::vector<ColliderProxy*>& found) : mask(mask), found(found) {}
+
+    using ICollide::Process;
+    void Process(const btDbvtNode* leaf) override {
+        auto* proxy = static_cast<ColliderProxy*>(leaf->data);
+        if (mask.Contains(proxy->layer)) found.push_back(proxy);
+    }
+
+    LayerMask mask;
+    std::vector<ColliderProxy*>& found;
+};
+
+}  // namespace
+
+struct ColliderIndex::Tree : btDbvt {
+    btNodeStack stack;
+};
+
+ColliderIndex::ColliderIndex() : m_Solids(std::make_unique<Tree>()) {}
+
+ColliderIndex::~ColliderIndex() = default;
+
+void ColliderIndex::Place(ColliderProxy& proxy) {
+    if (proxy.solid.IsPoint() || !LayerMask::All().Contains(proxy.layer)) return Remove(proxy);
+    const Vec3 reach = proxy.solid.Reach();
+
+    if (proxy.isTrigger) {
+        std::vector<Trigger>& triggers = m_Triggers[proxy.layer];
+        if (proxy.triggerSlot < 0) {
+            proxy.triggerSlot = static_cast<int>(triggers.size());
+            triggers.emplace_back();
+        }
+        triggers[proxy.triggerSlot] = {proxy.solid.center - reach, proxy.solid.center + reach, &proxy};
+        return;
+    }
+    btDbvtVolume bounds = btDbvtVolume::FromCE(ToBullet(proxy.solid.center), ToBullet(reach));
+    if (proxy.leaf) {
+        m_Solids->update(proxy.leaf, bounds, kLeeway);
+    } else {
+        proxy.leaf = m_Solids->insert(bounds, &proxy);
+    }
+}
+
+void ColliderIndex::Remove(ColliderProxy& proxy) {
+    if (proxy.leaf) m_Solids->remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.triggerSlot < 0) return;
+
+    std::vector<Trigger>& triggers = m_Triggers[proxy.layer];
+    triggers[proxy.triggerSlot] = triggers.back();
+    triggers.back().proxy->triggerSlot = proxy.triggerSlot;
+    triggers.pop_back();
+    proxy.triggerSlot = -1;
+}
+
+void ColliderIndex::FindSolids(const Vec3& low, const Vec3& high, LayerMask mask, std::vector<ColliderProxy*>& found) {
+    Collector collector(mask, found);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBullet(low), ToBullet(high));
+    m_Solids->collideTVNoStackAlloc(m_Solids->m_root, bounds, m_Solids->stack, collector);
+}
+
+void ColliderIndex::FindTriggers(const Vec3& low, const Vec3& high, LayerMask mask,
+                                 std::vector<ColliderProxy*>& found) const {
+    for (std::uint32_t layers = mask.bits; layers != 0; layers &= layers - 1) {
+        for (const Trigger& trigger : m_Triggers[std::countr_zero(layers)]) {
+            if (glm::all(glm::lessThanEqual(trigger.low, high)) && glm::all(glm::lessThanEqual(low, trigger.high))) {
+                found.push_back(trigger.proxy);
+            }
+        }
+    }
+}
+
+void ColliderIndex::FindTriggerOverlaps(const std::function<void(const ColliderProxy&, const ColliderProxy&)>& report) {
+    std::vector<ColliderProxy*> near;
+    for (int layer = 0; layer < Layers::kCount; ++layer) {
+        // Two triggers are found from the side of the lower layer, or else of the lower serial.
+        const LayerMask fromHereOn{~0u << layer};
+        for (const auto& [low, high, trigger] : m_Triggers[layer]) {
+            near.clear();
+            FindSolids(low, high, trigger->meets, near);
+            FindTriggers(low, high, trigger->meets & fromHereOn, near);
+            for (const ColliderProxy* other : near) {
+                if (other->isTrigger && other->layer == layer && other->serial <= trigger->serial) continue;
+                if (trigger->surface ? trigger->Overlaps(other->solid) : other->Overlaps(trigger->solid)) {
+                    report(*trigger, *other);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace Engine

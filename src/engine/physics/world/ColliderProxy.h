@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/physics/geometry/TriangleSurface.h"
+#include "engine/scene/Layers.h"
+
+struct btDbvtNode;
+
+namespace Engine {
+
+class Collider;
+
+/// A collider as the physics world last saw it.
+struct ColliderProxy {
+    explicit ColliderProxy(Collider& collider) : collider(collider) {}
+
+    bool Meets(const ColliderProxy& other) const { return meets.Contains(other.layer); }
+
+    Vec3 ClosestPoint(const Vec3& point) const;
+    bool Overlaps(const Solid& other) const;
+
+    /// Where a solid that starts clear of the collider first meets it. `heading` has length 1.
+    std::optional<SurfaceHit> Cast(const Solid& moving, const Vec3& heading, float maxDistance) const;
+
+    Collider& collider;
+
+    /// New each time the collider is switched on, and 0 while it is off. Orders all that physics reports.
+    std::uint64_t serial = 0;
+    bool isStale = false;
+
+    bool isTrigger = false;
+    int layer = 0;
+    LayerMask meets;
+
+    /// For a mesh, the box around `surface`.
+    Solid solid;
+    std::shared_ptr<TriangleSurface> surface;
+
+    // Its place in the index: a solid has a leaf, and a trigger a slot in the list of its layer.
+    btDbvtNode* leaf = nullptr;
+    int triggerSlot = -1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+
+#include "engine/physics/world/TouchTracker.h"
+
+namespace Engine {
+
+class BulletWorld;
+class RigidBody;
+
+/// Mirrors the solid colliders in a Bullet world, which keeps bodies out of the scenery and out of one another.
+class Dynamics {
+public:
+    Dynamics();
+    ~Dynamics();
+
+    /// Adds a solid collider or follows its shape: as a part of a dynamic body or, with none, as scenery.
+    void Place(const ColliderProxy& proxy, RigidBody* body);
+    void Remove(const ColliderProxy& proxy);
+    void Remove(RigidBody& body);
+
+    /// Moves the bodies by one step, and notes what touches.
+    void Step(TouchTracker& contacts);
+
+private:
+    struct Part;
+    struct Body;
+
+    void Assemble(Body& body);
+    void Disassemble(Body& body);
+    void Launch(Body& body);
+    void NoteContacts(TouchTracker& contacts);
+
+    std::unique_ptr<BulletWorld> m_World;
+
+    /// By the collider's serial.
+    std::unordered_map<std::uint64_t, std::unique_ptr<Part>> m_Parts;
+
+    /// By instance id.
+    std::map<int, std::unique_ptr<Body>> m_Bodies;
+};
+
+}  // namespace Engine

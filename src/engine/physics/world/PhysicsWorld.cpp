@@ -1,0 +1,163 @@
+#include "engine/physics/world/PhysicsWorld.h"
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/world/Dynamics.h"
+
+namespace Engine {
+
+namespace {
+
+using Touch = TouchTracker::Touch;
+
+/// Calls a hook on the components of a collider's object, and on those of its body's object.
+template <class Hook>
+void Tell(const Collider& collider, Ref<RigidBody> body, Hook hook) {
+    SceneObject* const own = &collider.Owner();
+    for (SceneObject* object : {own, body && &body->Owner() != own ? &body->Owner() : nullptr}) {
+        for (int i = 0; object && object->IsActive() && i < object->ComponentCount(); ++i) {
+            Component& component = object->ComponentAt(i);
+            Faults::Guard(&component, [&] { hook(component); });
+        }
+    }
+}
+
+void Deliver(const Touch& touch) {
+    // An earlier hook may have switched either collider off, and even on again for another use.
+    if (touch.serials != std::pair(touch.first->serial, touch.second->serial)) return;
+
+    Collider& first = touch.first->collider;
+    Collider& second = touch.second->collider;
+    const Ref<RigidBody> firstBody = first.AttachedBody();
+    const Ref<RigidBody> secondBody = second.AttachedBody();
+    if (firstBody && firstBody == secondBody) return;
+
+    if (touch.first->isTrigger || touch.second->isTrigger) {
+        Tell(first, firstBody, [&](Component& component) { component.OnTriggerEnter(second); });
+        Tell(second, secondBody, [&](Component& component) { component.OnTriggerEnter(first); });
+    } else {
+        const Collision withSecond{second, secondBody, touch.point, touch.normal};
+        const Collision withFirst{first, firstBody, touch.point, -touch.normal};
+        Tell(first, firstBody, [&](Component& component) { component.OnCollisionEnter(withSecond); });
+        Tell(second, secondBody, [&](Component& component) { component.OnCollisionEnter(withFirst); });
+    }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(ColliderProxy& proxy) {
+    if (!m_Matrix) m_Matrix = Assets::Require<LayerMatrix>("Layers");
+    proxy.serial = ++m_LastSerial;
+    MarkStale(proxy);
+}
+
+void PhysicsWorld::Remove(ColliderProxy& proxy) {
+    m_Index.Remove(proxy);
+    if (m_Dynamics) m_Dynamics->Remove(proxy);
+    proxy.serial = 0;
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    body.m_Slot = static_cast<int>(m_Bodies.size());
+    m_Bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+    if (m_Dynamics) m_Dynamics->Remove(body);
+    m_Bodies[body.m_Slot] = m_Bodies.back();
+    m_Bodies.back()->m_Slot = body.m_Slot;
+    m_Bodies.pop_back();
+    body.m_Slot = -1;
+}
+
+void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
+    if (proxy.serial != 0 && !std::exchange(proxy.isStale, true)) m_Stale.push_back(proxy.collider);
+}
+
+void PhysicsWorld::CatchUp() {
+    for (const Ref<Collider>& collider : m_Stale) {
+        if (!collider) continue;
+        ColliderProxy& proxy = *collider->m_Proxy;
+        proxy.isStale = false;
+        if (proxy.serial != 0) Faults::Guard(&proxy.collider, [&] { Refresh(proxy); });
+    }
+    m_Stale.clear();
+}
+
+ColliderIndex& PhysicsWorld::Index() {
+    CatchUp();
+    return m_Index;
+}
+
+void PhysicsWorld::Refresh(ColliderProxy& proxy) {
+    const Collider& collider = proxy.collider;
+    if (proxy.layer != collider.Owner().Layer() || proxy.isTrigger != collider.IsTrigger()) {
+        m_Index.Remove(proxy);
+        if (m_Dynamics) m_Dynamics->Remove(proxy);
+        proxy.layer = collider.Owner().Layer();
+        proxy.isTrigger = collider.IsTrigger();
+    }
+    proxy.meets = m_Matrix->Met(proxy.layer);
+    collider.Measure(proxy);
+    if (!std::isfinite(glm::length(proxy.solid.center + proxy.solid.Reach()))) {
+        // It would spread through the tree and the solver, and take everything else with it.
+        Remove(proxy);
+        throw std::runtime_error("its position or size is not a number");
+    }
+    m_Index.Place(proxy);
+    if (proxy.isTrigger) return;
+
+    if (!m_Dynamics) m_Dynamics = std::make_unique<Dynamics>();
+    RigidBody* body = proxy.surface ? nullptr : collider.AttachedBody().Get();
+    m_Dynamics->Place(proxy, body && body->IsDynamic() ? body : nullptr);
+}
+
+void PhysicsWorld::BeginStep() {
+    for (RigidBody* body : m_Bodies) {
+        if (!body->m_Travel) continue;
+        body->Show(1);
+        body->m_Travel.reset();
+    }
+}
+
+void PhysicsWorld::FinishStep() {
+    m_SteppedThisFrame = true;
+    MoveBodies();
+
+    // Both lists are made before any hook runs, so that what a hook switches on waits for the next step.
+    const std::vector<Touch> contacts = m_Contacts.TakeNew();
+    const std::vector<Touch> enters = FindTriggerEnters();
+    std::ranges::for_each(contacts, Deliver);
+    std::ranges::for_each(enters, Deliver);
+}
+
+void PhysicsWorld::FinishFrame() {
+    for (RigidBody* body : m_Bodies) {
+        if (body->m_Travel) body->Show(Time::PhysicsBlend());
+    }
+    // A trigger that is on for a single frame must not fall between two steps.
+    if (!std::exchange(m_SteppedThisFrame, false) && Time::Delta() > 0) {
+        std::ranges::for_each(FindTriggerEnters(), Deliver);
+    }
+}
+
+void PhysicsWorld::MoveBodies() {
+    CatchUp();
+    for (RigidBody* body : m_Bodies) body->Accelerate();
+    if (m_Dynamics) m_Dynamics->Step(m_Contacts);
+
+    for (RigidBody* body : m_Bodies) {
+        const Vec3 way = body->m_Move + body->m_Velocity * Time::kPhysicsStep;
+        if (!body->m_IsSolid && way != Vec3()) body->Arrive(body->Owner().Position() + way);
+    }
+}
+
+std::vector<Touch> PhysicsWorld::FindTriggerEnters() {
+    Index().FindTriggerOverlaps([this](const ColliderProxy& a, const ColliderProxy& b) { m_Overlaps.Note(a, b); });
+    return m_Overlaps.TakeNew();
+}
+
+}  // namespace Engine
