@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/physics/world/PhysicsWorld.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/Input.h"
@@ -31,9 +33,13 @@ void Runtime::Step(double seconds) {
     HttpRequest::PumpAll();
 
     // Physics.
+    PhysicsWorld& physics = PhysicsWorld::Get();
     while (Time::NextPhysicsStep()) {
+        physics.BeginStep();
         world.StepPhysicsHooks();
+        physics.FinishStep();
     }
+    physics.FinishFrame();
 
     // The game.
     world.Update();
@@ -46,6 +52,7 @@ void Runtime::Step(double seconds) {
     world.StartNewComponents();
 
     // What follows the game: cameras, effects, layout, sound.
+    Audio::Step();
     Renderer::Step();
 
     world.EndFrame();
@@ -53,6 +60,7 @@ void Runtime::Step(double seconds) {
 }
 
 void Runtime::Pause(bool paused) {
+    Audio::SetSuspended(paused);
     World::Get().NotifyPause(paused);
     if (paused) Preferences::FlushAndBackUp();
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -18,8 +19,9 @@ bool Time::NextPhysicsStep() {
     // Without the slack, rounding would now and then skip a step and double the next.
     constexpr float kSlack = 1e-5f;
     Clocks& now = Now();
-    now.inPhysicsStep = now.physicsDebt >= kPhysicsStep - kSlack;
-    if (now.inPhysicsStep) now.physicsDebt = std::max(now.physicsDebt - kPhysicsStep, 0.0f);
+    if (std::abs(now.physicsDebt) < kSlack) now.physicsDebt = 0;
+    now.inPhysicsStep = now.physicsDebt > 0;
+    if (now.inPhysicsStep) now.physicsDebt -= kPhysicsStep;
     return now.inPhysicsStep;
 }
 

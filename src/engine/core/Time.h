@@ -30,8 +30,8 @@ public:
     static int TargetFrameRate() { return Now().targetFrameRate; }
     static void SetTargetFrameRate(int framesPerSecond) { Now().targetFrameRate = framesPerSecond; }
 
-    /// How far game time has run past the last physics step, from 0 to 1.
-    static float PhysicsBlend() { return Now().physicsDebt > 0 ? Now().physicsDebt / kPhysicsStep : 0; }
+    /// Physics runs ahead of game time by up to a step. This is how far into the last step the frame is, from 0 to 1.
+    static float PhysicsBlend() { return 1 + Now().physicsDebt / kPhysicsStep; }
 
 private:
     friend class Runtime;

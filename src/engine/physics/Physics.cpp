@@ -30,7 +30,7 @@ List<RaycastHit> Cast(const Solid& solid, const Vec3& direction, float maxDistan
     for (const ColliderProxy* proxy : Candidates(solid, heading * distance, mask, triggers)) {
         if (const auto hit = proxy->Cast(solid, heading, distance)) hits.push_back({*hit, proxy->collider});
     }
-    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    std::ranges::sort(hits, {}, &RaycastHit::distance);
     return hits;
 }
 

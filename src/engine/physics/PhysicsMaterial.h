@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// How a surface acts on a body's velocity. The values of two touching surfaces are averaged.
+/// How a surface acts on a body's velocity. Two touching surfaces use the geometric mean of their values.
 struct PhysicsMaterial {
     static void Describe(Fields<PhysicsMaterial>& fields) {
         fields.Add("friction", &PhysicsMaterial::friction);

@@ -86,6 +86,9 @@ protected:
     virtual void OnDestroy() {}
 
     virtual void OnParentChanged(Keep) {}
+
+    /// After WatchPlacement: the layer changed, or the world pose did since it was last read. Only take a note here.
+    virtual void OnPlacementChanged() {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
 

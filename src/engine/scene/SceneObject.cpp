@@ -235,7 +235,17 @@ void SceneObject::RecomputePose() const {
 void SceneObject::InvalidatePose() {
     // Below a stale pose every pose is stale already.
     if (std::exchange(m_PoseIsStale, true)) return;
+    NotifyWatchers();
     for (const auto& child : m_Children) child->InvalidatePose();
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (std::exchange(m_Layer, layer) != layer) NotifyWatchers();
+}
+
+void SceneObject::NotifyWatchers() {
+    if (!m_IsWatched) return;
+    for (const auto& component : m_Components) component->OnPlacementChanged();
 }
 
 Component& SceneObject::AddDormantComponent(const ComponentType& type) {

@@ -34,7 +34,7 @@ public:
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer);
     std::string Path() const override;
 
     // Life
@@ -116,6 +116,9 @@ public:
     /// Changes whenever the world pose may have.
     std::uint32_t PoseVersion() const { return WorldPose().version; }
 
+    /// From now on its components get OnPlacementChanged.
+    void WatchPlacement() { m_IsWatched = true; }
+
     Vec3 Forward() const { return Rotation() * Math::kForward; }
     Vec3 Right() const { return Rotation() * Math::kRight; }
     Vec3 Up() const { return Rotation() * Math::kUp; }
@@ -190,6 +193,7 @@ private:
     friend class TemplateBuilder;
     friend class Cloner;
     friend class World;
+    friend class RigidBody;
 
     struct Pose {
         Mat4 matrix{1};
@@ -237,6 +241,7 @@ private:
     }
     void RecomputePose() const;
     void InvalidatePose();
+    void NotifyWatchers();
 
     std::string m_Name;
     std::string m_Tag;
@@ -245,6 +250,7 @@ private:
     bool m_Active = false;
     bool m_Doomed = false;
     bool m_Dying = false;
+    bool m_IsWatched = false;
     mutable bool m_PoseIsStale = true;
 
     /// At the top stands a hidden object for each scene, which has none.

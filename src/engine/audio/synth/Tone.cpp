@@ -14,9 +14,8 @@ float NoteLength(const Tone& tone, float heldFor) {
 }
 
 float Envelope(const Tone& tone, float time, float length) {
-    float level = time < tone.attack
-                      ? time / tone.attack
-                      : std::lerp(tone.sustain, 1.0f, std::exp(-4 * (time - tone.attack) / tone.decay));
+    float level = time < tone.attack ? time / tone.attack
+                                     : std::lerp(tone.sustain, 1.0f, std::exp(-4 * (time - tone.attack) / tone.decay));
     float fade = tone.sustain > 0 ? tone.release : tone.decay / 4;
     return level * std::clamp((length - time) / fade, 0.0f, 1.0f);
 }

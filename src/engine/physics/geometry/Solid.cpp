@@ -7,9 +7,6 @@
 namespace Engine {
 namespace {
 
-/// Rays that run along a face, or down the seam of two tiles, count as inside by this much.
-constexpr float kGrazing = 1e-3f;
-
 /// How far a ray from outside goes to enter a ball about the origin. `direction` may have any length.
 std::optional<float> EnterBall(Vec3 origin, Vec3 direction, float radius) {
     float speedSquared = glm::dot(direction, direction);
@@ -39,7 +36,7 @@ std::optional<SurfaceHit> EnterBox(Vec3 origin, Vec3 direction, Vec3 halfExtents
     float exit = std::numeric_limits<float>::max();
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(direction[axis]) < 1e-6f) {
-            if (std::abs(origin[axis]) > halfExtents[axis] + kGrazing) return {};
+            if (std::abs(origin[axis]) > halfExtents[axis] + Solid::kGrazing) return {};
             continue;
         }
         float side = direction[axis] > 0 ? -1.0f : 1.0f;
@@ -54,10 +51,6 @@ std::optional<SurfaceHit> EnterBox(Vec3 origin, Vec3 direction, Vec3 halfExtents
 }
 
 }  // namespace
-
-bool Solid::IsDegenerate() const {
-    return InnerRadius() < 1e-4f;
-}
 
 Vec3 Solid::Reach() const {
     if (IsSphere()) return Vec3(radius);

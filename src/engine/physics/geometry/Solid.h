@@ -14,12 +14,15 @@ struct SurfaceHit {
 /// A sphere, capsule or box in the world: all points within `radius` of a box, the core.
 /// A sphere's core is a point, a capsule's is a stretch of its own y axis, and a box has no radius.
 struct Solid {
+    /// A ray that runs along a face, or down the seam of two tiles, counts as within the box by this much.
+    static constexpr float kGrazing = 1e-3f;
+
     static Solid Sphere(Vec3 center, float radius) { return {.center = center, .radius = radius}; }
     static Solid Box(Vec3 center, Vec3 halfExtents, Quat rotation) { return {center, rotation, halfExtents}; }
 
     bool IsSphere() const { return core.x == 0 && core.y == 0 && core.z == 0; }
-    /// True when it is too small or too flat to collide, as an object scaled to zero is.
-    bool IsDegenerate() const;
+    /// Too small to touch anything, as an object that is scaled to nothing is.
+    bool IsPoint() const { return radius + core.x + core.y + core.z < 1e-4f; }
     /// The radius of the largest ball inside it.
     float InnerRadius() const { return radius + std::min({core.x, core.y, core.z}); }
     /// Half the size of its bounding box.

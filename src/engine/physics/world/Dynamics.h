@@ -16,9 +16,9 @@ public:
     ~Dynamics();
 
     /// Adds a solid collider or follows its shape: as a part of a dynamic body or, with none, as scenery.
-    void Place(const ColliderProxy& proxy, RigidBody* body);
+    void Place(const ColliderProxy& proxy, RigidBody* owner);
     void Remove(const ColliderProxy& proxy);
-    void Remove(RigidBody& body);
+    void Remove(RigidBody& owner);
 
     /// Moves the bodies by one step, and notes what touches.
     void Step(TouchTracker& contacts);
@@ -27,6 +27,8 @@ private:
     struct Part;
     struct Body;
 
+    void AddScenery(Part& part);
+    void Attach(Part& part, RigidBody& owner);
     void Assemble(Body& body);
     void Disassemble(Body& body);
     void Launch(Body& body);

@@ -8,7 +8,7 @@ void TouchTracker::Note(const ColliderProxy& a, const ColliderProxy& b, const Ve
 }
 
 std::vector<TouchTracker::Touch> TouchTracker::TakeNew() {
-    std::ranges::stable_sort(m_Noted, {}, &Touch::serials);
+    std::ranges::sort(m_Noted, {}, &Touch::serials);
     m_Noted.erase(std::ranges::unique(m_Noted, {}, &Touch::serials).begin(), m_Noted.end());
 
     std::vector<Touch> begun;

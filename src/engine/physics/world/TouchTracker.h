@@ -22,7 +22,7 @@ public:
         Vec3 normal;
     };
 
-    /// Notes that two colliders touch now. `normal` points towards `a`. Of several notes of a pair, the first counts.
+    /// Notes that two colliders touch now. `normal` points towards `a`. A pair may be noted twice.
     void Note(const ColliderProxy& a, const ColliderProxy& b, const Vec3& point = {}, const Vec3& normal = {});
 
     /// Ends a round of notes, and gives the pairs that were not in the round before, by serial.

@@ -1,0 +1,118 @@
+#include "engine/physics/world/BulletWorld.h"
+
+#include "engine/physics/geometry/BulletShapes.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kMostObjects = 8000;
+
+/// Objects further out still collide, only more slowly.
+constexpr float kWorldReach = 1000;
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    return pools;
+}
+
+struct SceneryRay final : btCollisionWorld::ClosestRayResultCallback {
+    using ClosestRayResultCallback::ClosestRayResultCallback;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return (proxy->m_collisionFilterGroup & m_collisionFilterMask) != 0 &&
+               static_cast<btCollisionObject*>(proxy->m_clientObject)->isStaticObject();
+    }
+};
+
+}  // namespace
+
+Detail::BulletMachinery::BulletMachinery()
+    : configuration(SmallPools()),
+      dispatcher(&configuration),
+      broadphase(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostObjects, nullptr,
+                 /*disableRaycastAccelerator=*/true) {}
+
+BulletWorld::BulletWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+    setGravity({0, 0, 0});
+    setForceUpdateAllAabbs(false);
+
+    // Every overlap is undone within the step, and by position alone, so that it never turns into a bounce.
+    btContactSolverInfo& settings = getSolverInfo();
+    settings.m_splitImpulse = true;
+    settings.m_splitImpulsePenetrationThreshold = 0;
+    settings.m_erp2 = 1;
+    settings.m_linearSlop = kSkin;
+}
+
+void BulletWorld::RequireRoom() const {
+    if (getNumCollisionObjects() >= kMostObjects) throw std::runtime_error("there are too many solid colliders");
+}
+
+void BulletWorld::AddScenery(btCollisionObject& scenery, LayerMask layers, LayerMask meets) {
+    RequireRoom();
+    scenery.setActivationState(ISLAND_SLEEPING);
+    addCollisionObject(&scenery, static_cast<int>(layers.bits), static_cast<int>(meets.bits));
+}
+
+void BulletWorld::AddBody(btRigidBody& body, LayerMask layers, LayerMask meets) {
+    RequireRoom();
+    // A sleeper would hang in the air when its tile goes.
+    body.setActivationState(DISABLE_DEACTIVATION);
+    addRigidBody(&body, static_cast<int>(layers.bits), static_cast<int>(meets.bits));
+}
+
+float BulletWorld::SafeShare(const Solid& solid, const Vec3& way, LayerMask meets) const {
+    // While its centre stays clear of a surface, the solver pushes a solid out on the right side.
+    const float clearance = solid.InnerRadius() / 2;
+    const float length = glm::length(way);
+    if (length <= clearance) return 1;
+
+    SceneryRay ray(ToBullet(solid.center), ToBullet(solid.center + way * (1 + clearance / length)));
+    ray.m_collisionFilterMask = static_cast<int>(meets.bits);
+    rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    if (!ray.hasHit()) return 1;
+    return Math::Clamp01((ray.m_closestHitFraction * (length + clearance) - clearance) / length);
+}
+
+std::span<btPersistentManifold*> BulletWorld::Manifolds() {
+    return {dispatcher.getInternalManifoldPointer(), static_cast<std::size_t>(dispatcher.getNumManifolds())};
+}
+
+void BulletWorld::solveConstraints(btContactSolverInfo& settings) {
+    SmoothSeams();
+    btDiscreteDynamicsWorld::solveConstraints(settings);
+}
+
+/// Where two tiles or wall pieces abut, the edge of the next one pushes at a slant, and would trip the body. So a
+/// contact that lies in the plane of a deeper one takes over that one's normal.
+void BulletWorld::SmoothSeams() {
+    constexpr float kSamePlane = 0.02f;
+    constexpr float kCosineOfSlant = 0.5f;
+
+    m_Supports.clear();
+    for (btPersistentManifold* manifold : Manifolds()) {
+        const bool sceneryIsB = manifold->getBody1()->isStaticObject();
+        if (!sceneryIsB && !manifold->getBody0()->isStaticObject()) continue;
+        const int body = (sceneryIsB ? manifold->getBody0() : manifold->getBody1())->getWorldArrayIndex();
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            btManifoldPoint& point = manifold->getContactPoint(i);
+            m_Supports.push_back({body, &point, sceneryIsB ? point.getPositionWorldOnB() : point.getPositionWorldOnA(),
+                                  sceneryIsB ? 1.0f : -1.0f});
+        }
+    }
+    std::ranges::sort(m_Supports, {}, [](const Support& s) { return std::pair(s.body, s.point->getDistance()); });
+
+    for (auto deeper = m_Supports.begin(); deeper != m_Supports.end(); ++deeper) {
+        const btVector3 normal = deeper->point->m_normalWorldOnB * deeper->sign;
+        for (auto other = deeper + 1; other != m_Supports.end() && other->body == deeper->body; ++other) {
+            if (normal.dot(other->point->m_normalWorldOnB) * other->sign > kCosineOfSlant &&
+                std::abs(normal.dot(other->onScenery - deeper->onScenery)) < kSamePlane) {
+                other->point->m_normalWorldOnB = normal * other->sign;
+            }
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <span>
+
+#include "engine/physics/geometry/Solid.h"
+#include "engine/scene/Layers.h"
+
+namespace Engine {
+
+namespace Detail {
+
+/// What a Bullet world is made of; a base class, so that it is built first.
+struct BulletMachinery {
+    BulletMachinery();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+
+    /// Sweep and prune, since Bullet's tree compares addresses and would make two runs differ.
+    btAxisSweep3 broadphase;
+    btSequentialImpulseConstraintSolver solver;
+};
+
+}  // namespace Detail
+
+/// A Bullet world tuned for upright bodies that walk on tiles and along walls. It applies no gravity of its own.
+class BulletWorld final : private Detail::BulletMachinery, public btDiscreteDynamicsWorld {
+public:
+    /// Bodies are made this much larger and rest this deep in what they touch, so that resting contacts never break.
+    static constexpr float kSkin = 0.005f;
+
+    BulletWorld();
+
+    void AddScenery(btCollisionObject& scenery, LayerMask layers, LayerMask meets);
+    void AddBody(btRigidBody& body, LayerMask layers, LayerMask meets);
+
+    /// How much of a way a solid may go in one step, from 0 to 1, without passing through scenery.
+    float SafeShare(const Solid& solid, const Vec3& way, LayerMask meets) const;
+
+    std::span<btPersistentManifold*> Manifolds();
+
+private:
+    /// A contact between a body and scenery.
+    struct Support {
+        int body;
+        btManifoldPoint* point;
+        btVector3 onScenery;
+
+        /// Turns the point's normal into one that leaves the scenery.
+        float sign;
+    };
+
+    void RequireRoom() const;
+    void solveConstraints(btContactSolverInfo& settings) override;
+    void SmoothSeams();
+
+    std::vector<Support> m_Supports;
+};
+
+}  // namespace Engine
