@@ -1,0 +1,119 @@
+#include "data/save/DataSaver.h"
+
+#include "data/save/DataSaverContainer.h"
+#include "engine/platform/Files.h"
+#include "framework/storage/IEncryption.h"
+#include "framework/storage/JsonHelper.h"
+
+namespace Orvik::Pattern::Data {
+
+namespace {
+
+/// The next save overwrites a damaged document, from which a person could still recover much.
+void KeepDamaged(std::string_view saverId, const std::string& text) {
+    for (int number = 1;; ++number) {
+        const auto file = Files::DataFolder() / fmt::format("{}.damaged.{}.txt", saverId, number);
+        const std::optional<std::string> kept = Files::Read(file);
+        if (kept && *kept != text) continue;
+        if (!kept) Files::Write(file, text);
+        Log::Error(fmt::format("The save '{}' is damaged, and was set aside as {}", saverId, file.string()));
+        return;
+    }
+}
+
+}  // namespace
+
+DataSaver::DataSaver(std::string saverIdString, Shared<IEncryption> encryption)
+    : m_IdString(std::move(saverIdString)), m_Encryption(std::move(encryption)) {
+    const std::string document = GetSavedData();
+    if (document.empty()) return;
+    if (std::optional<List<KeyValue>> entries = JsonHelper::ToList<KeyValue>(document)) {
+        m_DataList = std::move(*entries);
+    } else {
+        KeepDamaged(m_IdString, document);
+    }
+}
+
+int DataSaver::IndexOf(std::string_view key, int hint) const {
+    const std::string storedKey = StoredKey(key);
+    if (m_DataList.HasIndex(hint) && m_DataList[hint].k == storedKey) return hint;
+    const auto found = std::ranges::find(m_DataList, storedKey, &KeyValue::k);
+    return found == m_DataList.end() ? -1 : static_cast<int>(found - m_DataList.begin());
+}
+
+int DataSaver::Set(std::string_view key, std::string_view value, std::string_view alias) {
+    int index = IndexOf(key);
+    if (index < 0) {
+        index = m_DataList.Count();
+        m_DataList.push_back({.k = StoredKey(key)});
+    }
+    Set(index, value, alias);
+    return index;
+}
+
+void DataSaver::Set(int index, std::string_view value, std::string_view alias) {
+    m_DataList[index].v = Encrypt(value);
+    m_DataList[index].a = alias;
+    m_IsChanged = true;
+}
+
+std::optional<std::string> DataSaver::Get(std::string_view key, int& index) const {
+    index = IndexOf(key);
+    return Get(index);
+}
+
+std::optional<std::string> DataSaver::Get(int index) const {
+    if (!m_DataList.HasIndex(index)) return std::nullopt;
+    return Decrypt(m_DataList[index].v);
+}
+
+bool DataSaver::GetBoolean(std::string_view key, int& index, bool defaultValue) const {
+    return ParseBool(Get(key, index).value_or("")).value_or(defaultValue);
+}
+
+void DataSaver::Remove(std::string_view key) {
+    if (const int index = IndexOf(key); index >= 0) RemoveKeys({index});
+}
+
+void DataSaver::RemoveKeys(List<int> indexes) {
+    std::ranges::sort(indexes, std::greater());
+    for (const int index : indexes) m_DataList.RemoveAt(index);
+    m_IsChanged = true;
+}
+
+void DataSaver::RemoveAll() {
+    m_DataList.clear();
+    Save(true);
+}
+
+void DataSaver::Save(bool force) {
+    if (std::exchange(m_IsChanged, false) || force) SetSavedData(JsonHelper::ToJson(m_DataList));
+}
+
+std::string DataSaver::GetCurrentData() const {
+    List<KeyValue> sorted = m_DataList;
+    std::ranges::stable_sort(sorted, std::less(), [](const KeyValue& entry) { return KeyPath(entry.k); });
+    return JsonHelper::ToJson(sorted);
+}
+
+std::string DataSaver::GetSavedData() const {
+    return DataSaverContainer::GetData(m_IdString);
+}
+
+void DataSaver::SetSavedData(std::string_view content) const {
+    DataSaverContainer::SetData(m_IdString, content);
+}
+
+std::string DataSaver::StoredKey(std::string_view key) const {
+    return ENCRYPT_KEY ? Encrypt(key) : std::string(key);
+}
+
+std::string DataSaver::Encrypt(std::string_view value) const {
+    return m_Encryption ? m_Encryption->Encrypt(value) : std::string(value);
+}
+
+std::string DataSaver::Decrypt(const std::string& scrambled) const {
+    return m_Encryption ? m_Encryption->Decrypt(scrambled) : scrambled;
+}
+
+}  // namespace Orvik::Pattern::Data

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/save/DataGroup.h"
+#include "data/save/fields/ValueData.h"
+
+namespace Orvik::Common {
+class BigNumberAlpha;
+}
+
+namespace Orvik::Pattern::Data {
+
+/// A very large number, saved as its mantissa and its power of ten.
+class BigNumberData : public DataGroup {
+public:
+    explicit BigNumberData(int id);
+    BigNumberData(int id, const BigNumberAlpha& defaultValue);
+
+    BigNumberAlpha Value() const;
+    void SetValue(const BigNumberAlpha& value);
+
+private:
+    FloatData& m_Readable;
+    IntegerData& m_Pow;
+};
+
+}  // namespace Orvik::Pattern::Data
