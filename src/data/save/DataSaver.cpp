@@ -92,7 +92,7 @@ void DataSaver::Save(bool force) {
 
 std::string DataSaver::GetCurrentData() const {
     List<KeyValue> sorted = m_DataList;
-    std::ranges::stable_sort(sorted, std::less(), [](const KeyValue& entry) { return KeyPath(entry.k); });
+    std::ranges::sort(sorted, std::less(), [](const KeyValue& entry) { return KeyPath(entry.k); });
     return JsonHelper::ToJson(sorted);
 }
 
