@@ -51,7 +51,7 @@ struct AttributesCollection {
 
     std::string LogValues() const {
         List<std::string> parts;
-        for (const T& row : Attributes) parts.push_back(Format("Id:{0}, Value:{1}", row.id, row.value));
+        for (const T& row : Attributes) parts.push_back(Format("Id:{0}, Value:{1}", int{row.id}, row.value));
         return Join("/", parts);
     }
 

@@ -2,7 +2,7 @@
 
 namespace Orvik::Common {
 
-/// Marks a small value record that travels on the event bus. Fill one in by name: `DoorOpenedEvent{.id = 3}`.
+/// Marks a small value record that travels on the event bus.
 struct BaseEvent {};
 
 }  // namespace Orvik::Common
