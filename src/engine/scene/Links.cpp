@@ -40,6 +40,10 @@ SceneObject* FollowIntoTemplate(const Reader& reader, std::string_view link) {
 
 }  // namespace
 
+SceneObject* FollowNames(SceneObject& from, std::string_view path) {
+    return Follow(&from, path, nullptr);
+}
+
 SceneObject* ResolveLink(const Reader& reader) {
     const std::string_view link = reader.Text();
     if (link.empty()) return nullptr;

@@ -13,6 +13,9 @@ namespace Engine {
 ///   "@Effects/Boom"  the root of that template; "@Effects/Boom>Ring" an object inside it
 SceneObject* ResolveLink(const Reader& reader);
 
+/// Follows a path of names as a link does, but only downwards. Null when it leads nowhere.
+SceneObject* FollowNames(SceneObject& from, std::string_view path);
+
 /// A link to an object, or to the first component of that type on it. A clone's links into its own tree point to
 /// the copies; all others stay as they are.
 template <class T>

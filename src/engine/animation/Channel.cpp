@@ -1,0 +1,162 @@
+#include "engine/animation/Channel.h"
+
+namespace Engine {
+
+namespace {
+
+Vec4 ToVec4(const Quat& rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+Quat ToQuat(const Vec4& value) {
+    return {value.w, value.x, value.y, value.z};
+}
+
+/// The numbers that a field consists of; none for a switch, or a type that cannot be animated.
+std::span<float> FloatsOf(const FieldAccess& field) {
+    const std::size_t count = field.As<float>()                     ? 1
+                              : field.As<Vec2>()                    ? 2
+                              : field.As<Vec3>()                    ? 3
+                              : field.As<Vec4>() || field.As<Color>() ? 4
+                                                                    : 0;
+    return {static_cast<float*>(field.value), count};
+}
+
+Ref<Component> ComponentNamed(const SceneObject& object, std::string_view name) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        if (object.ComponentAt(i).Type().name == name) return object.ComponentAt(i);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Channel::Describe(Fields<Channel>& fields) {
+    fields.Add("target", &Channel::m_Target);
+    fields.Add("kind", &Channel::m_Kind);
+    fields.Add("object", &Channel::m_Object);
+    fields.Add("component", &Channel::m_Component);
+    fields.Add("field", &Channel::m_Field);
+    fields.Add("rest", &Channel::m_Rest);
+    fields.Add("written", &Channel::m_Written);
+    fields.Add("driven", &Channel::m_Driven);
+}
+
+std::optional<Channel> Channel::Find(SceneObject& root, const std::string& target) {
+    static const OrderedMap<std::string, Kind> kPoseKinds = {
+        {"position", Kind::Position}, {"rotation", Kind::Rotation}, {"scale", Kind::Scale}, {"active", Kind::Active}};
+
+    const std::size_t colon = target.find(':');
+    const std::string property = target.substr(colon + 1);
+
+    Channel channel;
+    channel.m_Target = target;
+    channel.m_Kind = kPoseKinds.ValueOr(property, Kind::Field);
+    channel.m_Object = colon == target.npos ? &root : FollowNames(root, target.substr(0, colon));
+    if (!channel.m_Object) return std::nullopt;
+    if (channel.m_Kind != Kind::Field) return channel;
+
+    const std::size_t dot = property.find('.');
+    if (dot == property.npos) throw ContentError(target + " is no part of a pose, and no Component.field");
+    channel.m_Component = ComponentNamed(*channel.m_Object, property.substr(0, dot));
+    channel.m_Field = property.substr(dot + 1);
+    if (!channel.m_Component) return std::nullopt;
+
+    const FieldAccess field = channel.m_Component->FindField(channel.m_Field);
+    if (FloatsOf(field).empty() && !field.As<bool>() && channel.m_Field != "enabled") {
+        throw ContentError(target + " is no field that can be animated");
+    }
+    return channel;
+}
+
+void Channel::BeginFrame() {
+    m_Touched = false;
+}
+
+void Channel::Add(const Vec4& sample, float weight) {
+    if (!m_Object || (m_Kind == Kind::Field && !m_Component)) return;
+    if (!std::exchange(m_Touched, true)) {
+        // What someone else has set, such as a layout, is the new rest value.
+        if (const Vec4 current = Current(); !m_Driven || current != m_Written) m_Rest = current;
+        m_Mixed = Neutral();
+    }
+
+    Vec4 value = sample;
+    if (m_Kind == Kind::Rotation) {
+        value = ToVec4(Math::FromEuler(Vec3(sample)));
+        if (glm::dot(value, m_LayerWeight > 0 ? m_LayerSum : m_Mixed) < 0) value = -value;
+    }
+    m_LayerSum += value * weight;
+    m_LayerWeight += weight;
+}
+
+void Channel::EndLayer() {
+    if (m_LayerWeight == 0) return;
+    m_Mixed = m_LayerWeight >= 1 ? m_LayerSum / m_LayerWeight : m_LayerSum + m_Mixed * (1 - m_LayerWeight);
+    m_LayerSum = {};
+    m_LayerWeight = 0;
+}
+
+void Channel::EndFrame() {
+    if (!m_Touched) return Restore();
+    m_Driven = true;
+    switch (m_Kind) {
+        case Kind::Position: return Write(m_Rest + m_Mixed);
+        case Kind::Rotation: return Write(ToVec4(ToQuat(m_Rest) * glm::normalize(ToQuat(m_Mixed))));
+        case Kind::Scale: return Write(m_Rest * m_Mixed);
+        case Kind::Active:
+        case Kind::Field: return Write(m_Mixed);
+    }
+}
+
+void Channel::Restore() {
+    if (!m_Object || (m_Kind == Kind::Field && !m_Component)) return;
+    if (std::exchange(m_Driven, false) && Current() == m_Written) Write(m_Rest);
+}
+
+Vec4 Channel::Neutral() const {
+    switch (m_Kind) {
+        case Kind::Position: return {};
+        case Kind::Rotation: return ToVec4(Quat());
+        case Kind::Scale: return Vec4(1);
+        default: return m_Rest;
+    }
+}
+
+Vec4 Channel::Current() const {
+    switch (m_Kind) {
+        case Kind::Position: return {m_Object->LocalPosition(), 0};
+        case Kind::Rotation: return ToVec4(m_Object->LocalRotation());
+        case Kind::Scale: return {m_Object->LocalScale(), 0};
+        case Kind::Active: return Vec4(m_Object->IsActiveSelf());
+        case Kind::Field: break;
+    }
+    if (m_Field == "enabled") return Vec4(m_Component->IsEnabled());
+    const FieldAccess field = m_Component->FindField(m_Field);
+    if (const bool* flag = field.As<bool>()) return Vec4(*flag);
+    Vec4 value;
+    std::ranges::copy(FloatsOf(field), &value.x);
+    return value;
+}
+
+void Channel::Write(const Vec4& value) {
+    // Switching something on runs its hooks, which may destroy anything.
+    const bool on = value.x > 0.5f;
+    if (m_Kind == Kind::Active || m_Field == "enabled") {
+        m_Written = Vec4(on);
+        return m_Kind == Kind::Active ? m_Object->SetActive(on) : m_Component->SetEnabled(on);
+    }
+
+    if (m_Kind == Kind::Position) m_Object->SetLocalPosition(Vec3(value));
+    if (m_Kind == Kind::Rotation) m_Object->SetLocalRotation(ToQuat(value));
+    if (m_Kind == Kind::Scale) m_Object->SetLocalScale(Vec3(value));
+    if (m_Kind == Kind::Field) {
+        const FieldAccess field = m_Component->FindField(m_Field);
+        if (bool* flag = field.As<bool>()) *flag = on;
+        std::copy_n(&value.x, FloatsOf(field).size(), FloatsOf(field).begin());
+        m_Component->OnFieldsChanged();
+    }
+    m_Written = Current();
+}
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/animation/Clip.h"
+#include "engine/core/Action.h"
+
+namespace Engine {
+
+class Mixer;
+
+/// How one clip is playing on one mixer. It lasts as long as the mixer, and keeps its speed between plays.
+class ClipState final : public Object {
+public:
+    const Asset<Clip>& GetClip() const { return m_Clip; }
+    float Length() const { return m_Clip->Length(); }
+
+    /// Also while it fades out, or holds its last frame.
+    bool IsPlaying() const { return m_Playing; }
+
+    /// A clip that does not loop has reached its end.
+    bool HasEnded() const { return m_Ended; }
+
+    /// 0 holds the clip.
+    float Speed() const { return m_Speed; }
+    void SetSpeed(float speed) { m_Speed = speed; }
+
+    /// Seconds into the present pass. Events from that time on are still to come.
+    float Time() const { return m_Time; }
+    void SetTime(float time);
+
+    /// Seconds to the end of the pass, at its present speed.
+    float RemainingDuration() const { return m_Speed > 0 ? (Length() - m_Time) / m_Speed : Length() - m_Time; }
+
+    /// Setting it ends a fade in.
+    float Weight() const { return m_Weight; }
+    void SetWeight(float weight);
+
+    /// A parameter of a blend. Other names are ignored.
+    void SetParameter(std::string_view name, float value);
+
+    void Stop();
+
+    /// Runs at the end of the clip, or of every pass of one that loops. Cleared when another clip takes the layer.
+    Action<> onEnd;
+
+private:
+    friend class Mixer;
+
+    /// A plain clip, and for each of its tracks the mixer's channel, or -1.
+    struct Source {
+        const Clip* clip;
+        List<int> channels;
+        float share = 1;
+    };
+
+    ClipState(Asset<Clip> clip, int layer);
+
+    void RefreshShares();
+
+    /// Clip time for each second at speed 1. A blend runs its clips in step, at their average pace.
+    float Pace() const;
+
+    Asset<Clip> m_Clip;
+    int m_Layer;
+    List<Source> m_Sources;
+    Vec2 m_Parameters;
+
+    float m_Time = 0;
+    float m_Speed = 1;
+    float m_Weight = 0;
+
+    /// Weight gained each second; negative while it fades out.
+    float m_FadeRate = 0;
+    int m_NextEvent = 0;
+
+    /// Counts jumps in time, so that a step notices when a handler has restarted or stopped the clip.
+    int m_Jumps = 0;
+    bool m_Playing = false;
+    bool m_Ended = false;
+
+    /// The latest clip to be played on its layer. Only this one raises events.
+    bool m_Leading = false;
+};
+
+}  // namespace Engine

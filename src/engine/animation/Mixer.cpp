@@ -1,0 +1,229 @@
+#include "engine/animation/Mixer.h"
+
+namespace Engine {
+
+REGISTER_COMPONENT(Mixer);
+
+namespace {
+
+/// Keeps an absurd speed from stalling the frame.
+constexpr float kMostPassesInAFrame = 64;
+
+struct Roster {
+    List<Ref<Mixer>> mixers;
+};
+
+}  // namespace
+
+void Mixer::Describe(Fields<Mixer>& fields) {
+    fields.Add("speed", &Mixer::m_Speed);
+    fields.Add("unscaled", &Mixer::m_Unscaled);
+    fields.Add("channels", &Mixer::m_Channels);
+}
+
+void Mixer::OnAssembled() {
+    for (Channel& channel : m_Channels) channel.Restore();
+}
+
+void Mixer::OnEnable() {
+    if (!std::exchange(m_Listed, true)) PerRun<Roster>().mixers.push_back(this);
+}
+
+void Mixer::OnDisable() {
+    if (!Owner().IsActive()) m_Fresh = true;
+}
+
+Ref<ClipState> Mixer::Play(const Asset<Clip>& clip, float fade, int layer) {
+    ClipState& state = StateFor(clip, layer);
+
+    // An object that has just come out of its pool must not fade from the pose of its last life.
+    const bool instant = fade <= 0 || m_Fresh || !Leader(layer);
+    for (const auto& other : m_States) {
+        if (other.get() == &state || other->m_Layer != layer || !other->m_Playing) continue;
+        other->m_Leading = false;
+        other->onEnd = nullptr;
+        if (instant) {
+            other->Stop();
+        } else {
+            other->m_FadeRate = -1 / fade;
+        }
+    }
+    state.m_Playing = state.m_Leading = true;
+    state.m_FadeRate = instant ? 0 : 1 / fade;
+    if (instant) state.m_Weight = 1;
+    return state;
+}
+
+Ref<ClipState> Mixer::Restart(const Asset<Clip>& clip, float fade, int layer) {
+    const Ref<ClipState> state = Play(clip, fade, layer);
+    state->SetSpeed(1);
+    state->SetTime(0);
+    return state;
+}
+
+bool Mixer::IsPlaying(const Asset<Clip>& clip) const {
+    return std::ranges::any_of(m_States, [&](const auto& state) { return state->m_Clip == clip && state->m_Playing; });
+}
+
+Ref<ClipState> Mixer::Leader(int layer) const {
+    for (const auto& state : m_States) {
+        if (state->m_Leading && state->m_Layer == layer) return *state;
+    }
+    return nullptr;
+}
+
+void Mixer::SetLayerMask(int layer, List<std::string> joints) {
+    m_Masks[layer] = std::move(joints);
+    for (const auto& state : m_States) BindChannels(*state);
+    m_Posed.clear();
+}
+
+void Mixer::StopAll() {
+    for (const auto& state : m_States) state->Stop();
+    for (int i = 0; i < m_Channels.Count(); ++i) m_Channels[i].Restore();
+    m_Posed.clear();
+}
+
+ClipState& Mixer::StateFor(const Asset<Clip>& clip, int layer) {
+    for (const auto& state : m_States) {
+        if (state->m_Clip == clip && state->m_Layer == layer) return *state;
+    }
+    std::unique_ptr<ClipState> state(new ClipState(clip, layer));
+    BindChannels(*state);
+    const auto place = std::ranges::upper_bound(m_States, layer, {}, &ClipState::m_Layer);
+    return **m_States.insert(place, std::move(state));
+}
+
+void Mixer::BindChannels(ClipState& state) {
+    for (ClipState::Source& source : state.m_Sources) {
+        source.channels.clear();
+        for (const Track& track : source.clip->Tracks()) source.channels.push_back(ChannelFor(track.target, state.m_Layer));
+    }
+}
+
+int Mixer::ChannelFor(const std::string& target, int layer) {
+    const int index = static_cast<int>(std::ranges::find(m_Channels, target, &Channel::Target) - m_Channels.begin());
+    if (index == m_Channels.Count()) {
+        std::optional<Channel> channel = Channel::Find(Owner(), target);
+        if (!channel) return -1;
+        m_Channels.push_back(std::move(*channel));
+    }
+
+    const List<std::string>* mask = m_Masks.Find(layer);
+    if (!mask) return index;
+    for (Ref<SceneObject> object = m_Channels[index].Animated(); object && object != &Owner(); object = object->Parent()) {
+        if (mask->Contains(object->Name())) return index;
+    }
+    return -1;
+}
+
+void Mixer::StepAll() {
+    List<Ref<Mixer>>& mixers = PerRun<Roster>().mixers;
+    mixers.RemoveIf([](const Ref<Mixer>& mixer) { return !mixer || !(mixer->m_Listed = mixer->IsActiveAndEnabled()); });
+
+    for (int i = 0, count = mixers.Count(); i < count; ++i) {
+        if (Mixer* mixer = mixers[i].Get()) mixer->Step(true);
+    }
+}
+
+void Mixer::PoseNewcomers() {
+    List<Ref<Mixer>>& mixers = PerRun<Roster>().mixers;
+    for (int i = 0; i < mixers.Count(); ++i) {
+        if (Mixer* mixer = mixers[i].Get(); mixer && mixer->m_Fresh) mixer->Step(false);
+    }
+}
+
+void Mixer::Step(bool advance) {
+    if (!IsActiveAndEnabled()) return;
+    Faults::Guard(this, [&] {
+        OnStep();
+        m_Fresh = false;
+        const float seconds = (m_Unscaled ? Time::UnscaledDelta() : Time::Delta()) * m_Speed;
+
+        // Handlers may add states, and play those further on: each moves once, and only if it played before.
+        m_Moving.clear();
+        for (const auto& state : m_States) {
+            if (advance && state->m_Playing) m_Moving.push_back(state.get());
+        }
+        for (ClipState* state : m_Moving) Fade(*state, seconds);
+        for (ClipState* state : m_Moving) Advance(*state, seconds);
+        if (IsActiveAndEnabled()) Pose();
+    });
+}
+
+void Mixer::Fade(ClipState& state, float seconds) {
+    if (state.m_FadeRate == 0) return;
+    state.m_Weight = Math::Clamp01(state.m_Weight + state.m_FadeRate * seconds);
+    if (state.m_FadeRate < 0 && state.m_Weight == 0) state.Stop();
+}
+
+void Mixer::Advance(ClipState& state, float seconds) {
+    const List<ClipEvent>& events = state.m_Clip->Events();
+    const int jumps = state.m_Jumps;
+    const auto runsOn = [&] {
+        return state.m_Playing && !state.m_Ended && state.m_Speed > 0 && state.m_Jumps == jumps && IsActiveAndEnabled();
+    };
+
+    // From one event to the next, since any handler may hold, restart or replace the clip.
+    float left = std::min(seconds * state.m_Speed * state.Pace(), kMostPassesInAFrame * state.Length());
+    while (seconds > 0 && runsOn()) {
+        const bool atEnd = state.m_NextEvent == events.Count();
+        const float stop = atEnd ? state.Length() : events[state.m_NextEvent].time;
+        if (!(state.m_Time + left >= stop)) {
+            state.m_Time += left;
+            return;
+        }
+        left = std::max(left - (stop - state.m_Time), 0.0f);
+        state.m_Time = stop;
+
+        if (!atEnd) {
+            const ClipEvent& event = events[state.m_NextEvent++];
+            if (state.m_Leading) Owner().Send(event.method, event.argument);
+            continue;
+        }
+        state.m_Ended = !state.m_Clip->Loops();
+        if (!state.m_Ended) {
+            state.m_Time = 0;
+            state.m_NextEvent = 0;
+        }
+        if (state.m_Leading) state.onEnd();
+    }
+}
+
+void Mixer::Pose() {
+    if (!NoteChanges()) return;
+
+    for (Channel& channel : m_Channels) channel.BeginFrame();
+    for (int i = 0; i < m_States.Count(); ++i) {
+        const ClipState& state = *m_States[i];
+        if (state.m_Playing && state.m_Weight > 0) Sample(state);
+        if (i + 1 < m_States.Count() && m_States[i + 1]->m_Layer == state.m_Layer) continue;
+        for (Channel& channel : m_Channels) channel.EndLayer();
+    }
+    for (int i = 0; i < m_Channels.Count(); ++i) m_Channels[i].EndFrame();
+}
+
+void Mixer::Sample(const ClipState& state) {
+    for (const ClipState::Source& source : state.m_Sources) {
+        if (source.share == 0) continue;
+        const float length = source.clip->Length();
+        const float time = state.m_Time * (length / state.Length());
+        for (int i = 0; i < source.channels.Count(); ++i) {
+            if (source.channels[i] < 0) continue;
+            m_Channels[source.channels[i]].Add(source.clip->Tracks()[i].Sample(time, length), state.m_Weight * source.share);
+        }
+    }
+}
+
+bool Mixer::NoteChanges() {
+    bool changed = m_Posed.size() != m_States.size();
+    m_Posed.resize(m_States.size());
+    for (int i = 0; i < m_States.Count(); ++i) {
+        const ClipState& state = *m_States[i];
+        const Vec4 now(state.m_Time, state.m_Playing ? state.m_Weight : 0, state.m_Parameters);
+        changed |= std::exchange(m_Posed[i], now) != now;
+    }
+    return changed;
+}
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/animation/Channel.h"
+#include "engine/animation/ClipState.h"
+
+namespace Engine {
+
+/// Plays clips on its object and those below it, with cross-fades and layers. Clip events go to the components of
+/// its object. Disabling it freezes time and events. Tracks for joints that the model lacks are skipped.
+class Mixer : public Component {
+public:
+    static void Describe(Fields<Mixer>& fields);
+
+    /// Makes the clip the one that leads its layer, and fades the others out; a full fade takes that many seconds.
+    /// A clip that is playing already goes on from where it is.
+    Ref<ClipState> Play(const Asset<Clip>& clip, float fade = 0, int layer = 0);
+
+    /// Plays it from its start, at speed 1.
+    Ref<ClipState> Restart(const Asset<Clip>& clip, float fade = 0, int layer = 0);
+
+    bool IsPlaying(const Asset<Clip>& clip) const;
+
+    /// The state that leads a layer, if any.
+    Ref<ClipState> Leader(int layer = 0) const;
+
+    /// Limits a layer to the objects of these names, and all below them.
+    void SetLayerMask(int layer, List<std::string> joints);
+
+    /// Stops every clip, and returns to the rest pose.
+    void StopAll();
+
+    float Speed() const { return m_Speed; }
+    void SetSpeed(float speed) { m_Speed = speed; }
+    void SetUnscaled(bool unscaled) { m_Unscaled = unscaled; }
+
+    /// Moves every enabled mixer on by a frame.
+    static void StepAll();
+
+    /// Poses those that were enabled since, so that none is ever drawn in its rest pose by accident.
+    static void PoseNewcomers();
+
+protected:
+    void OnAssembled() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Before time moves on.
+    virtual void OnStep() {}
+
+private:
+    void Step(bool advance);
+    void Fade(ClipState& state, float seconds);
+    void Advance(ClipState& state, float seconds);
+    void Pose();
+    void Sample(const ClipState& state);
+    bool NoteChanges();
+
+    ClipState& StateFor(const Asset<Clip>& clip, int layer);
+    void BindChannels(ClipState& state);
+    int ChannelFor(const std::string& target, int layer);
+
+    float m_Speed = 1;
+    bool m_Unscaled = false;
+    List<Channel> m_Channels;
+
+    /// In order of their layers.
+    List<std::unique_ptr<ClipState>> m_States;
+    OrderedMap<int, List<std::string>> m_Masks;
+
+    /// Times and weights as they were last posed, so that a clip at rest costs nothing.
+    List<Vec4> m_Posed;
+
+    /// Those that this step moves on. A member only to keep its memory.
+    List<ClipState*> m_Moving;
+
+    bool m_Listed = false;
+
+    /// Not posed since its object became active.
+    bool m_Fresh = true;
+};
+
+}  // namespace Engine
