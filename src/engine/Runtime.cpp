@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/physics/world/PhysicsWorld.h"
+#include "engine/animation/Mixer.h"
+#include "engine/animation/Tween.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/Input.h"
@@ -47,9 +49,12 @@ void Runtime::Step(double seconds) {
     Routines::Step();
 
     // Tweens, then animation with its events.
+    Tweens::Step();
+    Mixer::StepAll();
 
     world.LateUpdate();
     world.StartNewComponents();
+    Mixer::PoseNewcomers();
 
     // What follows the game: cameras, effects, layout, sound.
     Audio::Step();

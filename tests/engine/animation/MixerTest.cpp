@@ -1,0 +1,150 @@
+#include "engine/Runtime.h"
+#include "engine/animation/Animator.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class Ear : public Component {
+public:
+    static void Describe(Fields<Ear>& fields) {
+        fields.Add("volume", &Ear::volume);
+        fields.Method("Hear", &Ear::Hear);
+    }
+
+    void Hear(const std::string& what) {
+        heard.push_back(what);
+        onHeard();
+    }
+
+    float volume = 1;
+    List<std::string> heard;
+    Action<> onHeard;
+};
+
+REGISTER_COMPONENT(Ear);
+
+class MixerTest : public EngineTest {
+protected:
+    MixerTest() {
+        Assets::Put("Clips", R"({
+            "Swing": {"length": 0.03, "loop": true, "events": [[0, "Hear", "up"], [0.03, "Hear", "hit"]]},
+            "Strike": {"length": 1, "events": [[0.5, "Hear", "hit"], [0.51, "Hear", "recover"]]},
+            "Left": {"length": 1, "loop": true, "tracks": {"Arm:position": [-1, 0, 0], "Leg:position": [-1, 0, 0]}},
+            "Right": {"length": 2, "loop": true, "tracks": {"Arm:position": [1, 0, 0], "Leg:position": [1, 0, 0]}},
+            "Walk": {"blend": ["Side"], "points": [{"at": -1, "clip": "Clips#Left"}, {"at": 1, "clip": "Clips#Right"}]}
+        })");
+        m_Mixer = Spawn<Mixer>(R"({"Mixer": {}, "Ear": {}, "children": {"Arm": {"position": [5, 0, 0]}, "Hip/Leg": {}}})");
+        m_Ear = m_Mixer->GetComponent<Ear>();
+    }
+
+    static Asset<Clip> ClipNamed(const std::string& name) { return Assets::Require<Clip>("Clips#" + name); }
+    float XOf(std::string_view joint) const { return m_Mixer->Owner().FindDescendant(joint)->LocalPosition().x; }
+
+    Ref<Mixer> m_Mixer;
+    Ref<Ear> m_Ear;
+};
+
+TEST_F(MixerTest, ALongFrameFiresEveryEventOfEveryPassBeforeItsEnd) {
+    m_Mixer->Play(ClipNamed("Swing"))->onEnd = [this] { m_Ear->Hear("end"); };
+    Runtime::Step(0.07);
+    EXPECT_THAT(m_Ear->heard, ElementsAre("up", "hit", "end", "up", "hit", "end", "up"));
+}
+
+TEST_F(MixerTest, AHandlerCanHoldTheClipWithoutLosingOrRepeatingEvents) {
+    const Ref<ClipState> strike = m_Mixer->Play(ClipNamed("Strike"));
+    int ends = 0;
+    strike->onEnd = [&] { ++ends; };
+    m_Ear->onHeard = [&] { strike->SetSpeed(0); };
+    RunSeconds(2);
+    EXPECT_THAT(m_Ear->heard, ElementsAre("hit"));
+
+    m_Ear->onHeard = nullptr;
+    strike->SetSpeed(1);
+    RunSeconds(2);
+    EXPECT_THAT(m_Ear->heard, ElementsAre("hit", "recover"));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MixerTest, AClipThatIsBeingLeftIsSilentAndThenStops) {
+    const Ref<ClipState> strike = m_Mixer->Play(ClipNamed("Strike"));
+    strike->onEnd = [] { FAIL(); };
+    RunSeconds(0.4f);
+    m_Mixer->Play(ClipNamed("Left"), 0.8f);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(strike->IsPlaying());
+    EXPECT_NEAR(XOf("Arm"), 4.5f, 0.01f);
+
+    RunSeconds(0.5f);
+    EXPECT_FALSE(strike->IsPlaying());
+    EXPECT_TRUE(m_Ear->heard.empty());
+}
+
+TEST_F(MixerTest, AMaskedLayerBlendsOnlyItsOwnJoints) {
+    m_Mixer->SetLayerMask(2, {"Hip"});
+    m_Mixer->Play(ClipNamed("Left"));
+    const Ref<ClipState> walk = m_Mixer->Play(ClipNamed("Walk"), 0, 2);
+    walk->SetParameter("Side", 0.5f);
+    RunFrames();
+    EXPECT_FLOAT_EQ(XOf("Arm"), 4);
+    EXPECT_FLOAT_EQ(XOf("Leg"), 0.5f);
+
+    walk->SetWeight(0);
+    RunFrames();
+    EXPECT_FLOAT_EQ(XOf("Leg"), -1);
+}
+
+TEST_F(MixerTest, ACloneMadeInMidMotionStartsAtRest) {
+    m_Mixer->Play(ClipNamed("Left"));
+    RunFrames();
+    m_Mixer = Clone(m_Mixer);
+    EXPECT_EQ(XOf("Arm"), 5);
+}
+
+class AnimatorTest : public EngineTest {
+protected:
+    Ref<Animator> m_Animator = Spawn<Animator>(R"({"Ear": {}, "Animator": {"unscaled": true, "states": {
+        "Show": {"clip": {"tracks": {"Ear.volume": [[0, 0], [0.4, 1]]}, "events": [[0.4, "Hear", "shown"]]}},
+        "Hide": {"clip": {"tracks": {"Ear.volume": [[0, 1], [0.2, 0]]}, "events": [[0.2, "Hear", "hidden"]]}},
+        "One": {"trigger": "Go", "when": {"State": 1}},
+        "Two": {"trigger": "Go", "when": {"State": 2}}
+    }}})");
+    Ref<Ear> m_Ear = m_Animator->GetComponent<Ear>();
+};
+
+TEST_F(AnimatorTest, DeactivationClearsTriggersButOneSetRightAfterHolds) {
+    Time::SetScale(0);
+    m_Animator->SetTrigger("Hide");
+    m_Animator->Owner().SetActive(false);
+    m_Animator->Owner().SetActive(true);
+    m_Animator->SetTrigger(Animator::Hash("Show"));
+    RunFrames();
+    EXPECT_FLOAT_EQ(m_Animator->CurrentStateLength(), 0.4f);
+    EXPECT_LT(m_Ear->volume, 0.1f);
+
+    RunSeconds(1);
+    EXPECT_THAT(m_Ear->heard, ElementsAre("shown"));
+    EXPECT_FALSE(m_Animator->IsPlaying());
+}
+
+TEST_F(AnimatorTest, AnEventMayDeactivateItsObjectWhichReturnsToRest) {
+    m_Ear->onHeard = [this] { m_Animator->Owner().SetActive(false); };
+    m_Animator->SetTrigger("Hide");
+    RunSeconds(1);
+    EXPECT_THAT(m_Ear->heard, ElementsAre("hidden"));
+    EXPECT_EQ(m_Ear->volume, 1);
+}
+
+TEST_F(AnimatorTest, TheLastIntegerOfAFrameWins) {
+    for (const int state : {1, 2}) {
+        m_Animator->SetTrigger("Go");
+        m_Animator->SetInteger("State", state);
+    }
+    RunFrames();
+    EXPECT_EQ(m_Animator->CurrentState(), "Two");
+}
+
+}  // namespace
+}  // namespace Engine
