@@ -9,6 +9,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 # No fused multiply-add: prices and replays must come out the same on every machine.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+# Debian 12's std::stable_sort trips this warning inside the standard library.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

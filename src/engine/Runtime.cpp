@@ -1,9 +1,9 @@
 #include "engine/Runtime.h"
 
-#include "engine/audio/Audio.h"
-#include "engine/physics/world/PhysicsWorld.h"
 #include "engine/animation/Mixer.h"
 #include "engine/animation/Tween.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/world/PhysicsWorld.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/Input.h"

@@ -77,7 +77,8 @@ bool Animator::IsPlaying(std::string_view state) const {
 }
 
 bool Animator::Holds(const State& state) const {
-    return std::ranges::all_of(state.when, [this](const auto& wanted) { return GetInteger(wanted.first) == wanted.second; });
+    return std::ranges::all_of(state.when,
+                               [this](const auto& wanted) { return GetInteger(wanted.first) == wanted.second; });
 }
 
 void Animator::OnStep() {
@@ -91,7 +92,8 @@ void Animator::OnStep() {
     }
     for (const auto& [name, state] : *m_States) {
         const bool byIntegers = state.trigger.empty() && !state.when.empty();
-        const bool called = byIntegers ? name != m_Current : trigger == Hash(state.trigger.empty() ? name : state.trigger);
+        const bool called =
+            byIntegers ? name != m_Current : trigger == Hash(state.trigger.empty() ? name : state.trigger);
         if (called && Holds(state)) return Play(name);
     }
 }

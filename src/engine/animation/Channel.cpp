@@ -14,11 +14,11 @@ Quat ToQuat(const Vec4& value) {
 
 /// The numbers that a field consists of; none for a switch, or a type that cannot be animated.
 std::span<float> FloatsOf(const FieldAccess& field) {
-    const std::size_t count = field.As<float>()                     ? 1
-                              : field.As<Vec2>()                    ? 2
-                              : field.As<Vec3>()                    ? 3
+    const std::size_t count = field.As<float>()                       ? 1
+                              : field.As<Vec2>()                      ? 2
+                              : field.As<Vec3>()                      ? 3
                               : field.As<Vec4>() || field.As<Color>() ? 4
-                                                                    : 0;
+                                                                      : 0;
     return {static_cast<float*>(field.value), count};
 }
 

@@ -46,7 +46,8 @@ void Track::ReadWave(const Reader& reader) {
 }
 
 Vec4 Track::Sample(float time, float clipLength) const {
-    if (m_Keys.empty()) return m_Base + m_Amplitude * std::sin((time / clipLength * m_Cycles + m_Phase) * 2 * Math::kPi);
+    if (m_Keys.empty())
+        return m_Base + m_Amplitude * std::sin((time / clipLength * m_Cycles + m_Phase) * 2 * Math::kPi);
 
     const auto next = std::ranges::upper_bound(m_Keys, time, {}, &Key::time);
     if (next == m_Keys.begin()) return next->value;

@@ -7,8 +7,11 @@ namespace Engine {
 namespace {
 
 float Bounce(float t) {
-    const auto hop = [left = 1 - t](float middle, float floor) { return 7.5625f * (left - middle) * (left - middle) + floor; };
-    return 1 - std::min({hop(0, 0), hop(1.5f / 2.75f, 0.75f), hop(2.25f / 2.75f, 0.9375f), hop(2.625f / 2.75f, 0.984375f)});
+    const auto hop = [left = 1 - t](float middle, float floor) {
+        return 7.5625f * (left - middle) * (left - middle) + floor;
+    };
+    return 1 -
+           std::min({hop(0, 0), hop(1.5f / 2.75f, 0.75f), hop(2.25f / 2.75f, 0.9375f), hop(2.625f / 2.75f, 0.984375f)});
 }
 
 /// The "in" form of each family, in the order of the enumeration. The other two forms mirror it.

@@ -97,7 +97,8 @@ ClipState& Mixer::StateFor(const Asset<Clip>& clip, int layer) {
 void Mixer::BindChannels(ClipState& state) {
     for (ClipState::Source& source : state.m_Sources) {
         source.channels.clear();
-        for (const Track& track : source.clip->Tracks()) source.channels.push_back(ChannelFor(track.target, state.m_Layer));
+        for (const Track& track : source.clip->Tracks())
+            source.channels.push_back(ChannelFor(track.target, state.m_Layer));
     }
 }
 
@@ -111,7 +112,8 @@ int Mixer::ChannelFor(const std::string& target, int layer) {
 
     const List<std::string>* mask = m_Masks.Find(layer);
     if (!mask) return index;
-    for (Ref<SceneObject> object = m_Channels[index].Animated(); object && object != &Owner(); object = object->Parent()) {
+    for (Ref<SceneObject> object = m_Channels[index].Animated(); object && object != &Owner();
+         object = object->Parent()) {
         if (mask->Contains(object->Name())) return index;
     }
     return -1;
@@ -210,7 +212,8 @@ void Mixer::Sample(const ClipState& state) {
         const float time = state.m_Time * (length / state.Length());
         for (int i = 0; i < source.channels.Count(); ++i) {
             if (source.channels[i] < 0) continue;
-            m_Channels[source.channels[i]].Add(source.clip->Tracks()[i].Sample(time, length), state.m_Weight * source.share);
+            m_Channels[source.channels[i]].Add(source.clip->Tracks()[i].Sample(time, length),
+                                               state.m_Weight * source.share);
         }
     }
 }

@@ -178,7 +178,9 @@ Tween Tweens::LookAt(SceneObject& object, Vec3 point, float seconds) {
 }
 
 Tween Tweens::Jump(SceneObject& object, Vec3 to, float height, float seconds) {
-    const auto hop = [=](const Vec3& from, float t) { return Towards(to)(from, t) + Math::kUp * (4 * height * t * (1 - t)); };
+    const auto hop = [=](const Vec3& from, float t) {
+        return Towards(to)(from, t) + Math::kUp * (4 * height * t * (1 - t));
+    };
     return TweenPose(object, seconds, &SceneObject::Position, &SceneObject::SetPosition, hop).SetEase(Ease::Linear);
 }
 

@@ -31,7 +31,8 @@ CameraShot VirtualCamera::WantedShot() const {
 void VirtualCamera::Track(float seconds) {
     constexpr float kLagLeft = 0.01f;
     const bool eases = std::exchange(m_Tracking, true) && m_Damping > 0;
-    m_Shot = eases ? CameraShot::Blend(m_Shot, WantedShot(), 1 - std::pow(kLagLeft, seconds / m_Damping)) : WantedShot();
+    m_Shot =
+        eases ? CameraShot::Blend(m_Shot, WantedShot(), 1 - std::pow(kLagLeft, seconds / m_Damping)) : WantedShot();
 }
 
 }  // namespace Engine

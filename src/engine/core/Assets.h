@@ -73,7 +73,7 @@ private:
 template <class T>
 struct Codec<Asset<T>> : ClonedByCopy<Asset<T>> {
     static void Read(const Reader& reader, Asset<T>& asset) {
-        if constexpr (Described<T> || requires { asset->Read(reader); }) {
+        if constexpr (Described<T> || requires { asset->Read(reader); } || requires { asset->Count(); }) {
             if (!reader.Value().IsText()) return Codec<Shared<T>>::Read(reader, asset);
         }
         const std::string& path = reader.Text();

@@ -149,10 +149,9 @@ struct std::coroutine_traits<Engine::Routine, Args...> {
 template <class Self, class... Args>
 struct std::coroutine_traits<Engine::Routine, Self, Args...> {
     static_assert(!(std::is_reference_v<Args> || ...), "A routine takes its parameters by value");
-    static_assert(
-        !std::is_reference_v<Self> || std::is_empty_v<std::remove_cvref_t<Self>> || !requires {
-            &std::remove_cvref_t<Self>::operator();
-        }, "A routine cannot be a lambda with captures: pass them as parameters");
+
+    // Inside its own body a lambda's type is incomplete, which no class with a method is.
+    static_assert(requires { sizeof(Self); }, "A routine is a named function: a lambda's captures would not last");
 
     using promise_type = Engine::Routine::Promise;
 };

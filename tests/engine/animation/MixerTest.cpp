@@ -36,7 +36,8 @@ protected:
             "Right": {"length": 2, "loop": true, "tracks": {"Arm:position": [1, 0, 0], "Leg:position": [1, 0, 0]}},
             "Walk": {"blend": ["Side"], "points": [{"at": -1, "clip": "Clips#Left"}, {"at": 1, "clip": "Clips#Right"}]}
         })");
-        m_Mixer = Spawn<Mixer>(R"({"Mixer": {}, "Ear": {}, "children": {"Arm": {"position": [5, 0, 0]}, "Hip/Leg": {}}})");
+        m_Mixer =
+            Spawn<Mixer>(R"({"Mixer": {}, "Ear": {}, "children": {"Arm": {"position": [5, 0, 0]}, "Hip/Leg": {}}})");
         m_Ear = m_Mixer->GetComponent<Ear>();
     }
 

@@ -11,7 +11,9 @@ TEST_F(TweenTest, RunsAfterItsDelayAndEndsExactlyOnItsTarget) {
     const Ref<SceneObject> object = SceneObject::Create("Jumper");
     const Vec3 landing(0.1f, 0, 7.3f);
     std::string calls;
-    Tweens::Jump(*object, landing, 2, 1).SetDelay(0.5f).OnStart([&] { calls += "start "; }).OnComplete([&] { calls += "end"; });
+    Tweens::Jump(*object, landing, 2, 1).SetDelay(0.5f).OnStart([&] { calls += "start "; }).OnComplete([&] {
+        calls += "end";
+    });
     object->SetActive(false);
 
     RunSeconds(0.4f);

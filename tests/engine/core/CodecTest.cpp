@@ -35,9 +35,9 @@ TEST(CodecTest, WritesBothFormsInOrderAndReadsThemBack) {
 
 TEST(CodecTest, StoredTextIsReadWholeOrNotAtAll) {
     EXPECT_EQ(FromJsonText<Record>(R"({"later": 1, "kills": 2})")->factor, 1);
-    for (const std::string& text : List<std::string>{"", "null", "[]", R"({"kills": 3)", R"({"kills": "3"})",
-                                                     R"({"kills": 3000000000})", R"({"kills": 1e300})",
-                                                     R"({"picks": {"x": true}})", std::string(100000, '[')}) {
+    for (const std::string& text :
+         List<std::string>{"", "null", "[]", R"({"kills": 3)", R"({"kills": "3"})", R"({"kills": 3000000000})",
+                           R"({"kills": 1e300})", R"({"picks": {"x": true}})", std::string(100000, '[')}) {
         EXPECT_FALSE(FromJsonText<Record>(text)) << text.substr(0, 40);
     }
 }

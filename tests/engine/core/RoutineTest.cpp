@@ -22,6 +22,11 @@ Routine IEInstant() {
     co_return;
 }
 
+template <class Awaitable>
+Routine IEAwait(Awaitable awaitable) {
+    co_await awaitable;
+}
+
 Routine IEFail() {
     co_await NextFrame();
     throw std::runtime_error("broken");
@@ -34,11 +39,11 @@ protected:
 
 TEST_F(RoutineTest, WaitsCostExactlyTheirFrames) {
     const std::pair<Routine (*)(), int> cases[] = {
-        {[]() -> Routine { co_await IEInstant(); }, 0},
-        {[]() -> Routine { co_await While([] { return false; }); }, 0},
-        {[]() -> Routine { co_await Seconds(0); }, 1},
-        {[]() -> Routine { co_await Seconds(0.0225f); }, 2},
-        {[]() -> Routine { co_await Routines::Start([]() -> Routine { co_await RealSeconds(0.04f); }()); }, 3},
+        {[] { return IEAwait(IEInstant()); }, 0},
+        {[] { return IEAwait(While([] { return false; })); }, 0},
+        {[] { return IEAwait(Seconds(0)); }, 1},
+        {[] { return IEAwait(Seconds(0.0225f)); }, 2},
+        {[] { return IEAwait(Routines::Start(IEAwait(RealSeconds(0.04f)))); }, 3},
     };
     for (const auto& [routine, frames] : cases) {
         const int start = Time::FrameCount();
@@ -84,10 +89,7 @@ TEST_F(RoutineTest, OneThatStopsItselfFinishesItsStepAndNoMore) {
 }
 
 TEST_F(RoutineTest, AnExceptionEndsTheWholeChainAsOneFault) {
-    const RoutineHandle handle = m_Worker->StartRoutine([]() -> Routine {
-        co_await IEFail();
-        ADD_FAILURE();
-    }());
+    const RoutineHandle handle = m_Worker->StartRoutine(IEAwait(IEFail()));
     RunFrames(3);
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_THAT(Faults::Take(), testing::ElementsAre("Worker (Worker): broken"));

@@ -13,7 +13,7 @@ namespace {
 TEST(MathTest, AnglesFollowTheWorldsConventions) {
     EXPECT_TRUE(Math::Approximately(Math::FromYaw(90) * Math::kForward, Math::kRight));
     EXPECT_TRUE(Math::Approximately(Math::FromEuler({90, 0, 0}) * Math::kForward, -Math::kUp));
-    for (const Vec3 angles : {Vec3(30, 300, 10), Vec3(340, 45, 200), Vec3(90, 120, 0)}) {
+    for (const Vec3& angles : {Vec3(30, 300, 10), Vec3(340, 45, 200), Vec3(90, 120, 0)}) {
         EXPECT_LT(glm::distance(Math::ToEuler(Math::FromEuler(angles)), angles), 0.01f);
     }
     EXPECT_LT(Math::Angle(Math::LookRotation({1, -1, 0}), Math::FromEuler({45, 90, 0})), 0.01f);

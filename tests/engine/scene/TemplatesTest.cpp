@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-enum class Finish { Matte, Shiny = 4 };
+enum class Gloss { Matte, Shiny = 4 };
 
 class Lamp : public Component {
 public:
@@ -15,7 +15,7 @@ public:
     }
 
     Color color;
-    Finish finish{};
+    Gloss finish{};
     List<Ref<SceneObject>> bulbs;
     Ref<Lamp> spare;
     int hoursLit = 0;
@@ -30,18 +30,20 @@ using TemplatesTest = EngineTest;
 
 TEST_F(TemplatesTest, ACloneOfALiveObjectRemapsInnerLinksAndForgetsUnlistedState) {
     Assets::Put("Spare", R"({"Lamp": {}})");
-    const auto lamp = Spawn<Lamp>(R"({"DeskLamp": {"bulbs": ["Bulb"], "spare": "@Spare"}, "children": {"Arm/Bulb": {}}})");
+    const auto lamp =
+        Spawn<Lamp>(R"({"DeskLamp": {"bulbs": ["Bulb"], "spare": "@Spare"}, "children": {"Arm/Bulb": {}}})");
     const Ref<SceneObject> outsider = SceneObject::Create("Outsider");
     lamp->bulbs.push_back(SceneObject::Create("Added", lamp->Owner()));
     lamp->bulbs.push_back(outsider);
-    lamp->finish = Finish::Shiny;
+    lamp->finish = Gloss::Shiny;
     lamp->hoursLit = 3;
 
     const Ref<Lamp> copy = Clone(lamp);
-    EXPECT_THAT(copy->bulbs, testing::ElementsAre(copy->Owner().Find("Arm/Bulb"), copy->Owner().Find("Added"), outsider));
+    EXPECT_THAT(copy->bulbs,
+                testing::ElementsAre(copy->Owner().Find("Arm/Bulb"), copy->Owner().Find("Added"), outsider));
     EXPECT_TRUE(copy.As<DeskLamp>());
     EXPECT_TRUE(copy->spare == lamp->spare && copy->spare->Owner().IsTemplate());
-    EXPECT_EQ(copy->finish, Finish::Shiny);
+    EXPECT_EQ(copy->finish, Gloss::Shiny);
     EXPECT_EQ(copy->hoursLit, 0);
 }
 
@@ -60,7 +62,7 @@ TEST_F(TemplatesTest, EmbeddedTemplatesTakeParametersAndKeepTheirOwnLinks) {
     const Ref<Lamp> second = room->Child(1).GetComponent<Lamp>();
     EXPECT_EQ(second->Name(), "Lamp");
     EXPECT_EQ(second->color, (Color{1, 0, 0, 0.5f}));
-    EXPECT_EQ(second->finish, Finish::Shiny);
+    EXPECT_EQ(second->finish, Gloss::Shiny);
     EXPECT_EQ(second->bulbs, second->Owner().Children());
 }
 
