@@ -3,7 +3,7 @@ centroid VARYING vec3 vNormal;
 centroid VARYING vec4 vColor;
 centroid VARYING vec3 vWorld;
 flat VARYING vec4 vFlash;
-flat VARYING vec3 vShares;  // sunlight, shadows, opacity
+flat VARYING vec2 vShares;  // sunlight, opacity
 #ifdef SHADOWS
 VARYING vec3 vShadow;
 #endif
@@ -32,10 +32,10 @@ void main() {
     gl_Position = uViewProjection * vec4(world, 1.0);
 
     int swatch = int(aIds.y * 255.0 + 0.5);
-    vec3 painted = texelFetch(uSwatches, ivec2(min(swatch, textureSize(uSwatches, 0).x) - 1, 0), 0).rgb;
+    vec3 painted = texelFetch(uSwatches, ivec2(clamp(swatch, 1, textureSize(uSwatches, 0).x) - 1, 0), 0).rgb;
     vColor = vec4(aColor.rgb * iTint.rgb * (swatch > 0 ? painted : vec3(1.0)), aColor.a);
     vFlash = iFlash;
-    vShares = vec3(iSetting.yz, iTint.a);
+    vShares = vec2(iSetting.y, iTint.a);
 #ifdef SHADOWS
     vShadow = (uWorldToShadow * vec4(world + vNormal * uShadowOffset, 1.0)).xyz * 0.5 + 0.5;
 #endif
@@ -67,7 +67,7 @@ float Sunlit() {
                 texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b);
     vec2 edge = abs(vShadow.xy - 0.5);
     float inMap = clamp((0.5 - max(edge.x, edge.y)) * 40.0, 0.0, 1.0);
-    return mix(1.0, lit * 0.25, vShares.y * inMap);
+    return mix(1.0, lit * 0.25, inMap);
 }
 #else
 float Sunlit() { return 1.0; }
@@ -119,6 +119,6 @@ void main() {
     float clear = clamp((vWorld.y - uFogRange.y) / (uFogRange.x - uFogRange.y), 0.0, 1.0);
     clear *= clear;
     color = mix(Backdrop(gl_FragCoord.xy), color, clear);
-    oColor = vec4(color, mix(1.0, max(glow, vFlash.a * 0.5) * clear, uGlowInAlpha)) * vShares.z;
+    oColor = vec4(color, mix(1.0, max(glow, vFlash.a * 0.5) * clear, uGlowInAlpha)) * vShares.y;
 }
 #endif

@@ -1,14 +1,73 @@
 #include "engine/render/passes/ScenePass.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/gl/Gpu.h"
-#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/passes/CameraBuffers.h"
+#include "engine/render/passes/DrawList.h"
+#include "engine/render/passes/Lighting.h"
 
 namespace Engine {
+namespace {
+
+View ViewOf(const Camera& camera) {
+    const SceneObject& eye = camera.Owner();
+    return {camera.ViewProjection(), camera.GetFrustum(), eye.Right(), eye.Up(), eye.Forward()};
+}
+
+void DrawSky(const Lighting& lighting, bool glowInAlpha) {
+    Gpu::SetState(Blend::Opaque, Depth::Test);
+    Shader& shader = Shader::Use("Sky");
+    lighting.ApplyBackdrop(shader);
+    shader.Set("uAlpha", glowInAlpha ? 0.0f : 1.0f);
+    DrawScreenTriangle();
+}
+
+void DrawSamples(Camera& camera, const Lighting& lighting, DrawList& list) {
+    const bool glowInAlpha = camera.HasPostProcessing();
+    list.meshes.DrawShadows();
+
+    camera.Buffers().samples.Begin();
+    Gpu::Clear(camera.Background());
+    list.meshes.DrawOpaque(glowInAlpha);
+    if (lighting.HasSky() || glowInAlpha) DrawSky(lighting, glowInAlpha);
+    list.decals.Draw(glowInAlpha);
+    list.meshes.DrawSeeThrough(glowInAlpha);
+    list.effects.Draw(glowInAlpha);
+    DebugLines::Draw(list.view.viewProjection);
+}
+
+void CopyToScreen(Texture& picture) {
+    Gpu::BindScreen();
+    Gpu::SetState(Blend::Premultiplied, Depth::Ignore);
+    Shader::Use("Copy").Set("uSource", picture);
+    DrawScreenTriangle();
+}
+
+}  // namespace
 
 void DrawScene(Camera& camera) {
-    camera.Target() ? camera.Target()->Begin() : Gpu::BindScreen();
-    Gpu::Clear(camera.Background());
+    const View view = ViewOf(camera);
+    const Lighting lighting(camera);
+    DrawList list(view, lighting);
+    for (const Ref<Drawable>& drawable : Drawable::All()) {
+        if (camera.CullingMask().Contains(drawable->Owner().Layer())) drawable->Submit(list);
+    }
+    DrawSamples(camera, lighting, list);
+
+    CameraBuffers& buffers = camera.Buffers();
+    if (camera.HasPostProcessing()) {
+        buffers.samples.ResolveInto(buffers.picture);
+        list.post.Draw(camera);
+    } else if (camera.Target()) {
+        buffers.samples.ResolveInto(*camera.Target());
+        camera.Target()->Begin();
+    } else {
+        buffers.samples.ResolveInto(buffers.picture);
+        CopyToScreen(buffers.picture);
+    }
 }
 
 }  // namespace Engine

@@ -1,0 +1,86 @@
+#include "engine/render/Drawable.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Roster.h"
+
+namespace Engine {
+namespace {
+
+/// What the cameras see at this moment.
+class Sight {
+public:
+    Sight() {
+        for (const Ref<Camera>& camera : Camera::All()) m_Views.emplace_back(camera->CullingMask(), camera->GetFrustum());
+    }
+
+    bool Includes(const Drawable& drawable) const {
+        const Bounds bounds = drawable.WorldBounds();
+        return std::ranges::any_of(m_Views, [&](const auto& view) {
+            return view.first.Contains(drawable.Owner().Layer()) && view.second.Touches(bounds);
+        });
+    }
+
+private:
+    List<std::pair<LayerMask, Frustum>> m_Views;
+};
+
+}  // namespace
+
+void Drawable::Describe(Fields<Drawable>& fields) {
+    fields.Add("material", &Drawable::m_Material);
+    fields.Add("castShadows", &Drawable::m_CastsShadows);
+    fields.Add("receiveShadows", &Drawable::m_ReceivesShadows);
+    fields.Add("sortingOrder", &Drawable::m_SortingOrder);
+}
+
+const List<Ref<Drawable>>& Drawable::All() { return Roster<Drawable>(); }
+
+void Drawable::StepAll() {
+    const Sight sight;
+    List<Ref<Drawable>> changed;
+    for (const Ref<Drawable>& entry : All()) {
+        Drawable& drawable = *entry;
+        Faults::Guard(&drawable, [&] { drawable.Step(); });
+        if (drawable.m_IsWatched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(entry);
+    }
+    // Afterwards, as a watcher may switch objects on and off.
+    for (const Ref<Drawable>& drawable : changed) {
+        if (!drawable || !drawable->IsActiveAndEnabled()) continue;
+        drawable->m_WasVisible = !drawable->m_WasVisible;
+        Faults::Guard(drawable.Get(), [&] { drawable->m_OnVisibilityChanged.Raise(drawable->m_WasVisible); });
+    }
+}
+
+Color Drawable::GetColor(const std::string& name, Color fallback) const {
+    return m_ColorOverrides.ValueOr(name, m_Material ? m_Material->GetColor(name, fallback) : fallback);
+}
+
+float Drawable::GetFloat(const std::string& name, float fallback) const {
+    return m_FloatOverrides.ValueOr(name, m_Material ? m_Material->GetFloat(name, fallback) : fallback);
+}
+
+bool Drawable::IsVisible() const { return IsActiveAndEnabled() && Sight().Includes(*this); }
+
+void Drawable::WatchVisibility(Action<bool> watcher) {
+    m_OnVisibilityChanged.Add(std::move(watcher));
+    m_IsWatched = true;
+}
+
+void Drawable::OnEnable() {
+    m_Slot = All().Count();
+    Roster<Drawable>().push_back(this);
+}
+
+void Drawable::OnDisable() {
+    List<Ref<Drawable>>& all = Roster<Drawable>();
+    all.back()->m_Slot = m_Slot;
+    all[m_Slot] = all.back();
+    all.pop_back();
+}
+
+Color Drawable::Tint() const {
+    static const std::string kName = "_Color";
+    return GetColor(kName, Color::White());
+}
+
+}  // namespace Engine

@@ -1,0 +1,163 @@
+#include "engine/render/passes/MeshPass.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/passes/Lighting.h"
+
+namespace Engine {
+namespace {
+
+/// As the include "Joints" reads them.
+constexpr int kJointTexelsPerRow = 128 * 3;
+
+enum TextureUnit { kSwatchUnit, kJointUnit, kShadowUnit };
+
+struct Resources {
+    Shared<Texture> joints;
+    Shared<RenderTarget> shadowMap;
+    Texture white;
+    Material standard;
+};
+
+void UploadJoints(std::vector<Vec4>& rows) {
+    const Vec2i size(kJointTexelsPerRow, rows.size() / kJointTexelsPerRow + 1);
+    rows.resize(size_t(size.x) * size.y);
+    Shared<Texture>& joints = PerRun<Resources>().joints;
+    if (!joints || joints->Size().y < size.y) {
+        joints = MakeShared<Texture>(size * Vec2i(1, 2), Texture::Format::RgbaFloat, Texture::Filter::Nearest);
+    }
+    joints->Write({}, size, rows.data());
+}
+
+void ApplyMaterial(Shader& shader, const Material* given) {
+    Resources& resources = PerRun<Resources>();
+    const Material& material = given ? *given : resources.standard;
+    const Asset<Texture> swatches = material.MainTexture();
+    shader.Set("uSwatches", swatches ? *swatches : resources.white, kSwatchUnit);
+    shader.Set("uFinish", Vec4(material.GetFloat("_Gloss", 0.22f), material.GetFloat("_Bevel", 0.2f),
+                               material.GetFloat("_Rim", 0.3f), material.GetFloat("_Glow")));
+}
+
+}  // namespace
+
+void MeshPass::Add(const Mesh& mesh, const Mat4& matrix, const MeshLook& look) {
+    if (mesh.Pieces().empty()) {
+        if (AddPosed(mesh, mesh.LocalBounds().Transformed(matrix), look)) AddJoint(matrix);
+    }
+    for (const Mesh::Piece& piece : mesh.Pieces()) Add(*piece.mesh, matrix * piece.matrix, look);
+}
+
+bool MeshPass::AddPosed(const Mesh& mesh, const Bounds& bounds, const MeshLook& look) {
+    if (look.tint.a == 0 || m_Lighting.IsLostInFog(bounds)) return false;
+    const bool opaque = look.tint.a == 255;
+    const bool seen = m_View.frustum.Touches(bounds);
+    const bool shades = opaque && look.castsShadows && m_Lighting.CouldShade(bounds);
+    if (!seen && !shades) return false;
+
+    const Vec3 top = bounds.center + Vec3(0, bounds.size.y / 2, 0);
+    const Instance instance{float(m_JointRows.size() / 3),     m_Lighting.SunShare(look.layer), look.tint, look.flash,
+                            m_Lighting.LampShares(look.layer), glm::dot(top, m_View.forward)};
+    if (shades) BatchFor(m_Casters, mesh, nullptr, false).instances.push_back(instance);
+    if (seen) {
+        Batch& batch = BatchFor(opaque ? m_Opaque : m_SeeThrough, mesh, look.material, look.receivesShadows);
+        batch.instances.push_back(instance);
+        batch.top = std::max(batch.top, top.y);
+    }
+    return true;
+}
+
+void MeshPass::AddJoint(const Mat4& matrix) {
+    const Mat4 rows = glm::transpose(matrix);
+    m_JointRows.insert(m_JointRows.end(), &rows[0], &rows[3]);
+}
+
+void MeshPass::DrawShadows() {
+    UploadJoints(m_JointRows);
+    if (m_Casters.empty()) return;
+
+    Resources& resources = PerRun<Resources>();
+    const Vec2i size(Lighting::ShadowMapSize());
+    if (!resources.shadowMap || resources.shadowMap->Size() != size) {
+        resources.shadowMap = MakeShared<RenderTarget>(size, Texture::Format::Depth);
+    }
+    resources.shadowMap->Begin();
+    Gpu::Clear(Color::Clear());
+    Gpu::SetState(Blend::Opaque, Depth::TestAndWrite, true);
+    Shader& shader = Shader::Use("ShadowCaster");
+    shader.Set("uViewProjection", m_Lighting.WorldToShadow());
+    shader.Set("uJoints", *resources.joints, kJointUnit);
+    for (const Batch& batch : m_Casters) Draw(batch);
+}
+
+void MeshPass::DrawOpaque(bool glowInAlpha) {
+    // What is high or near comes first, so that what it hides is never shaded.
+    std::ranges::stable_sort(m_Opaque, std::greater(), &Batch::top);
+    for (Batch& batch : m_Opaque) std::ranges::stable_sort(batch.instances, std::less(), &Instance::depth);
+    Gpu::SetState(Blend::Opaque, Depth::TestAndWrite, true);
+    DrawLit(m_Opaque, glowInAlpha);
+}
+
+void MeshPass::DrawSeeThrough(bool glowInAlpha) {
+    for (Batch& batch : m_SeeThrough) std::ranges::stable_sort(batch.instances, std::greater(), &Instance::depth);
+    Gpu::SetState(glowInAlpha ? Blend::Matte : Blend::Premultiplied, Depth::Test, true);
+    DrawLit(m_SeeThrough, false);
+}
+
+MeshPass::Batch& MeshPass::BatchFor(List<Batch>& batches, const Mesh& mesh, const Material* material,
+                                    bool receivesShadows) {
+    for (Batch& batch : batches) {
+        if (batch.mesh == &mesh && batch.material == material && batch.receivesShadows == receivesShadows) return batch;
+    }
+    return batches.emplace_back(Batch{&mesh, material, receivesShadows});
+}
+
+void MeshPass::Draw(const Batch& batch) {
+    using enum Attribute::Type;
+    using Vertex = Mesh::Vertex;
+    Shared<Geometry>& geometry = batch.mesh->Uploaded();
+    if (!geometry) {
+        geometry = MakeShared<Geometry>(VertexLayout{sizeof(Vertex),
+                                                     {{Floats, 3, offsetof(Vertex, position)},
+                                                      {Floats, 3, offsetof(Vertex, normal)},
+                                                      {Bytes, 4, offsetof(Vertex, color)},
+                                                      {Bytes, 2, offsetof(Vertex, joint)}}},
+                                        VertexLayout{sizeof(Instance),
+                                                     {{Floats, 2, offsetof(Instance, firstJoint)},
+                                                      {Bytes, 4, offsetof(Instance, tint)},
+                                                      {Bytes, 4, offsetof(Instance, flash)},
+                                                      {Floats, 4, offsetof(Instance, lampShares)}}});
+    }
+    if (geometry->IsEmpty()) {
+        geometry->SetVertices(batch.mesh->Vertices());
+        geometry->SetIndices(batch.mesh->Indices());
+    }
+    geometry->SetInstances(std::as_bytes(std::span(batch.instances)));
+    geometry->DrawTriangles(0, batch.mesh->Indices().size(), batch.instances.size());
+}
+
+void MeshPass::DrawLit(const List<Batch>& batches, bool glowInAlpha) const {
+    Shader* shader = nullptr;
+    bool shadows = false;
+    for (const Batch& batch : batches) {
+        const bool wantsShadows = batch.receivesShadows && !m_Casters.empty();
+        if (!shader || shadows != wantsShadows) shader = &UseLitShader(wantsShadows, glowInAlpha);
+        shadows = wantsShadows;
+        ApplyMaterial(*shader, batch.material);
+        Draw(batch);
+    }
+}
+
+Shader& MeshPass::UseLitShader(bool shadows, bool glowInAlpha) const {
+    Resources& resources = PerRun<Resources>();
+    Shader& shader = Shader::Use(fmt::format("Standard{}{}", shadows ? " SHADOWS" : "", m_Lighting.HasLamps() ? " LAMPS" : ""));
+    m_Lighting.Apply(shader);
+    shader.Set("uViewProjection", m_View.viewProjection);
+    shader.Set("uGlowInAlpha", glowInAlpha ? 1.0f : 0.0f);
+    shader.Set("uJoints", *resources.joints, kJointUnit);
+    if (shadows) shader.Set("uShadowMap", *resources.shadowMap, kShadowUnit);
+    return shader;
+}
+
+}  // namespace Engine
