@@ -14,8 +14,12 @@ void Atmosphere::Describe(Fields<Atmosphere>& fields) {
     fields.Add("ambientBelow", &Atmosphere::ambientBelow);
 }
 
-void Atmosphere::OnEnable() { Roster<Atmosphere>().push_back(this); }
+void Atmosphere::OnEnable() {
+    Roster<Atmosphere>().push_back(this);
+}
 
-void Atmosphere::OnDisable() { Roster<Atmosphere>().Remove(this); }
+void Atmosphere::OnDisable() {
+    Roster<Atmosphere>().Remove(this);
+}
 
 }  // namespace Engine

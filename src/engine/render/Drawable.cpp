@@ -10,7 +10,8 @@ namespace {
 class Sight {
 public:
     Sight() {
-        for (const Ref<Camera>& camera : Camera::All()) m_Views.emplace_back(camera->CullingMask(), camera->GetFrustum());
+        for (const Ref<Camera>& camera : Camera::All())
+            m_Views.emplace_back(camera->CullingMask(), camera->GetFrustum());
     }
 
     bool Includes(const Drawable& drawable) const {
@@ -33,7 +34,9 @@ void Drawable::Describe(Fields<Drawable>& fields) {
     fields.Add("sortingOrder", &Drawable::m_SortingOrder);
 }
 
-const List<Ref<Drawable>>& Drawable::All() { return Roster<Drawable>(); }
+const List<Ref<Drawable>>& Drawable::All() {
+    return Roster<Drawable>();
+}
 
 void Drawable::StepAll() {
     const Sight sight;
@@ -59,7 +62,9 @@ float Drawable::GetFloat(const std::string& name, float fallback) const {
     return m_FloatOverrides.ValueOr(name, m_Material ? m_Material->GetFloat(name, fallback) : fallback);
 }
 
-bool Drawable::IsVisible() const { return IsActiveAndEnabled() && Sight().Includes(*this); }
+bool Drawable::IsVisible() const {
+    return IsActiveAndEnabled() && Sight().Includes(*this);
+}
 
 void Drawable::WatchVisibility(Action<bool> watcher) {
     m_OnVisibilityChanged.Add(std::move(watcher));

@@ -16,8 +16,12 @@ void Light::Describe(Fields<Light>& fields) {
     fields.Add("castShadows", &Light::m_CastsShadows);
 }
 
-void Light::OnEnable() { Roster<Light>().push_back(this); }
+void Light::OnEnable() {
+    Roster<Light>().push_back(this);
+}
 
-void Light::OnDisable() { Roster<Light>().Remove(this); }
+void Light::OnDisable() {
+    Roster<Light>().Remove(this);
+}
 
 }  // namespace Engine

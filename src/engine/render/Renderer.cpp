@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/passes/ScenePass.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ void DrawOverlays() {
 }  // namespace
 
 void Renderer::Step() {
+    Drawable::StepAll();
     DebugLines::Step();
 }
 

@@ -23,7 +23,9 @@ float Fade(float value, float full, float none) {
 }
 
 /// 1 inside an edge, with a rim just wide enough to look smooth.
-float Within(float distance, float edge) { return Fade(distance, edge - 0.04f, edge); }
+float Within(float distance, float edge) {
+    return Fade(distance, edge - 0.04f, edge);
+}
 
 /// A white heart in a solid body, with a halo.
 Texel Hot(float r) {
@@ -38,8 +40,8 @@ float BetweenPoints(float x, float y, int points) {
 }
 
 Texel Puff(float x, float y) {
-    constexpr float kBalls[][3] = {{0, 0.36f, 0.56f}, {-0.46f, 0.02f, 0.48f}, {0.48f, 0.06f, 0.46f},
-                                   {-0.2f, -0.42f, 0.48f}, {0.3f, -0.38f, 0.46f}, {0, 0, 0.5f}};
+    constexpr float kBalls[][3] = {{0, 0.36f, 0.56f},      {-0.46f, 0.02f, 0.48f}, {0.48f, 0.06f, 0.46f},
+                                   {-0.2f, -0.42f, 0.48f}, {0.3f, -0.38f, 0.46f},  {0, 0, 0.5f}};
     float outside = 1, outsideLit = 1;
     for (const auto& [cx, cy, radius] : kBalls) {
         outside = std::min(outside, std::hypot(x - cx, y - cy) - radius);
@@ -106,7 +108,9 @@ struct Painted {
 
 }  // namespace
 
-Texture& Atlas() { return PerRun<Painted>().texture; }
+Texture& Atlas() {
+    return PerRun<Painted>().texture;
+}
 
 Box2 CellOf(EffectSprite sprite) {
     const Vec2 centre = (Vec2(int(sprite) % kCellsPerRow, int(sprite) / kCellsPerRow) + 0.5f) / float(kCellsPerRow);

@@ -7,7 +7,24 @@ namespace Engine {
 class Texture;
 
 /// The pictures that effects are made of. They are white, and take the effect's colour.
-enum class EffectSprite { Glow, Orb, Bolt, Disc, Square, Lane, Ring, Wave, Bubble, Spark, Burst, Star, Plus, Shard, Puff, Flame };
+enum class EffectSprite {
+    Glow,
+    Orb,
+    Bolt,
+    Disc,
+    Square,
+    Lane,
+    Ring,
+    Wave,
+    Bubble,
+    Spark,
+    Burst,
+    Star,
+    Plus,
+    Shard,
+    Puff,
+    Flame
+};
 
 enum class EffectBlend {
     Matte,     ///< Covers what is behind it: smoke, dust, warnings.

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-float Spread::Pick() const { return min == max ? min : Random::Cosmetic().Range(min, max); }
+float Spread::Pick() const {
+    return min == max ? min : Random::Cosmetic().Range(min, max);
+}
 
 void Spread::Read(const Reader& reader) {
     const Vec2 ends = reader.As<Vec2>();

@@ -55,11 +55,13 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (const Ref<ParticleSystem>& system : Owner().GetComponentsInChildren<ParticleSystem>()) system->m_Playing = false;
+    for (const Ref<ParticleSystem>& system : Owner().GetComponentsInChildren<ParticleSystem>())
+        system->m_Playing = false;
 }
 
 void ParticleSystem::Clear() {
-    for (const Ref<ParticleSystem>& system : Owner().GetComponentsInChildren<ParticleSystem>()) system->m_Particles.clear();
+    for (const Ref<ParticleSystem>& system : Owner().GetComponentsInChildren<ParticleSystem>())
+        system->m_Particles.clear();
 }
 
 Bounds ParticleSystem::WorldBounds() const {
@@ -80,7 +82,8 @@ void ParticleSystem::Submit(DrawList& list) const {
     if (!mesh) return SubmitSprites(list.effects);
 
     const Color tint = Tint();
-    MeshLook look{.material = SharedMaterial().get(), .layer = Owner().Layer(), .castsShadows = false, .receivesShadows = false};
+    MeshLook look{
+        .material = SharedMaterial().get(), .layer = Owner().Layer(), .castsShadows = false, .receivesShadows = false};
     for (const Particle& particle : m_Particles) {
         const Sample sample = SampleOf(particle, tint);
         const Quat tumble = Math::FromEuler(Vec3(1, 0.7f, 0.3f) * particle.rotation);
@@ -249,9 +252,12 @@ ParticleSystem::Sample ParticleSystem::SampleOf(const Particle& particle, const 
     const float t = particle.age / particle.lifetime;
     const float growth = sizeOverLife.IsEmpty() ? 1 : std::max(sizeOverLife.Evaluate(t), 0.0f);
     return {localSpace ? Owner().TransformPoint(particle.position) : particle.position,
-            particle.color * colorOverLife.Evaluate(t) * tint, particle.size * growth * (localSpace ? ObjectScale() : 1)};
+            particle.color * colorOverLife.Evaluate(t) * tint,
+            particle.size * growth * (localSpace ? ObjectScale() : 1)};
 }
 
-float ParticleSystem::ObjectScale() const { return std::abs(Owner().WorldScale().x); }
+float ParticleSystem::ObjectScale() const {
+    return std::abs(Owner().WorldScale().x);
+}
 
 }  // namespace Engine

@@ -14,7 +14,9 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
     fields.Add("spin", &SpriteRenderer::m_Spin);
 }
 
-Bounds SpriteRenderer::WorldBounds() const { return {Owner().Position(), Vec3(glm::length(WorldSize()))}; }
+Bounds SpriteRenderer::WorldBounds() const {
+    return {Owner().Position(), Vec3(glm::length(WorldSize()))};
+}
 
 void SpriteRenderer::Submit(DrawList& list) const {
     if (!list.effects.Begin(*this, Look())) return;

@@ -51,6 +51,8 @@ void ModelRenderer::Submit(DrawList& list) const {
     }
 }
 
-void ModelRenderer::OnExpand(const Reader& settings) { SetModel(settings.Member("model").As<Asset<Model>>()); }
+void ModelRenderer::OnExpand(const Reader& settings) {
+    SetModel(settings.Member("model").As<Asset<Model>>());
+}
 
 }  // namespace Engine

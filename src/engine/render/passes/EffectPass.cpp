@@ -22,7 +22,7 @@ bool EffectPass::Begin(const Drawable& drawable, const EffectLook& look) {
 void EffectPass::AddQuad(const Vec3& centre, const Vec3& across, const Vec3& along, const Color& color) {
     const PackedColor packed = PackedColor::From(color);
     if (packed.a == 0) return;
-    for (const Vec2 point : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& point : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         AddVertex(centre + across * point.x + along * point.y, point, packed);
     }
 }
@@ -69,7 +69,8 @@ void EffectPass::Draw(bool glowInAlpha) {
     };
     if (m_Vertices.empty()) return;
 
-    std::ranges::sort(m_Runs, {}, [](const Run& run) { return std::tuple(run.glows, run.sortingOrder, run.nearness, run.id); });
+    std::ranges::sort(m_Runs, {},
+                      [](const Run& run) { return std::tuple(run.glows, run.sortingOrder, run.nearness, run.id); });
     std::vector<uint32_t> indices;
     size_t matteCount = 0;
     for (const Run& run : m_Runs) {

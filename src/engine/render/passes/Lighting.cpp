@@ -26,9 +26,13 @@ constexpr float kShadowWidthStep = 4;
 /// The share of a spot light's cone over which it fades out.
 constexpr float kSpotSoftness = 0.35f;
 
-Vec3 Rgb(const Color& color) { return color.ToVec4(); }
+Vec3 Rgb(const Color& color) {
+    return color.ToVec4();
+}
 
-Vec3 Brightness(const Light& light) { return Rgb(light.GetColor()) * light.Intensity() * kLightPerIntensity; }
+Vec3 Brightness(const Light& light) {
+    return Rgb(light.GetColor()) * light.Intensity() * kLightPerIntensity;
+}
 
 Vec4 ConeOf(const Light& lamp) {
     if (lamp.GetKind() != Light::Kind::Spot) return {0, 0, 0, -1};
@@ -50,9 +54,13 @@ Lighting::Lighting(const Camera& camera) : m_Camera(camera) {
     if (m_Sun && m_Sun->CastsShadows()) FitShadows();
 }
 
-bool Lighting::HasSky() const { return m_Atmosphere && m_Atmosphere->sky; }
+bool Lighting::HasSky() const {
+    return m_Atmosphere && m_Atmosphere->sky;
+}
 
-float Lighting::SunShare(int layer) const { return m_Sun && m_Sun->CullingMask().Contains(layer) ? 1 : 0; }
+float Lighting::SunShare(int layer) const {
+    return m_Sun && m_Sun->CullingMask().Contains(layer) ? 1 : 0;
+}
 
 Vec4 Lighting::LampShares(int layer) const {
     Vec4 shares;
@@ -60,7 +68,9 @@ Vec4 Lighting::LampShares(int layer) const {
     return shares;
 }
 
-int Lighting::ShadowMapSize() { return 512 << int(Quality::Current().shadowResolution); }
+int Lighting::ShadowMapSize() {
+    return 512 << int(Quality::Current().shadowResolution);
+}
 
 void Lighting::ApplyBackdrop(Shader& shader) const {
     Material sky;
@@ -109,7 +119,8 @@ void Lighting::ChooseLights() {
     if (m_Lamps.Count() <= kMostLamps) return;
 
     const Vec3 middle = PointAtHeight(Vec2(0.5f), m_GroundHeight);
-    std::ranges::stable_sort(m_Lamps, {}, [&](Ref<Light> lamp) { return glm::distance(lamp->Owner().Position(), middle); });
+    std::ranges::stable_sort(m_Lamps, {},
+                             [&](Ref<Light> lamp) { return glm::distance(lamp->Owner().Position(), middle); });
     m_Lamps.resize(kMostLamps);
 }
 

@@ -151,7 +151,8 @@ void MeshPass::DrawLit(const List<Batch>& batches, bool glowInAlpha) const {
 
 Shader& MeshPass::UseLitShader(bool shadows, bool glowInAlpha) const {
     Resources& resources = PerRun<Resources>();
-    Shader& shader = Shader::Use(fmt::format("Standard{}{}", shadows ? " SHADOWS" : "", m_Lighting.HasLamps() ? " LAMPS" : ""));
+    Shader& shader =
+        Shader::Use(fmt::format("Standard{}{}", shadows ? " SHADOWS" : "", m_Lighting.HasLamps() ? " LAMPS" : ""));
     m_Lighting.Apply(shader);
     shader.Set("uViewProjection", m_View.viewProjection);
     shader.Set("uGlowInAlpha", glowInAlpha ? 1.0f : 0.0f);

@@ -1,0 +1,132 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/math/Random.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/mesh/ModelRenderer.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() { Assets::Put("Sample", Assets::ReadText("../tests/engine/render/Sample").value()); }
+
+    static Ref<SceneObject> Place(const std::string& entry, const Vec3& position, float yaw = 0) {
+        const Ref<SceneObject> object = Clone(Templates::Require("Sample#" + entry));
+        object->SetPosition(position);
+        object->SetRotation(Math::FromYaw(yaw));
+        return object;
+    }
+
+    static void LayGround() {
+        for (int i = 0; i < 25; ++i) {
+            if (i != 15) Place("Tile", Vec3(i % 5 - 1.5f, 0, i / 5 - 1.5f) * 5.0f);
+        }
+        RandomStream random(3);
+        List<Ref<MeshRenderer>> columns;
+        for (int i = 0; i < 24 * 24; ++i) {
+            const Vec3 position(float(i % 24 - 9) * 2.5f, random.Range(-19.0f, -4.0f), float(i / 24 - 9) * 2.5f);
+            const bool underTiles = Bounds{{2.5f, 0, 2.5f}, {28, 100, 28}}.Contains(position);
+            if (!underTiles && random.Value() < 0.6f)
+                columns.push_back(Place("Column", position)->GetComponent<MeshRenderer>());
+        }
+        const Ref<SceneObject> field = Place("Column", {});
+        field->GetComponent<MeshRenderer>()->SetSharedMesh(MeshRenderer::Merge(columns, *field));
+        for (const Ref<MeshRenderer>& column : columns) column->Owner().DestroyImmediately();
+    }
+
+    static Ref<SceneObject> StageBattle() {
+        const Ref<SceneObject> scene = Place("Scene", {});
+        LayGround();
+        for (int i = 0; i < 5; ++i) Place("EnemyShot", Vec3(-1, 1, 3.5f) + Vec3(-0.9f, 0, -0.5f) * float(i));
+        const Ref<SceneObject> shot = Place("HeroShot", {-2, 1, -1.7f}, 78);
+        for (int frame = 0; frame < 10; ++frame) {
+            shot->SetPosition(shot->Position() + shot->Forward() * 0.28f);
+            RunFrames();
+        }
+        return scene;
+    }
+
+    Bitmap Draw() {
+        Renderer::DrawFrame();
+        return m_Window.Capture();
+    }
+
+    static Color ColorAt(const Bitmap& picture, const Vec3& world) {
+        const Vec3 point = Camera::Main()->WorldToScreen(world);
+        return picture.At(int(point.x), picture.height - 1 - int(point.y)).ToColor();
+    }
+
+    static float Difference(const Color& a, const Color& b) { return glm::distance(a.ToVec4(), b.ToVec4()); }
+    static Color Hex(const char* text) { return Color::Parse(text).value(); }
+
+    Window m_Window{{.headless = true}};
+};
+
+TEST_F(RendererTest, DrawsABattle) {
+    const Ref<SceneObject> scene = StageBattle();
+    const Bitmap picture = Draw();
+    if (const char* file = std::getenv("BRIMWALD_SAMPLE_PNG")) picture.SavePng(file);
+
+    const Vec3 floor(-3.75f, 0, -8.75f), shadow(8.6f, 0, 4.2f), hull(2.8f, 1.3f, -1);
+    EXPECT_LT(Difference(ColorAt(picture, floor), Hex("#B4D2EE")), 0.15f) << "lit floor shows its swatch";
+    EXPECT_LT(ColorAt(picture, shadow).r, ColorAt(picture, floor).r * 0.75f);
+    EXPECT_GT(ColorAt(picture, hull).r, ColorAt(picture, hull).g * 1.5f);
+    EXPECT_GT(ColorAt(picture, {-1, 0, -6}).r, ColorAt(picture, {-1, 0, -6}).b) << "the warning is red";
+    EXPECT_LT(Difference(ColorAt(picture, {-1, 1, 3.5f}), Color::White()), 0.1f) << "a shot has a white core";
+
+    const Ref<Drawable> struck = scene->Find("Struck")->GetComponent<Drawable>();
+    struck->OverrideColor("_SpecularColor", Color::White() * 10);
+    struck->OverrideFloat("_SpecularToonSize", 1);
+    scene->Find("Brute")->GetComponent<Drawable>()->SetCastsShadows(false);
+    const Bitmap changed = Draw();
+    EXPECT_GT(ColorAt(changed, hull).g, 0.8f);
+    EXPECT_GT(ColorAt(changed, shadow).r, ColorAt(picture, floor).r * 0.85f);
+}
+
+TEST_F(RendererTest, ACrowdCostsNoMoreDrawsAndWhatIsOutOfViewCostsNothing) {
+    const Ref<SceneObject> robot = StageBattle()->Find("Struck");
+    Draw();
+    const DrawCounters few = Renderer::Counters();
+
+    for (int i = 0; i < 20; ++i) Clone(robot)->SetPosition({200 + i, 0, 0});
+    Draw();
+    EXPECT_EQ(Renderer::Counters().triangles, few.triangles);
+
+    for (int i = 0; i < 30; ++i) Clone(robot)->SetPosition({i % 6 * 2 - 3, 0, i / 6 * 2 - 3});
+    for (int i = 0; i < 200; ++i) Place("EnemyShot", {i % 15 - 7, 1, i / 15 - 7});
+    Draw();
+    EXPECT_EQ(Renderer::Counters().draws, few.draws);
+    EXPECT_GT(Renderer::Counters().triangles, few.triangles);
+}
+
+TEST_F(RendererTest, AnOffScreenCameraSeesOnlyItsLayersAndLightsKeepToTheirs) {
+    const auto camera = Spawn<Camera>(R"({"position": [0, 0, -5],
+        "Camera": {"orthographic": true, "orthographicSize": 1, "background": "clear"}})");
+    camera->SetTarget(MakeShared<RenderTarget>(Vec2i(32)));
+    const auto lamp =
+        Spawn<Light>(R"({"position": [0, 0, -3], "Light": {"kind": "Spot", "color": "#FF0000", "intensity": 3}})");
+    const Ref<SceneObject> cube = Spawn(R"({"MeshRenderer": {"mesh": "Drawing/Meshes#Cube", "color": "#808080"}})");
+    const auto pixel = [&](int at) {
+        Renderer::DrawFrame();
+        return camera->Target()->Capture().At(at, at);
+    };
+
+    const PackedColor lit = pixel(16);
+    EXPECT_EQ(lit.a, 255);
+    EXPECT_EQ(pixel(1).a, 0);
+
+    cube->SetLayer(5);
+    lamp->SetCullingMask(~LayerMask::Of(5));
+    EXPECT_LT(pixel(16).r, lit.r - 50);
+
+    camera->SetCullingMask(~LayerMask::Of(5));
+    EXPECT_EQ(pixel(16).a, 0);
+}
+
+}  // namespace
+}  // namespace Engine
