@@ -20,19 +20,47 @@ struct QuitState {
     bool requested = false;
 };
 
+struct PlatformState {
+    bool inBackground = false;
+    bool covered = false;
+    std::vector<Action<>> posted;
+};
+
+void RunPosted() {
+    for (const Action<>& action : std::exchange(PerRun<PlatformState>().posted, {})) Faults::Guard(nullptr, action);
+}
+
+/// All that goes on while the game is covered.
+void StepCover() {
+    World::Get().EndFrame();
+    Preferences::EndFrame();
+}
+
+void NotifyPause(bool paused) {
+    Audio::SetSuspended(paused);
+    World::Get().NotifyPause(paused);
+    if (paused) Preferences::FlushAndBackUp();
+}
+
 }  // namespace
 
 void Runtime::Step(double seconds) {
     World& world = World::Get();
 
     Clock::Advance(seconds);
+    const float scale = Time::Scale();
+    if (IsCovered()) Time::SetScale(0);
     Time::BeginFrame(seconds);
+    Time::SetScale(scale);
+
+    // The platform's input and answers.
     Input::BeginFrame();
+    HttpRequest::PumpAll();
+    RunPosted();
+    if (IsCovered()) return StepCover();
+
     Scenes::Step();
     world.StartNewComponents();
-
-    // Input and the platform's answers.
-    HttpRequest::PumpAll();
 
     // Physics.
     PhysicsWorld& physics = PhysicsWorld::Get();
@@ -65,9 +93,23 @@ void Runtime::Step(double seconds) {
 }
 
 void Runtime::Pause(bool paused) {
-    Audio::SetSuspended(paused);
-    World::Get().NotifyPause(paused);
-    if (paused) Preferences::FlushAndBackUp();
+    PerRun<PlatformState>().inBackground = paused;
+    if (!IsCovered()) NotifyPause(paused);
+}
+
+void Runtime::SetCovered(bool covered) {
+    PlatformState& state = PerRun<PlatformState>();
+    if (std::exchange(state.covered, covered) == covered) return;
+    Input::CancelTouches();
+    if (!state.inBackground) NotifyPause(covered);
+}
+
+bool Runtime::IsCovered() {
+    return PerRun<PlatformState>().covered;
+}
+
+void Runtime::Post(Action<> action) {
+    PerRun<PlatformState>().posted.push_back(std::move(action));
 }
 
 void Runtime::RequestQuit() {

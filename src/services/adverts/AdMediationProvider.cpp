@@ -78,7 +78,7 @@ void AdMediationProvider::KeepLoaded(FullScreen& advert, AdvertEvent event) {
         case AdvertEvent::LoadFailed: {
             Debug::Log(name + " ad failed to load.");
             const int seconds = 1 << std::min(kMostDoublings, ++advert.retryAttempt);
-            WaitUtil::Start(static_cast<float>(seconds), [advert] { Load(advert); });
+            WaitUtil::Start(static_cast<float>(seconds), [advert](float) { Load(advert); });
             break;
         }
         case AdvertEvent::DisplayFailed:

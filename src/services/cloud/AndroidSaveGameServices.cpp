@@ -85,8 +85,9 @@ void AndroidSaveGameServices::UploadSaveGame(const std::string& fileName, const 
     if (!RequireSignIn()) return;
     Log::Info("Saving progress to the cloud... filename: " + SlotName(fileName));
     WithOpenSlot(fileName, [=](const SavedGame& slot) {
-        Slots().Commit(slot, TimeSpan::FromSeconds(totalPlayTime), "Updated Date " + Clock::Now().ToString(), content,
-                       [callback](SlotStatus status, Shared<SavedGame> written) { FinishUpload(status, written, callback); });
+        Slots().Commit(
+            slot, TimeSpan::FromSeconds(totalPlayTime), "Updated Date " + Clock::Now().ToString(), content,
+            [callback](SlotStatus status, Shared<SavedGame> written) { FinishUpload(status, written, callback); });
     });
 }
 
@@ -156,8 +157,9 @@ void AndroidSaveGameServices::OpenWithManualConflictResolution(const std::string
         return CopyToKeep(conflict, resolverFunction(conflict.original, conflict.originalData, conflict.unmerged,
                                                      conflict.unmergedData));
     };
-    Slots().OpenManual(fileName, dataSource, prefetchDataOnConflict, resolve,
-                       [completedCallback](SlotStatus status, Shared<SavedGame> slot) { completedCallback(slot, status); });
+    Slots().OpenManual(
+        fileName, dataSource, prefetchDataOnConflict, resolve,
+        [completedCallback](SlotStatus status, Shared<SavedGame> slot) { completedCallback(slot, status); });
 }
 
 void AndroidSaveGameServices::ReadSaveGameData(

@@ -7,8 +7,10 @@
 
 namespace Orvik::Service {
 
-void EventLog::Append(Json record) {
+void EventLog::Append(Record members) {
     if (m_Broken) return;
+    Json record;
+    for (const auto& [name, value] : members) record.Set(name, value);
     record.Set("time", Clock::UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'"));
     const std::string line = record.Dump() + "\n";
 

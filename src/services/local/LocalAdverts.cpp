@@ -1,5 +1,6 @@
 #include "services/local/LocalAdverts.h"
 
+#include "engine/Runtime.h"
 #include "engine/scene/Templates.h"
 #include "services/local/screens/AdvertCard.h"
 #include "services/local/screens/ServiceSheet.h"
@@ -15,7 +16,8 @@ void LocalAdverts::Initialize(const std::string&) {
 void LocalAdverts::ShowDebugger() {
     Answer([this](bool works) {
         List<ServiceSheet::Row> rows;
-        for (const auto& [format, loaded] : m_Loaded) rows.push_back({EnumName(format), loaded ? "Ready" : "Not loaded"});
+        for (const auto& [format, loaded] : m_Loaded)
+            rows.push_back({EnumName(format), loaded ? "Ready" : "Not loaded"});
         if (works) ServiceSheet::Show("House adverts", rows);
     });
 }
@@ -30,7 +32,7 @@ void LocalAdverts::Load(AdvertFormat format, const std::string&) {
 void LocalAdverts::Show(AdvertFormat format, const std::string&) {
     const bool loaded = std::exchange(m_Loaded[format], false);
     Answer([=, this](bool works) {
-        if (!works || !loaded || ServiceScreen::IsAnyOpen()) return onEvent.Raise(format, AdvertEvent::DisplayFailed);
+        if (!works || !loaded || Runtime::IsCovered()) return onEvent.Raise(format, AdvertEvent::DisplayFailed);
         AdvertCard::Show(format, [=, this](bool watched) { Finish(format, watched); });
         onEvent.Raise(format, AdvertEvent::Displayed);
     });
@@ -50,7 +52,7 @@ void LocalAdverts::CreateBanner(const std::string& unit) {
 
 void LocalAdverts::SetBannerVisible(const std::string& unit, bool visible) {
     if (visible && !m_Banner && IsReady(AdvertFormat::Banner, unit)) {
-        m_Banner = Clone(Templates::Require("Templates/Services/AdvertBanner"));
+        m_Banner = Clone(Templates::Require("Services/AdvertBanner"));
         m_Banner->MakePersistent();
     }
     if (m_Banner) m_Banner->SetActive(visible);

@@ -1,7 +1,5 @@
 #include "services/local/LocalAnalytics.h"
 
-#include "services/local/EventLog.h"
-
 namespace Orvik::Service {
 
 void LocalAnalytics::LogEvent(const std::string& name, const List<AnalyticsParameter>& parameters) {
@@ -9,15 +7,15 @@ void LocalAnalytics::LogEvent(const std::string& name, const List<AnalyticsParam
     for (const AnalyticsParameter& parameter : parameters) {
         values.Set(parameter.name, std::visit([](const auto& value) { return Json(value); }, parameter.value));
     }
-    Record(Json().Set("event", name).Set("parameters", values));
+    Record({{"event", name}, {"parameters", values}});
 }
 
 void LocalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-    Record(Json().Set("userProperty", name).Set("value", value));
+    Record({{"userProperty", name}, {"value", value}});
 }
 
 void LocalAnalytics::SetUserId(const std::string& id) {
-    Record(Json().Set("userId", id));
+    Record({{"userId", id}});
 }
 
 List<Json> LocalAnalytics::Events(std::string_view name) {
@@ -28,7 +26,7 @@ List<Json> LocalAnalytics::Events(std::string_view name) {
     return events;
 }
 
-void LocalAnalytics::Record(const Json& record) const {
+void LocalAnalytics::Record(EventLog::Record record) const {
     if (m_Collecting && behaviour == Behaviour::Work) EventLog::Get().Append(record);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/analytics/AnalyticsService.h"
+#include "services/local/EventLog.h"
 #include "services/local/LocalBackEnd.h"
 
 namespace Orvik::Service {
@@ -17,7 +18,7 @@ public:
     static List<Json> Events(std::string_view name);
 
 private:
-    void Record(const Json& record) const;
+    void Record(EventLog::Record record) const;
 
     bool m_Collecting = false;
 };

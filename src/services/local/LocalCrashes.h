@@ -2,6 +2,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "services/analytics/CrashService.h"
+#include "services/local/EventLog.h"
 #include "services/local/LocalBackEnd.h"
 
 namespace Orvik::Service {
@@ -17,7 +18,7 @@ public:
     const OrderedMap<std::string, std::string>& Keys() const { return m_Keys; }
 
 private:
-    void Record(const Json& record) const;
+    void Record(EventLog::Record record) const;
 
     OrderedMap<std::string, std::string> m_Keys;
 };

@@ -29,7 +29,8 @@ std::string Period(TimeScope scope) {
 
 /// Stored as the period, a blank and the score.
 std::optional<int64_t> Best(const std::string& board, TimeScope scope) {
-    const List<std::string> words = Split(LocalProfile::Store().Get<std::string>(BoardsOf(scope) + board).value_or(""), ' ');
+    const List<std::string> words =
+        Split(LocalProfile::Store().Get<std::string>(BoardsOf(scope) + board).value_or(""), ' ');
     return words[0] == Period(scope) ? ParseLong(words.back()) : std::nullopt;
 }
 

@@ -52,7 +52,9 @@ void LocalSavedGames::Commit(const SavedGame& slot, TimeSpan playedTime, const s
     AnswerIf(slot.isOpen, [=](SlotStatus status) {
         if (status != SlotStatus::Success) return onCommitted(status, nullptr);
         Json stored;
-        stored.Set("modified", Clock::Now().Ticks()).Set("description", description).Set("played", playedTime.Ticks());
+        stored.Set("modified", Clock::Now().Ticks());
+        stored.Set("description", description);
+        stored.Set("played", playedTime.Ticks());
         KeyValueStore& store = LocalProfile::Store();
         store.Set(kSlots + slot.filename, stored.Dump());
         store.Set(kData + slot.filename, bytes);

@@ -7,7 +7,8 @@ namespace Orvik::Service {
 Shared<Task<UpdateInfo>> LocalStore::RequestUpdateInfo() {
     if (behaviour == Behaviour::Fail) return Refuse<UpdateInfo>();
     const auto task = MakeShared<Task<UpdateInfo>>();
-    Answer([task](bool) { *task = {{.isCompleted = true}, {UpdateAvailability::NotAvailable, Device::VersionCode()}}; });
+    Answer(
+        [task](bool) { *task = {{.isCompleted = true}, {UpdateAvailability::NotAvailable, Device::VersionCode()}}; });
     return task;
 }
 

@@ -39,7 +39,7 @@ void DoNextLoadScoreRequest() {
     state.loadScoreRequests.pop_front();
 
     Players().LoadLeaderboard(request.query, [callback = request.callback](bool, const Leaderboard& board) {
-        Faults::Guard(nullptr, [&] { callback(board); });
+        callback(board);
         PerRun<State>().isLoadingScore = false;
         DoNextLoadScoreRequest();
     });

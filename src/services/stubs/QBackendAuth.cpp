@@ -14,7 +14,8 @@ std::string KeyOf(QBackendAuth::Detail detail) {
 }  // namespace
 
 std::string QBackendAuth::Get(Detail detail) {
-    return Preferences::GetString(KeyOf(detail), detail == Detail::WebClientId ? ServicesSettings::Get().signInClientId : "");
+    return Preferences::GetString(KeyOf(detail),
+                                  detail == Detail::WebClientId ? ServicesSettings::Get().signInClientId : "");
 }
 
 void QBackendAuth::Set(Detail detail, std::string_view value) {

@@ -38,7 +38,9 @@ public:
     static void UploadBytes(std::string_view /*bytes*/, const File&, Action<bool> onFinished) { onFinished(false); }
 
     static void DownloadStream(const File&, Downloaded onFinished) { AnswerEmpty(onFinished); }
-    static void DownloadToFile(std::string_view /*path*/, const File&, Downloaded onFinished) { AnswerEmpty(onFinished); }
+    static void DownloadToFile(std::string_view /*path*/, const File&, Downloaded onFinished) {
+        AnswerEmpty(onFinished);
+    }
     static void DownloadBytes(const File&, Downloaded onFinished) { AnswerEmpty(onFinished); }
     static void DownloadFile(const File&, Action<> onFinished) { onFinished(); }
 

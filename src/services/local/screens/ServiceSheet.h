@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/local/screens/ServiceScreen.h"
+
+namespace Orvik::Service {
+
+/// A plain list, which serves the local services for their leaderboards, achievements and slot picker.
+class ServiceSheet : public ServiceScreen {
+public:
+    struct Row {
+        std::string label;
+        std::string detail;
+
+        /// Either closes the sheet. A row offers only those that are set.
+        Action<> onChosen;
+        Action<> onDeleted;
+    };
+
+    /// `onDismissed` is for a sheet that is closed by no row.
+    static void Show(const std::string& title, const List<Row>& rows, Action<> onDismissed = {});
+
+private:
+    void OnBack() override { Close(m_OnDismissed); }
+
+    Action<> m_OnDismissed;
+};
+
+}  // namespace Orvik::Service
