@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/Namespaces.h"
 

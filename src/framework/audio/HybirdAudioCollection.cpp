@@ -1,6 +1,6 @@
 #include "framework/audio/HybirdAudioCollection.h"
 
-#include "engine/core/Strings.h"
+#include "engine/text/Unicode.h"
 
 namespace Orvik::Components {
 
@@ -30,7 +30,7 @@ const HybirdAudioCollection::Clip* HybirdAudioCollection::GetClipById(int id, bo
 }
 
 const HybirdAudioCollection::Clip* HybirdAudioCollection::GetClip(std::string_view name, bool isMusic, int* index) const {
-    return Find(isMusic, index, [name](const Clip& clip) { return ToLower(clip.fileName) == ToLower(name); });
+    return Find(isMusic, index, [name](const Clip& clip) { return Unicode::ToLower(clip.fileName) == Unicode::ToLower(name); });
 }
 
 const HybirdAudioCollection::Clip* HybirdAudioCollection::Find(bool isMusic, int* index, const Function<bool(const Clip&)>& matches) const {

@@ -9,7 +9,7 @@ namespace {
 using SoundContentTest = EngineTest;
 
 /// A coarse spectrogram: the strength of some pitches in eight slices of time, scaled to length 1.
-std::vector<float> Fingerprint(const Channel& samples, int sampleRate, float sliceSeconds) {
+std::vector<float> Fingerprint(const Samples& samples, int sampleRate, float sliceSeconds) {
     constexpr int kWindow = 256;
     const int windowsPerSlice = static_cast<int>(sliceSeconds * sampleRate) / kWindow;
     std::vector<float> print;
@@ -38,7 +38,7 @@ void ExpectSoundAndDistinct(const List<Asset<AudioClip>>& clips, int sampleRate,
     for (const Asset<AudioClip>& clip : clips) {
         SCOPED_TRACE(clip->Name());
         const Recording recording = clip->Description()->Render(sampleRate);
-        for (const Channel& channel : recording.channels) {
+        for (const Samples& channel : recording.channels) {
             EXPECT_NEAR(float(channel.size()) / sampleRate, clip->Length(), 0.01f);
             EXPECT_TRUE(std::ranges::all_of(channel, [](float sample) { return std::abs(sample) < 0.95f; }));
             EXPECT_GT(std::inner_product(channel.begin(), channel.end(), channel.begin(), 0.0) / channel.size(), 0.0005);

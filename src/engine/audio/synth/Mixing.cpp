@@ -7,8 +7,8 @@ namespace Engine {
 namespace {
 
 /// Smears each click into many, without colouring the sound.
-void Diffuse(Channel& channel, size_t delay) {
-    Channel line(delay);
+void Diffuse(Samples& channel, size_t delay) {
+    Samples line(delay);
     for (size_t i = 0; i < channel.size(); ++i) {
         float& slot = line[i % delay];
         float delayed = slot;
@@ -23,22 +23,22 @@ std::vector<int16_t> Recording::ToPcm() const {
     std::vector<int16_t> pcm;
     pcm.reserve(channels.size() * channels.front().size());
     for (size_t i = 0; i < channels.front().size(); ++i) {
-        for (const Channel& channel : channels) pcm.push_back(int16_t(std::clamp(channel[i], -1.0f, 1.0f) * INT16_MAX));
+        for (const Samples& channel : channels) pcm.push_back(int16_t(std::clamp(channel[i], -1.0f, 1.0f) * INT16_MAX));
     }
     return pcm;
 }
 
-void Mixing::Add(Channel& target, const Channel& source, float gain, size_t offset) {
+void Mixing::Add(Samples& target, const Samples& source, float gain, size_t offset) {
     if (gain == 0 || offset >= target.size()) return;
     const float* from = source.data();
     float* to = target.data() + offset;
     for (size_t i = 0, count = std::min(source.size(), target.size() - offset); i < count; ++i) to[i] += gain * from[i];
 }
 
-Channel Mixing::Echoes(const Channel& source, size_t delay, float feedback) {
+Samples Mixing::Echoes(const Samples& source, size_t delay, float feedback) {
     // Without it, a dying tail sinks into denormal numbers, which are very slow.
     constexpr float kFloor = 1e-12f;
-    Channel echoes(source.size());
+    Samples echoes(source.size());
     const float* from = source.data();
     float* to = echoes.data();
     float dulled = 0;
@@ -49,20 +49,20 @@ Channel Mixing::Echoes(const Channel& source, size_t delay, float feedback) {
     return echoes;
 }
 
-Channel Mixing::Reverberation(const Channel& source, int sampleRate, float size) {
+Samples Mixing::Reverberation(const Samples& source, int sampleRate, float size) {
     auto samples = [&](float seconds) { return size_t(seconds * size * float(sampleRate)); };
-    Channel room(source.size());
+    Samples room(source.size());
     for (float wall : {0.0297f, 0.0371f, 0.0411f, 0.0437f}) Add(room, Echoes(source, samples(wall), 0.78f), 0.25f);
     for (float delay : {0.005f, 0.0017f}) Diffuse(room, samples(delay));
     return room;
 }
 
-void Mixing::WrapAround(Channel& channel, size_t length) {
+void Mixing::WrapAround(Samples& channel, size_t length) {
     for (size_t i = length; i < channel.size(); ++i) channel[i % length] += channel[i];
     channel.resize(length);
 }
 
-void Mixing::FadeOut(Channel& channel, size_t length) {
+void Mixing::FadeOut(Samples& channel, size_t length) {
     for (size_t i = 0; i < std::min(length, channel.size()); ++i) {
         channel[channel.size() - 1 - i] *= float(i) / float(length);
     }
@@ -70,10 +70,10 @@ void Mixing::FadeOut(Channel& channel, size_t length) {
 
 void Mixing::Normalize(Recording& recording, float peak) {
     float loudest = 1e-6f;
-    for (const Channel& channel : recording.channels) {
+    for (const Samples& channel : recording.channels) {
         for (float sample : channel) loudest = std::max(loudest, std::abs(sample));
     }
-    for (Channel& channel : recording.channels) {
+    for (Samples& channel : recording.channels) {
         for (float& sample : channel) sample *= peak / loudest;
     }
 }

@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// One channel of sound; full scale is -1 to 1.
-using Channel = std::vector<float>;
+using Samples = std::vector<float>;
 
 /// Finished sound: one channel, or left and right.
 struct Recording {
@@ -14,21 +14,21 @@ struct Recording {
     std::vector<int16_t> ToPcm() const;
 
     int sampleRate = 0;
-    std::vector<Channel> channels;
+    std::vector<Samples> channels;
 };
 
 namespace Mixing {
 
 /// Adds `source` to `target` from sample `offset` on, as far as the target reaches.
-void Add(Channel& target, const Channel& source, float gain, size_t offset = 0);
+void Add(Samples& target, const Samples& source, float gain, size_t offset = 0);
 /// The repeats of a sound, each `feedback` times as loud as the last and a little duller.
-Channel Echoes(const Channel& source, size_t delay, float feedback);
+Samples Echoes(const Samples& source, size_t delay, float feedback);
 /// The reverberation of a sound. Rooms of slightly different `size` (about 1) on the two sides sound wide.
-Channel Reverberation(const Channel& source, int sampleRate, float size);
+Samples Reverberation(const Samples& source, int sampleRate, float size);
 /// Cuts a channel to `length` and lays the rest over its start, so that it loops without a seam.
-void WrapAround(Channel& channel, size_t length);
+void WrapAround(Samples& channel, size_t length);
 /// Fades the last `length` samples to silence.
-void FadeOut(Channel& channel, size_t length);
+void FadeOut(Samples& channel, size_t length);
 /// Scales a recording so that its loudest sample is `peak`.
 void Normalize(Recording& recording, float peak);
 

@@ -73,10 +73,10 @@ float Song::Length() const {
     return float(m_Steps) * SecondsPerStep() + (m_Loops ? 0 : kTail);
 }
 
-Channel Song::Perform(const Player& player, int sampleRate, std::size_t length) const {
+Samples Song::Perform(const Player& player, int sampleRate, std::size_t length) const {
     // A song repeats itself a great deal, so each pitch and length is synthesised only once.
-    std::map<std::pair<int, int>, Channel> takes;
-    Channel performance(length);
+    std::map<std::pair<int, int>, Samples> takes;
+    Samples performance(length);
     for (const Notation::Note& note : player.notes) {
         const auto [take, isNew] = takes.try_emplace({note.pitch, note.steps});
         if (isNew) {
@@ -93,11 +93,11 @@ Channel Song::Perform(const Player& player, int sampleRate, std::size_t length) 
 Recording Song::Render(int sampleRate) const {
     const auto samples = [&](float seconds) { return std::size_t(seconds * float(sampleRate)); };
     const std::size_t length = samples(float(m_Steps) * SecondsPerStep() + kTail);
-    Recording recording{sampleRate, {Channel(length), Channel(length)}};
-    Channel echo(length);
-    Channel room(length);
+    Recording recording{sampleRate, {Samples(length), Samples(length)}};
+    Samples echo(length);
+    Samples room(length);
     for (const auto& [name, player] : m_Players) {
-        const Channel performance = Perform(player, sampleRate, length);
+        const Samples performance = Perform(player, sampleRate, length);
         const float angle = (player.pan + 1) * Math::kPi / 4;
         Mixing::Add(recording.channels[0], performance, player.gain * std::cos(angle));
         Mixing::Add(recording.channels[1], performance, player.gain * std::sin(angle));
@@ -106,7 +106,7 @@ Recording Song::Render(int sampleRate) const {
     }
 
     for (int side = 0; side < 2; ++side) {
-        Channel& channel = recording.channels[side];
+        Samples& channel = recording.channels[side];
         Mixing::Add(channel, Mixing::Echoes(echo, samples(kEchoSteps[side] * SecondsPerStep()), 0.35f), 0.7f);
         Mixing::Add(channel, Mixing::Reverberation(room, sampleRate, kRoomSizes[side]), 0.7f);
         Mixing::FadeOut(channel, samples(kTail / 2));

@@ -42,7 +42,7 @@ public:
 private:
     void AppendSection(const Reader& section, const OrderedMap<std::string, List<std::string>>& patterns);
     float SecondsPerStep() const { return 15 / m_Tempo; }
-    Channel Perform(const Player& player, int sampleRate, std::size_t length) const;
+    Samples Perform(const Player& player, int sampleRate, std::size_t length) const;
 
     /// Beats a minute; a beat is four steps.
     float m_Tempo = 120;

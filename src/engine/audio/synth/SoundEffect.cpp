@@ -25,7 +25,7 @@ float SoundEffect::Length() const {
 
 Recording SoundEffect::Render(int sampleRate) const {
     const auto length = std::max<std::size_t>(1, std::size_t(Length() * float(sampleRate)));
-    Channel channel(length);
+    Samples channel(length);
     for (std::uint32_t seed = 0; const Tone& tone : m_Tones) tone.AddTo(channel, sampleRate, 1, tone.hold, ++seed);
     if (m_Room > 0) Mixing::Add(channel, Mixing::Reverberation(channel, sampleRate, 1), m_Room);
     Mixing::WrapAround(channel, length);

@@ -40,12 +40,12 @@ struct Oscillator {
     float Next(const Tone& tone, float step, float level) {
         phase = Wrap(phase + step);
         switch (tone.wave) {
-            case Wave::Triangle: return 1 - 4 * std::abs(Wrap(phase + 0.25f) - 0.5f);
-            case Wave::Saw: return 2 * phase - 1 - SoftenJump(phase, step);
-            case Wave::Square:
+            case Waveform::Triangle: return 1 - 4 * std::abs(Wrap(phase + 0.25f) - 0.5f);
+            case Waveform::Saw: return 2 * phase - 1 - SoftenJump(phase, step);
+            case Waveform::Square:
                 return (phase < 0.5f ? 1 : -1) + SoftenJump(phase, step) - SoftenJump(Wrap(phase + 0.5f), step);
-            case Wave::Noise: noise = noise * 1664525 + 1013904223; return float(int32_t(noise)) / 0x1p31f;
-            case Wave::Sine: break;
+            case Waveform::Noise: noise = noise * 1664525 + 1013904223; return float(int32_t(noise)) / 0x1p31f;
+            case Waveform::Sine: break;
         }
         if (tone.fmDepth == 0) return std::sin(kTurn * phase);
         modulator = std::fmod(modulator + step * tone.fmRatio, 1.0f);

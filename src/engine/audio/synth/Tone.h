@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-enum class Wave { Sine, Triangle, Saw, Square, Noise };
+enum class Waveform { Sine, Triangle, Saw, Square, Noise };
 enum class ToneFilter { None, LowPass, HighPass, BandPass };
 
 /// One oscillator with its envelope and filter. Effects and instruments are stacks of these.
@@ -17,7 +17,7 @@ struct Tone {
     /// Adds the tone to mono samples, with its pitches multiplied by `transpose`. Sustain lasts `heldFor` seconds.
     void AddTo(std::vector<float>& samples, int sampleRate, float transpose, float heldFor, uint32_t noiseSeed) const;
 
-    Wave wave = Wave::Sine;
+    Waveform wave = Waveform::Sine;
     float gain = 1;
     float start = 0;
     /// Plays the tone once for each of these offsets in semitones, `interval` apart.
