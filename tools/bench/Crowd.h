@@ -5,7 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 
-/// A fight in outline, the same for the engine and for bare Bullet: capsules walk on tiles while shots fly through them.
+/// A fight in outline, the same for the engine and for bare Bullet: capsules walk on tiles while shots fly through
+/// them.
 namespace Bench::Crowd {
 
 using namespace Engine;

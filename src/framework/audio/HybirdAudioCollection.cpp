@@ -29,11 +29,14 @@ const HybirdAudioCollection::Clip* HybirdAudioCollection::GetClipById(int id, bo
     return Find(isMusic, index, [id](const Clip& clip) { return clip.id == id; });
 }
 
-const HybirdAudioCollection::Clip* HybirdAudioCollection::GetClip(std::string_view name, bool isMusic, int* index) const {
-    return Find(isMusic, index, [name](const Clip& clip) { return Unicode::ToLower(clip.fileName) == Unicode::ToLower(name); });
+const HybirdAudioCollection::Clip* HybirdAudioCollection::GetClip(std::string_view name, bool isMusic,
+                                                                  int* index) const {
+    return Find(isMusic, index,
+                [name](const Clip& clip) { return Unicode::ToLower(clip.fileName) == Unicode::ToLower(name); });
 }
 
-const HybirdAudioCollection::Clip* HybirdAudioCollection::Find(bool isMusic, int* index, const Function<bool(const Clip&)>& matches) const {
+const HybirdAudioCollection::Clip* HybirdAudioCollection::Find(bool isMusic, int* index,
+                                                               const Function<bool(const Clip&)>& matches) const {
     const List<Clip>& clips = isMusic ? musicClips : SFXClips;
     const auto found = std::ranges::find_if(clips, matches);
     const int place = found == clips.end() ? -1 : static_cast<int>(found - clips.begin());

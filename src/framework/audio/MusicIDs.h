@@ -15,7 +15,8 @@ struct MusicIDs {
     /// Named as the clips are.
     enum class Music { FIGHT_ChargedUp, FIGHT_Motivation, FIGHT_RunAway, HOME_Freedom };
 
-    static constexpr std::array<std::string_view, 4> idStrings = {"FIGHT_ChargedUp", "FIGHT_Motivation", "FIGHT_RunAway", "HOME_Freedom"};
+    static constexpr std::array<std::string_view, 4> idStrings = {"FIGHT_ChargedUp", "FIGHT_Motivation",
+                                                                  "FIGHT_RunAway", "HOME_Freedom"};
 };
 
 }  // namespace Orvik::Components

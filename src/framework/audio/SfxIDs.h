@@ -33,9 +33,40 @@ struct SfxIDs {
     static constexpr int SUMMON = 23;
 
     /// Named as the clips are.
-    enum class Sfx { area_transition_out, Assault_Rifle_Shoot, Blast_01, button, Enemy_Shattered, Enemy_Shoot, Enemy_Spawn, Enemy_Throw, Firespell3, Gun_Reload, gunshort, Handgun_Shoot, heavy_artillery_shot, laser_gun_shot, Laser_Load, Laser_Loop, Negative_Effect, Player_Revie, Positive_Effect, Reward, Sci_Fi_Explosion, Shotgun_Shoot, Sniper_Shoot, Summon };
+    enum class Sfx {
+        area_transition_out,
+        Assault_Rifle_Shoot,
+        Blast_01,
+        button,
+        Enemy_Shattered,
+        Enemy_Shoot,
+        Enemy_Spawn,
+        Enemy_Throw,
+        Firespell3,
+        Gun_Reload,
+        gunshort,
+        Handgun_Shoot,
+        heavy_artillery_shot,
+        laser_gun_shot,
+        Laser_Load,
+        Laser_Loop,
+        Negative_Effect,
+        Player_Revie,
+        Positive_Effect,
+        Reward,
+        Sci_Fi_Explosion,
+        Shotgun_Shoot,
+        Sniper_Shoot,
+        Summon
+    };
 
-    static constexpr std::array<std::string_view, 24> idStrings = {"area_transition_out", "Assault_Rifle_Shoot", "Blast_01", "button", "Enemy_Shattered", "Enemy_Shoot", "Enemy_Spawn", "Enemy_Throw", "Firespell3", "Gun_Reload", "gunshort", "Handgun_Shoot", "heavy_artillery_shot", "laser_gun_shot", "Laser_Load", "Laser_Loop", "Negative_Effect", "Player_Revie", "Positive_Effect", "Reward", "Sci_Fi_Explosion", "Shotgun_Shoot", "Sniper_Shoot", "Summon"};
+    static constexpr std::array<std::string_view, 24> idStrings = {
+        "area_transition_out",  "Assault_Rifle_Shoot", "Blast_01",        "button",
+        "Enemy_Shattered",      "Enemy_Shoot",         "Enemy_Spawn",     "Enemy_Throw",
+        "Firespell3",           "Gun_Reload",          "gunshort",        "Handgun_Shoot",
+        "heavy_artillery_shot", "laser_gun_shot",      "Laser_Load",      "Laser_Loop",
+        "Negative_Effect",      "Player_Revie",        "Positive_Effect", "Reward",
+        "Sci_Fi_Explosion",     "Shotgun_Shoot",       "Sniper_Shoot",    "Summon"};
 };
 
 }  // namespace Orvik::Components

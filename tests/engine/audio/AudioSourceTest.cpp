@@ -84,9 +84,11 @@ TEST_F(AudioSourceTest, AMistakeInASongNamesItsPlace) {
         const std::string path = fmt::format("Song{}", ++i);
         Assets::Put(path, fmt::format(R"({{"tempo": 90, "players": {{"lead": {{"instrument": "Bell"}}}},
             "patterns": {{"tune": ["{}"]}}, "sections": {{"verse": {{"chords": "C", "play": {{"lead": "tune"}}}}}},
-            "order": ["verse"]}})", pattern));
+            "order": ["verse"]}})",
+                                      pattern));
         EXPECT_FALSE(Assets::Load<AudioClip>(path)) << pattern;
-        EXPECT_THAT(Faults::Take(), testing::ElementsAre(AllOf(HasSubstr(path), HasSubstr("verse.play.lead"))));
+        EXPECT_THAT(Faults::Take(),
+                    testing::ElementsAre(testing::AllOf(HasSubstr(path), HasSubstr("verse.play.lead"))));
     }
 }
 

@@ -47,7 +47,8 @@ TEST_F(PathAgentTest, AScanFindsGroundAndRoomAndPathsKeepOnlyTheirCorners) {
     EXPECT_LE(around.Count(), 5);
     float length = 0;
     for (Vec3 from(-5, 0, -5); const Vec3& corner : around) {
-        EXPECT_FALSE(Physics::SphereCast(from + Math::kUp, 0.5f, corner - from, glm::distance(from, corner), Mask("Obstacle")));
+        EXPECT_FALSE(
+            Physics::SphereCast(from + Math::kUp, 0.5f, corner - from, glm::distance(from, corner), Mask("Obstacle")));
         length += glm::distance(std::exchange(from, corner), corner);
     }
     EXPECT_NEAR(length, 25, 1);

@@ -131,8 +131,23 @@ TEST_F(RigidBodyTest, EachPartOfABodyKeepsToItsOwnLayer) {
     EXPECT_LT(corpse->Position().y, -4);
 }
 
+TEST_F(RigidBodyTest, BodiesNeitherClimbNorStandOnOneAnother) {
+    TileFloor();
+    Block("Obstacle", {5.5f, 1, 0}, {1, 4, 20});
+    const auto giant = Walker({});
+    const auto cornered = Walker({4.5f, 0, 0});
+    giant->Owner().SetLocalScale(Vec3(4));
+    Push(giant, {4, 0, 0});
+    const auto below = Walker({-5, 0, 5});
+    const auto jumper = Walker({-5, 4, 5});
+    RunSeconds(2);
+    for (const auto& body : {giant, cornered, below, jumper}) EXPECT_NEAR(body->Position().y, 0, 0.01f);
+    EXPECT_LT(cornered->Position().x, 4.55f);
+}
+
 TEST_F(RigidBodyTest, FliesWithoutSolidCollidersAndLosesItsVelocityWhenSwitchedOff) {
-    const auto body = Spawn<RigidBody>(R"({"RigidBody": {"useGravity": false}, "SphereCollider": {"isTrigger": true}})");
+    const auto body =
+        Spawn<RigidBody>(R"({"RigidBody": {"useGravity": false}, "SphereCollider": {"isTrigger": true}})");
     body->SetVelocity({0, 0, 30});
     RunSeconds(0.5f);
     EXPECT_THAT(body->Owner().Position(), IsNear(Vec3(0, 0, 15), 0.001f));

@@ -20,7 +20,7 @@ TEST_F(TriggerTest, EntersWhatItsLayerMeetsInTheOrderOfSwitchingOn) {
     Place<BoxCollider>("Ground", {})->SetTrigger(true);
     Walker({}, "EnemyFlying")->SetKinematic(true);
     MeshWall(0.4f);
-    const auto enemy = Walker({})->Owner().AddComponent<TouchLog>();
+    const auto enemy = Place<CapsuleCollider>("Enemy", {})->Owner().AddComponent<TouchLog>();
     Block("Obstacle", {0.9f, 0.9f, 0}, Vec3(1));  // Only the bounds overlap.
 
     EXPECT_THAT(m_Log->entered, IsEmpty());

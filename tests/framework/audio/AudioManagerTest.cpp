@@ -61,7 +61,7 @@ TEST_F(AudioManagerTest, FadesRunInAPauseAndAReplacedFadeNeverCompletes) {
     m_Manager->SetMasterVolume(0.4f, 1, [&] { completed.push_back("master"); });
     m_Manager->SetSFXVolume(1, 9, [&] { completed.push_back("unchanged"); });
     RunSeconds(0.5f);
-    EXPECT_THAT(m_Manager->MasterVolume(), AllOf(testing::Gt(0.4f), testing::Lt(1)));
+    EXPECT_THAT(m_Manager->MasterVolume(), testing::AllOf(testing::Gt(0.4f), testing::Lt(1)));
     m_Manager->PlayMusicById(0, true, 0.2f, 0.5f);
     RunSeconds(1);
     EXPECT_THAT(completed, ElementsAre("unchanged", "master"));

@@ -19,7 +19,8 @@ std::vector<float> Fingerprint(const Samples& samples, int sampleRate, float sli
             float energy = 0;
             for (int window = slice * windowsPerSlice; window < (slice + 1) * windowsPerSlice; ++window) {
                 float last = 0, before = 0;
-                for (std::size_t i = window * kWindow; i < std::min<std::size_t>((window + 1) * kWindow, samples.size()); ++i) {
+                for (std::size_t i = window * kWindow;
+                     i < std::min<std::size_t>((window + 1) * kWindow, samples.size()); ++i) {
                     before = std::exchange(last, samples[i] + twist * last - before);
                 }
                 energy += last * last + before * before - twist * last * before;
@@ -41,12 +42,14 @@ void ExpectSoundAndDistinct(const List<Asset<AudioClip>>& clips, int sampleRate,
         for (const Samples& channel : recording.channels) {
             EXPECT_NEAR(float(channel.size()) / sampleRate, clip->Length(), 0.01f);
             EXPECT_TRUE(std::ranges::all_of(channel, [](float sample) { return std::abs(sample) < 0.95f; }));
-            EXPECT_GT(std::inner_product(channel.begin(), channel.end(), channel.begin(), 0.0) / channel.size(), 0.0005);
+            EXPECT_GT(std::inner_product(channel.begin(), channel.end(), channel.begin(), 0.0) / channel.size(),
+                      0.0005);
             EXPECT_NEAR(channel.back(), channel.front(), 0.15f);
         }
         prints.push_back(Fingerprint(recording.channels[0], sampleRate, sliceSeconds));
         for (int other = 0; other + 1 < prints.Count(); ++other) {
-            const float likeness = std::inner_product(prints[other].begin(), prints[other].end(), prints.back().begin(), 0.0f);
+            const float likeness =
+                std::inner_product(prints[other].begin(), prints[other].end(), prints.back().begin(), 0.0f);
             EXPECT_LT(likeness, 0.93f) << "beside " << clips[other]->Name();
         }
     }
@@ -77,7 +80,8 @@ TEST_F(SoundContentTest, EachTrackIsLongAndHasBassDrumsAndAMelody) {
         SCOPED_TRACE(clip->Name());
         EXPECT_GE(clip->Length(), 45);
         const auto& players = clip->Description().As<const Song>()->Players();
-        for (const char* part : {"kick", "snare", "bass", "lead"}) EXPECT_GT(players.At(part).notes.size(), 30u) << part;
+        for (const char* part : {"kick", "snare", "bass", "lead"})
+            EXPECT_GT(players.At(part).notes.size(), 30u) << part;
     }
 }
 

@@ -82,7 +82,20 @@ std::span<btPersistentManifold*> BulletWorld::Manifolds() {
 
 void BulletWorld::solveConstraints(btContactSolverInfo& settings) {
     SmoothSeams();
+    KeepBodiesAbreast();
     btDiscreteDynamicsWorld::solveConstraints(settings);
+}
+
+/// Bodies push one another only sideways. Otherwise a large one would climb a small one, or land on its head.
+void BulletWorld::KeepBodiesAbreast() {
+    for (btPersistentManifold* manifold : Manifolds()) {
+        if (manifold->getBody0()->isStaticObject() || manifold->getBody1()->isStaticObject()) continue;
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            btVector3& normal = manifold->getContactPoint(i).m_normalWorldOnB;
+            normal.setY(0);
+            normal.safeNormalize();
+        }
+    }
 }
 
 /// Where two tiles or wall pieces abut, the edge of the next one pushes at a slant, and would trip the body. So a

@@ -55,6 +55,7 @@ private:
     void RequireRoom() const;
     void solveConstraints(btContactSolverInfo& settings) override;
     void SmoothSeams();
+    void KeepBodiesAbreast();
 
     std::vector<Support> m_Supports;
 };
