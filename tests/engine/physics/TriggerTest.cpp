@@ -26,7 +26,7 @@ TEST_F(TriggerTest, EntersWhatItsLayerMeetsInTheOrderOfSwitchingOn) {
     EXPECT_THAT(m_Log->entered, IsEmpty());
     RunFrames();
     EXPECT_THAT(m_Log->entered, ElementsAre("Ground", "EnemyFlying", "Obstacle", "Enemy"));
-    EXPECT_THAT(enemy->entered, ElementsAre("PlayerWeapon"));
+    EXPECT_THAT(enemy->entered, ElementsAre("PlayerWeapon", "Ground"));
 }
 
 TEST_F(TriggerTest, EntersAgainOnlyAfterLeavingOrBeingSwitchedOff) {
