@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "services/BackEnds.h"
 #include "services/players/GameServices.h"
 
@@ -11,6 +13,8 @@ namespace Orvik::Service {
 namespace {
 
 constexpr int kSlotsInPicker = 3;
+constexpr int kCoverWidth = 1024;
+constexpr int kCoverHeight = 700;
 
 struct State {
     Shared<SavedGame> selected;
@@ -118,6 +122,19 @@ void AndroidSaveGameServices::ShowSelectSaveGameUI(const std::string& uiTitle,
         callback(slot, status);
     };
     Slots().ShowSelectUI(GameServices::LocalUser()->userName + "'s saves", kSlotsInPicker, true, true, onEnded);
+}
+
+Bitmap AndroidSaveGameServices::GetScreenshot() {
+    Bitmap cover(kCoverWidth, kCoverHeight);
+    if (!Window::Current()) return cover;
+    Renderer::DrawFrame();
+    const Bitmap screen = Window::Current()->Capture();
+    for (int y = 0; y < cover.height; ++y) {
+        for (int x = 0; x < cover.width; ++x) {
+            cover.At(x, y) = screen.At(x * screen.width / cover.width, y * screen.height / cover.height);
+        }
+    }
+    return cover;
 }
 
 void AndroidSaveGameServices::FetchAllSavedGames(DataSource dataSource,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/Bitmap.h"
 #include "services/cloud/SavedGameService.h"
 
 namespace Orvik::Service {
@@ -31,6 +32,9 @@ public:
 
     /// Opens the platform's slot picker, again and again while that ends in an error. The callback may be empty.
     static void ShowSelectSaveGameUI(const std::string& uiTitle, Action<Shared<SavedGame>, PickerStatus> callback = {});
+
+    /// The screen, stretched to the size of a slot's cover picture. Blank when nothing is being drawn.
+    static Bitmap GetScreenshot();
 
     // These throw std::invalid_argument for a slot or a callback that is absent.
 
