@@ -33,7 +33,7 @@ public:
     static void LogEvent(const std::string& name, const List<AnalyticsParameter>& parameters = {});
 
     /// The value is a text, an integer or a real number.
-    template <class Value>
+    template <std::convertible_to<decltype(AnalyticsParameter::value)> Value>
     static void LogEvent(const std::string& name, const std::string& parameterName, const Value& parameterValue) {
         LogEvent(name, List<AnalyticsParameter>{{parameterName, parameterValue}});
     }
