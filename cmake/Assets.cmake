@@ -20,3 +20,4 @@ function(brimwald_generator name script)
 endfunction()
 
 brimwald_generator(texts write_text_tables.py assets/Localization/*.json src/localization/Localization*.h)
+brimwald_generator(icons extract_icons.py assets/*.json)

@@ -3,6 +3,8 @@
 #include "engine/animation/Mixer.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/input/PointerRouter.h"
 #include "engine/physics/world/PhysicsWorld.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/HttpRequest.h"
@@ -61,6 +63,7 @@ void Runtime::Step(double seconds) {
 
     Scenes::Step();
     world.StartNewComponents();
+    PointerRouter::Get().Step();
 
     // Physics.
     PhysicsWorld& physics = PhysicsWorld::Get();
@@ -85,6 +88,7 @@ void Runtime::Step(double seconds) {
     Mixer::PoseNewcomers();
 
     // What follows the game: cameras, effects, layout, sound.
+    Canvases::Step();
     Audio::Step();
     Renderer::Step();
 

@@ -1,9 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/canvas/paint/CanvasRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/passes/ScenePass.h"
+#include "engine/scene/Screen.h"
 
 namespace Engine {
 namespace {
@@ -12,12 +14,12 @@ struct FrameDrawn : Event<> {};
 
 void DrawCamera(Camera& camera) {
     DrawScene(camera);
-    // The camera's world-space canvases. Its target is bound, and has no depth buffer.
+    CanvasRenderer::Get().Draw(CanvasView::Through(camera), camera.PixelSize());
 }
 
 void DrawOverlays() {
     Gpu::BindScreen();
-    // The overlay canvases.
+    CanvasRenderer::Get().Draw(CanvasView::Overlays(), Screen::Size());
 }
 
 }  // namespace

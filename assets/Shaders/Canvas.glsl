@@ -1,0 +1,58 @@
+// What the canvas draws: a SHAPE, a PICTURE or a GLYPH, each with or without an EFFECT.
+// Colours arrive premultiplied.
+VARYING vec2 vUv;
+VARYING vec4 vColor;
+#if defined(SHAPE) || defined(GLYPH)
+flat VARYING vec4 vForm;
+#endif
+#ifdef SHAPE
+flat VARYING vec4 vOutlineColor;
+#endif
+
+#ifdef VERTEX
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aForm;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aOutlineColor;
+uniform vec2 uSurface;
+
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+#if defined(SHAPE) || defined(GLYPH)
+    vForm = aForm;
+#endif
+#ifdef SHAPE
+    vOutlineColor = aOutlineColor;
+#endif
+    gl_Position = vec4(aPosition / uSurface * 2.0 - 1.0, 0.0, 1.0);
+}
+#else
+uniform sampler2D uTexture;
+uniform vec4 uEffect;  // Grey, glow, and the middle and reach of the shine.
+out vec4 oColor;
+
+vec4 Paint() {
+#if defined(SHAPE)
+    vec2 beyond = abs(vUv) - vForm.xy;
+    float depth = vForm.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
+    return mix(vOutlineColor, vColor, clamp(depth - vForm.w + 0.5, 0.0, 1.0)) * smoothstep(-0.5, 0.5, depth);
+#elif defined(GLYPH)
+    return vColor * clamp((texture(uTexture, vUv).r - vForm.x) * vForm.y + 0.5, 0.0, 1.0);
+#else
+    return vColor * texture(uTexture, vUv);
+#endif
+}
+
+void main() {
+    oColor = Paint();
+#ifdef EFFECT
+    // The grey is cool and a little dark, to sit in the palette.
+    vec3 grey = dot(oColor.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.66, 0.69, 0.8);
+    float offBand = abs(gl_FragCoord.x + gl_FragCoord.y * 0.5 - uEffect.z) / max(uEffect.w, 0.001);
+    float light = min(uEffect.y * 0.09 + 0.65 * (1.0 - smoothstep(0.0, 1.0, offBand)), 1.0);
+    oColor.rgb = mix(mix(oColor.rgb, grey, uEffect.x), vec3(oColor.a), light);
+#endif
+}
+#endif

@@ -1,0 +1,108 @@
+#include "engine/canvas/paint/CanvasRenderer.h"
+
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/graphics/Shadow.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/Gpu.h"
+#include "engine/render/gl/Shader.h"
+
+namespace Engine {
+
+namespace {
+
+/// By mode, without and with an effect. Each is as small as can be, since a software driver runs every branch.
+constexpr std::string_view kShaders[][2] = {
+    {"Canvas SHAPE", "Canvas SHAPE EFFECT"},
+    {"Canvas PICTURE", "Canvas PICTURE EFFECT"},
+    {"Canvas GLYPH", "Canvas GLYPH EFFECT"},
+};
+
+VertexLayout PainterLayout() {
+    using Vertex = Painter::Vertex;
+    using enum Attribute::Type;
+    return {sizeof(Vertex),
+            {{Floats, 2, offsetof(Vertex, position)},
+             {Floats, 2, offsetof(Vertex, uv)},
+             {Floats, 4, offsetof(Vertex, form)},
+             {Bytes, 4, offsetof(Vertex, color)},
+             {Bytes, 4, offsetof(Vertex, outlineColor)}}};
+}
+
+PaintEffect EffectOf(const Material& material, const Box2& pixels) {
+    PaintEffect effect{.grey = material.GetFloat("_Grey"), .glow = material.GetFloat("_Glow")};
+    if (const float location = material.GetFloat("_ShineLocation"); location > 0 && location < 1) {
+        // At both ends of its way the band lies just outside the graphic.
+        const Vec2 slant(1, 0.5f);
+        effect.shineReach = material.GetFloat("_ShineWidth", 0.15f) * glm::dot(pixels.Size(), slant);
+        effect.shineAt = Math::Lerp(glm::dot(pixels.min, slant) - effect.shineReach,
+                                    glm::dot(pixels.max, slant) + effect.shineReach, location);
+    }
+    return effect;
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer() : m_Geometry(PainterLayout()) {}
+
+CanvasRenderer& CanvasRenderer::Get() {
+    return PerRun<CanvasRenderer>();
+}
+
+void CanvasRenderer::Draw(const std::vector<PlacedGraphic>& graphics, Vec2 surface) {
+    m_Painter.Clear();
+    for (const PlacedGraphic& placed : graphics) {
+        if (placed.alpha > 0 && !placed.clip.IsEmpty()) Faults::Guard(placed.graphic, [&] { Paint(placed); });
+    }
+    if (m_Painter.Batches().empty()) return;
+    Upload();
+    Submit(surface);
+}
+
+void CanvasRenderer::Paint(const PlacedGraphic& placed) {
+    const Graphic& graphic = *placed.graphic;
+    Painter::State state{.projection = placed.projection, .clip = placed.clip, .restScale = placed.restScale};
+
+    if (const Ref<Shadow> shadow = graphic.GetComponent<Shadow>(); shadow && shadow->IsEnabled()) {
+        Painter::State below = state;
+        below.tint = shadow->GetColor().WithAlpha(shadow->GetColor().a * placed.alpha);
+        below.silhouette = true;
+        below.offset = shadow->Offset();
+        m_Painter.SetState(below);
+        graphic.Paint(m_Painter);
+    }
+
+    state.tint = (Color::White() * graphic.Brightness()).WithAlpha(placed.alpha);
+    if (const auto& material = graphic.GetMaterial()) {
+        state.effect = EffectOf(*material, placed.projection.Cover(graphic.Rect().LocalBox()));
+    }
+    m_Painter.SetState(state);
+    graphic.Paint(m_Painter);
+}
+
+void CanvasRenderer::Upload() {
+    m_Vertices.clear();
+    m_Indices.clear();
+    for (const Painter::Batch& batch : m_Painter.Batches()) {
+        const auto first = static_cast<uint32_t>(m_Vertices.size());
+        m_Vertices.insert(m_Vertices.end(), batch.vertices.begin(), batch.vertices.end());
+        for (const uint32_t index : batch.indices) m_Indices.push_back(first + index);
+    }
+    m_Geometry.SetVertices(m_Vertices);
+    m_Geometry.SetIndices(m_Indices);
+}
+
+void CanvasRenderer::Submit(Vec2 surface) {
+    Gpu::SetState(Blend::Premultiplied, Depth::Ignore);
+    size_t first = 0;
+    for (const Painter::Batch& batch : m_Painter.Batches()) {
+        const PaintEffect& effect = batch.effect;
+        Shader& shader = Shader::Use(kShaders[static_cast<int>(batch.mode)][effect != PaintEffect()]);
+        shader.Set("uSurface", surface);
+        shader.Set("uEffect", Vec4(effect.grey, effect.glow, effect.shineAt, effect.shineReach));
+        if (batch.texture) shader.Set("uTexture", *batch.texture);
+        m_Geometry.DrawTriangles(first, batch.indices.size());
+        first += batch.indices.size();
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/canvas/CanvasView.h"
+#include "engine/canvas/paint/Painter.h"
+#include "engine/render/gl/Geometry.h"
+
+namespace Engine {
+
+/// Has graphics paint themselves, and sends the result to the bound target.
+class CanvasRenderer {
+public:
+    CanvasRenderer();
+
+    static CanvasRenderer& Get();
+
+    /// `surface` is the size of the target, in pixels.
+    void Draw(const std::vector<PlacedGraphic>& graphics, Vec2 surface);
+
+private:
+    void Paint(const PlacedGraphic& placed);
+    void Upload();
+    void Submit(Vec2 surface);
+
+    Painter m_Painter;
+    Geometry m_Geometry;
+    std::vector<Painter::Vertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+};
+
+}  // namespace Engine
