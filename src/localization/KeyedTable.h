@@ -32,7 +32,7 @@ public:
         if constexpr (sizeof...(Args) == 0) {
             return Table().Get(id);
         } else if constexpr ((std::is_convertible_v<const Args*, const std::vector<std::string>*> && ...)) {
-            return Table().Get(id, std::vector<FormatArgument>(args.begin()..., args.end()...));
+            return Table().Get(id, TextTable::AsArguments(args...));
         } else {
             return Table().Get(id, {FormatArgument(args)...});
         }
@@ -53,6 +53,15 @@ public:
 
     static int GetIndex(std::string_view key) { return Table().GetIndex(key); }
     static const List<std::string>& GetTexts() { return Table().GetTexts(); }
+
+    static void RegisterDynamicText(Ref<Label> label, int id, TextTable::SharedArguments arguments = nullptr) {
+        Table().RegisterDynamicText(label, id, std::move(arguments));
+    }
+    static void RegisterDynamicText(Ref<Label> label, std::string_view key,
+                                    TextTable::SharedArguments arguments = nullptr) {
+        RegisterDynamicText(label, GetIndex(key), std::move(arguments));
+    }
+    static void UnregisterDynamicText(Ref<Label> label) { Table().UnregisterDynamicText(label); }
 
     static void Init() { Table().Init(); }
     static Routine InitAsync() { return Table().InitAsync(); }

@@ -1,5 +1,6 @@
 #include "localization/TextTable.h"
 
+#include "engine/canvas/graphics/Label.h"
 #include "localization/Languages.h"
 
 namespace BW {
@@ -31,6 +32,8 @@ void TextTable::Init() {
     m_Texts = std::move(*texts);
     m_LanguageIndex = wanted;
     Fonts::SetRegion(language.region);
+    m_DynamicTexts.RemoveIf([](const DynamicText& text) { return !text.label; });
+    for (const DynamicText& text : m_DynamicTexts) Write(text);
     onLanguageChanged.Raise();
 }
 
@@ -61,8 +64,32 @@ std::string TextTable::GetCached(const std::string& key) {
     return text.empty() ? key : text;
 }
 
+void TextTable::RegisterDynamicText(Ref<Label> label, int id, SharedArguments arguments) {
+    if (!label) return;
+    const auto known = std::ranges::find(m_DynamicTexts, label, &DynamicText::label);
+    if (known != m_DynamicTexts.end() && known->id == id && known->arguments == arguments) return;
+
+    UnregisterDynamicText(label);
+    const DynamicText text{label, id, std::move(arguments)};
+    Write(text);
+    m_DynamicTexts.push_back(text);
+}
+
+void TextTable::UnregisterDynamicText(Ref<Label> label) {
+    m_DynamicTexts.RemoveIf([label](const DynamicText& text) { return text.label == label; });
+}
+
+void TextTable::Write(const DynamicText& text) {
+    const SharedArguments& arguments = text.arguments;
+    text.label->SetText(arguments ? Get(text.id, AsArguments(*arguments)) : Get(text.id));
+}
+
 std::optional<List<std::string>> TextTable::GetJsonList(std::string_view json) {
     return FromJsonText<List<std::string>>(json);
+}
+
+std::vector<FormatArgument> TextTable::AsArguments(const std::vector<std::string>& texts) {
+    return std::vector<FormatArgument>(texts.begin(), texts.end());
 }
 
 std::string TextTable::Fill(std::string text, const std::vector<FormatArgument>& arguments) {

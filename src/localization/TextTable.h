@@ -7,6 +7,10 @@
 #include "engine/core/Strings.h"
 #include "framework/Namespaces.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace BW {
 
 /// A list of keys, and their texts in the loaded language. Game code reaches each table through its KeyedTable.
@@ -37,8 +41,17 @@ public:
     /// The key's text, or the key itself when it has none. Remembers where each key is.
     std::string GetCached(const std::string& key);
 
+    /// Format arguments that the caller may go on changing; none leaves the text as it stands.
+    using SharedArguments = Shared<List<std::string>>;
+
+    /// Writes a text to the label now, and after every load for as long as the label lives. Registering it again
+    /// replaces its entry; with the same id and the same list of arguments, that writes nothing.
+    void RegisterDynamicText(Ref<Label> label, int id, SharedArguments arguments);
+    void UnregisterDynamicText(Ref<Label> label);
+
     /// The texts of a file; none unless it is an array of strings.
     static std::optional<List<std::string>> GetJsonList(std::string_view json);
+    static std::vector<FormatArgument> AsArguments(const std::vector<std::string>& texts);
     /// A text that does not fit its arguments is reported as a fault, and shown as it stands.
     static std::string Fill(std::string text, const std::vector<FormatArgument>& arguments);
 
@@ -48,6 +61,14 @@ public:
     Event<> onLanguageChanged;
 
 private:
+    struct DynamicText {
+        Ref<Label> label;
+        int id = -1;
+        SharedArguments arguments;
+    };
+
+    void Write(const DynamicText& text);
+
     /// A stored name that is none of ours leaves a loaded language in use.
     int WantedLanguage() const;
 
@@ -56,6 +77,7 @@ private:
     List<std::string> m_Texts;
     int m_LanguageIndex = -1;
     std::unordered_map<std::string, int> m_CachedIndices;
+    List<DynamicText> m_DynamicTexts;
 };
 
 }  // namespace BW

@@ -88,6 +88,10 @@ bool TextLayout::LacksGlyph() const {
     return std::ranges::any_of(m_Glyphs, [](const Glyph& glyph) { return glyph.id == 0; });
 }
 
+std::string TextLayout::PlainText() const {
+    return Unicode::Encode(m_Text.characters);
+}
+
 bool TextLayout::Lines::FitIn(Vec2 room) const {
     return !splitsWord && extent.x <= room.x + kSlack && extent.y <= room.y + kSlack;
 }

@@ -45,6 +45,8 @@ public:
     PlacedText Place(Vec2 box, Vec2 alignment) const;
     /// Some character is in none of the fonts, and shows as an empty box.
     bool LacksGlyph() const;
+    /// Without its tags.
+    std::string PlainText() const;
 
 private:
     /// Lengths below are in ems of the style's size, so that they hold however far the text shrinks.

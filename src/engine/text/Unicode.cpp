@@ -51,6 +51,10 @@ bool IsSpace(char32_t character) {
     return u_isUWhiteSpace(character);
 }
 
+bool IsControl(char32_t character) {
+    return U_GET_GC_MASK(character) & U_GC_CC_MASK;
+}
+
 bool IsMark(char32_t character) {
     return U_GET_GC_MASK(character) & U_GC_M_MASK;
 }

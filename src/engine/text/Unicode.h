@@ -18,6 +18,8 @@ char32_t ToUpper(char32_t character);
 /// A letter, digit, accent or underscore, in any script.
 bool IsWordCharacter(char32_t character);
 bool IsSpace(char32_t character);
+/// Such as a tab, a line break or Delete.
+bool IsControl(char32_t character);
 /// An accent, vowel sign or tone mark that sits on the character before it.
 bool IsMark(char32_t character);
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/canvas/Graphic.h"
+
+namespace Engine {
+
+class TextLayout;
+struct PlacedText;
+
+/// Shows a text in any of the game's scripts, with the tags that RichText describes. It wraps, and then shrinks, to
+/// fit its rectangle; what still does not fit reaches out of it. For a drop shadow, add a Shadow to the object.
+class Label : public Graphic {
+public:
+    static void Describe(Fields<Label>& fields);
+
+    Label();
+    ~Label() override;
+
+    const std::string& Text() const { return m_Text; }
+    /// Costs nothing more until the label is next measured or drawn.
+    void SetText(std::string text) { m_Text = std::move(text); }
+
+    /// The height of an em before any shrinking, in the units of its rectangle.
+    float FontSize() const { return m_Size; }
+    void SetFontSize(float size) { m_Size = size; }
+
+    bool IsBold() const { return m_Bold; }
+    void SetBold(bool bold) { m_Bold = bold; }
+
+    /// From (0, 0) for bottom left to (1, 1) for top right.
+    Vec2 Alignment() const { return m_Alignment.Point(); }
+    void SetAlignment(Vec2 alignment) { m_Alignment = {alignment, alignment}; }
+
+    /// Switch it off for what a player typed.
+    void SetRichText(bool richText) { m_RichText = richText; }
+    void SetWrap(bool wrap) { m_Wrap = wrap; }
+    void SetOutlineColor(const Color& color) { m_OutlineColor = color; }
+
+    /// A bar after the last character.
+    void ShowCaret(bool shown) { m_ShowsCaret = shown; }
+
+    /// Even at its smallest it reaches out of its rectangle, or a word had to be split.
+    bool IsCutOff() const;
+    bool LacksGlyph() const;
+
+    /// At full size: the width without wrapping, and the height at the present width.
+    std::optional<float> PreferredSize(Axis axis) const override;
+    void Paint(Painter& painter) const override;
+    std::optional<TextReport> ReportText() const override;
+
+private:
+    struct Cache;
+
+    Box2 TextBox() const { return m_Padding.Shrink(Rect().LocalBox()); }
+    const TextLayout& Shaped() const;
+    const PlacedText& Placed() const;
+
+    std::string m_Text;
+    float m_Size = 40;
+
+    /// The share of its size down to which it may shrink; 1 never shrinks.
+    float m_MinScale = 0.6f;
+    float m_LineSpacing = 1;
+    Anchor m_Alignment;
+    Insets m_Padding;
+
+    /// The width of a border round the glyphs; at most a sixth of the size.
+    float m_Outline = 0;
+    Color m_OutlineColor = Color::Black();
+    bool m_Bold = false;
+    bool m_RichText = true;
+    bool m_Wrap = true;
+    bool m_ShowsCaret = false;
+
+    mutable std::unique_ptr<Cache> m_Cache;
+};
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/math/Bounds.h"
+#include "engine/render/gl/Texture.h"
+
+namespace Engine {
+
+class Typeface;
+
+/// The distance fields of the glyphs that have been drawn so far, packed into textures.
+class GlyphAtlas {
+public:
+    /// The distance in ems over which a field goes from 0 to 1.
+    static const float kRange;
+
+    struct Entry {
+        /// Null for a glyph with no ink.
+        Texture* page = nullptr;
+        Box2 uv;
+        /// In ems from the glyph's origin, with the field's margin.
+        Box2 box;
+    };
+
+    /// Makes the field on first use.
+    static const Entry& Get(const Typeface& face, unsigned glyph);
+
+private:
+    Entry Add(const Typeface& face, unsigned glyph);
+    /// The corner of a free rectangle on the last page.
+    Vec2i Reserve(Vec2i size);
+
+    std::map<std::pair<const Typeface*, unsigned>, Entry> m_Entries;
+    std::deque<Texture> m_Pages;
+
+    /// A page fills row by row.
+    Vec2i m_Next;
+    int m_RowHeight = 0;
+};
+
+}  // namespace Engine
