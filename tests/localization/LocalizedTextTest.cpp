@@ -42,7 +42,8 @@ TEST_F(LocalizedTextTest, FollowsTheLanguageAndCatchesUpWhenEnabled) {
 }
 
 TEST_F(LocalizedTextTest, KeepsTheAuthoredTextWhereItHasNoOther) {
-    const auto ignoring = SpawnText(R"json("m_LocalizedIDString": "OPEN_NORMAL_CHEST_X", "m_IgnoredLangs": ["english (en)"])json");
+    const auto ignoring =
+        SpawnText(R"json("m_LocalizedIDString": "OPEN_NORMAL_CHEST_X", "m_IgnoredLangs": ["english (en)"])json");
     const auto misspelt = SpawnText(R"("m_LocalizedIDString": "OPEN_CHSET")");
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("not found OPEN_CHSET in LocalizationTask")));
     EXPECT_EQ(ignoring->Text(), "authored");
@@ -61,7 +62,8 @@ TEST_F(LocalizedTextTest, RegisteredLabelsAreRewrittenUntilTheyLeave) {
     const auto spawn = [&] { return Spawn<Label>(R"({"Label": {}})"); };
     const Ref<Label> kept = spawn(), left = spawn(), destroyed = spawn();
     const auto arguments = MakeShared<List<std::string>>(1, "I");
-    for (const auto& label : {destroyed, kept, left}) Texts::RegisterDynamicText(label, "OPEN_NORMAL_CHEST_X", arguments);
+    for (const auto& label : {destroyed, kept, left})
+        Texts::RegisterDynamicText(label, "OPEN_NORMAL_CHEST_X", arguments);
 
     arguments->front() = "II";
     Texts::RegisterDynamicText(kept, Texts::OPEN_NORMAL_CHEST_X, arguments);
