@@ -12,6 +12,12 @@ namespace {
 /// though a target may stand on them.
 constexpr float kNodesOfTolerance = 1.5f;
 
+/// An agent that makes less than this share of its step is held up.
+constexpr float kHeldUpShare = 0.3f;
+
+/// Allows for whoever else stands at the end of a path.
+constexpr float kBlockerRadius = 0.75f;
+
 float FlatDistance(const Vec3& from, const Vec3& to) {
     return glm::length(Math::Flat(to - from));
 }
@@ -31,8 +37,10 @@ void PathAgent::Describe(Fields<PathAgent>& fields) {
 }
 
 void PathAgent::SetDestination(const Vec3& destination) {
-    if (std::exchange(m_Destination, destination) != destination) m_Corners.clear();
     m_OwesArrival = true;
+    if (std::exchange(m_Destination, destination) == destination) return;
+    m_Corners.clear();
+    m_Shortfall = 0;
 }
 
 float PathAgent::RemainingDistance() const {
@@ -64,6 +72,7 @@ void PathAgent::OnDisable() {
 void PathAgent::OnPhysicsStep() {
     if (!m_Destination) return;
     RefreshPath();
+    NoticeBlockedEnd();
 
     if (m_IsStopped || ReachedEndOfPath()) {
         m_Velocity = {};
@@ -88,6 +97,12 @@ void PathAgent::RefreshPath() {
     if (!m_Body) m_Body = GetComponent<RigidBody>();
 }
 
+void PathAgent::NoticeBlockedEnd() {
+    const float progress = glm::dot(Owner().Position() - m_WalkedFrom, m_Velocity);
+    const bool isHeldUp = progress < kHeldUpShare * Math::SqrLength(m_Velocity) * Time::Delta();
+    if (isHeldUp && RemainingDistance() <= m_Radius + kBlockerRadius) m_Shortfall = RemainingDistance();
+}
+
 void PathAgent::Walk() {
     const Vec3 position = Owner().Position();
     const float step = Time::Delta();
@@ -105,6 +120,7 @@ void PathAgent::Walk() {
     m_Velocity = Math::MoveTowards(m_Velocity, wanted, acceleration * step);
     if (glm::length(m_Velocity) > topSpeed) m_Velocity = Math::Normalized(m_Velocity) * topSpeed;
 
+    m_WalkedFrom = position;
     const Vec3 next = position + m_Velocity * step;
     m_Body ? m_Body->MovePosition(next) : Owner().SetPosition(next);
 }

@@ -39,7 +39,9 @@ public:
 
     /// This near to the end of its path, it has arrived.
     float EndReachedDistance() const { return m_EndReachedDistance; }
-    bool ReachedEndOfPath() const { return RemainingDistance() <= m_EndReachedDistance; }
+
+    /// Also when it has come as near as its size allows, with a wall or another body in the way.
+    bool ReachedEndOfPath() const { return RemainingDistance() <= m_EndReachedDistance + m_Shortfall; }
 
     /// It has arrived, and the path really ends by the destination, not across a chasm from it.
     bool ReachedDestination() const { return m_PathIsComplete && ReachedEndOfPath(); }
@@ -62,6 +64,7 @@ private:
 
     const GridGraph* Graph() const;
     void RefreshPath();
+    void NoticeBlockedEnd();
     void Walk();
 
     float m_MaxSpeed = 1;
@@ -82,6 +85,10 @@ private:
     bool m_IsStopped = false;
     bool m_OwesArrival = false;
     Vec3 m_Velocity;
+    Vec3 m_WalkedFrom;
+
+    /// How far from the end of the path it was held up.
+    float m_Shortfall = 0;
 
     /// Those still ahead; the last one stays.
     List<Vec3> m_Corners;

@@ -5,6 +5,16 @@
 
 namespace Engine {
 
+namespace {
+
+/// The solver would pass a NaN on to every body that this one touches.
+const Vec3& Finite(const Vec3& motion) {
+    if (!std::isfinite(motion.x + motion.y + motion.z)) throw std::runtime_error("a body's motion is not a number");
+    return motion;
+}
+
+}  // namespace
+
 REGISTER_COMPONENT(RigidBody);
 
 void RigidBody::Describe(Fields<RigidBody>& fields) {
@@ -47,11 +57,11 @@ void RigidBody::SetPosition(const Vec3& position) {
 }
 
 void RigidBody::MovePosition(const Vec3& position) {
-    if (m_Slot >= 0) m_Move = position - Position();
+    if (m_Slot >= 0) m_Move = Finite(position - Position());
 }
 
 void RigidBody::SetVelocity(const Vec3& velocity) {
-    if (IsActiveAndEnabled() && !m_IsKinematic) m_Velocity = velocity;
+    if (IsActiveAndEnabled() && !m_IsKinematic) m_Velocity = Finite(velocity);
 }
 
 void RigidBody::SetKinematic(bool isKinematic) {

@@ -99,6 +99,17 @@ TEST_F(PathAgentTest, AChasmEndsAWalkersPathShortButNotAFlyers) {
     EXPECT_TRUE(RunUntil([&] { return walker->ReachedDestination(); }, 2));
 }
 
+TEST_F(PathAgentTest, ArrivesBesideSomeoneWhoStandsOnItsDestination) {
+    Walker({5, 0, 0})->SetKinematic(true);
+    const auto agent = Agent({});
+    agent->SetDestination({5, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return agent->ReachedDestination(); }, 2));
+    RunSeconds(1.2f);
+    EXPECT_THAT(agent->Owner().Position(), IsNear(Vec3(4, 0, 0), 0.02f));
+    EXPECT_EQ(agent->Velocity(), Vec3());
+    EXPECT_EQ(agent->arrivals, 1);
+}
+
 TEST_F(PathAgentTest, StandsWhileStoppedOrDisabledAndThenGoesOn) {
     const auto agent = Agent({});
     agent->SetDestination({-8, 0, 0});

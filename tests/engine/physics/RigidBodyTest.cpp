@@ -205,6 +205,7 @@ TEST_F(RigidBodyTest, APositionThatIsNoNumberIsAFaultAndHarmsNobodyElse) {
     const auto sound = Walker({});
     const auto broken = Walker({2, 0, 0});
     RunFrames();
+    EXPECT_ANY_THROW(broken->AddVelocity(Vec3(std::nanf(""))));
     broken->SetPosition(Vec3(std::nanf("")));
     RunFrames(5);
     EXPECT_EQ(Faults::Take().Count(), 1);
