@@ -1,0 +1,94 @@
+#include "pilot/Commands.h"
+
+#include "engine/Runtime.h"
+#include "engine/platform/Input.h"
+#include "engine/render/gl/Bitmap.h"
+#include "engine/scene/Scenes.h"
+#include "pilot/Monkey.h"
+#include "pilot/Pilot.h"
+#include "pilot/Reports.h"
+#include "pilot/Words.h"
+
+namespace BW {
+
+namespace {
+
+constexpr double kSecondsPerHour = 3600;
+
+void RunUntil(Pilot& pilot, Words& words) {
+    const std::string kind = words.Word();
+    const std::string name = words.Rest();
+    if (kind == "scene") return pilot.Until([&] { return Scenes::IsLoaded(name); }, "such scene");
+    if (kind == "visible") return pilot.Until([&] { return Pilot::IsVisible(name); }, "such object");
+    throw PilotError("expected \"scene\" or \"visible\"");
+}
+
+void RunTap(Pilot& pilot, Words& words) {
+    if (words.StartsWithNumber()) return pilot.Tap(words.Pixel());
+    pilot.Tap(words.Rest());
+}
+
+void RunDrag(Pilot& pilot, Words& words) {
+    const Vec2 from = words.Pixel();
+    const Vec2 to = words.Pixel();
+    pilot.Drag(from, to, words.Amount());
+}
+
+void RunTouch(Pilot& pilot, Words& words) {
+    const OrderedMap<std::string, void (*)(int, Vec2)> actions = {
+        {"down", Input::PressTouch}, {"move", Input::MoveTouch}, {"up", Input::ReleaseTouch}};
+    const int finger = words.Integer();
+    const auto action = actions.ValueOr(words.Word(), nullptr);
+    if (!action) throw PilotError("expected \"down\", \"move\" or \"up\"");
+    action(finger, words.Pixel());
+    pilot.Step();
+}
+
+void RunType(Pilot& pilot, Words& words) {
+    Input::Type(words.Rest());
+    pilot.Step();
+}
+
+void RunUi(Pilot& pilot, Words&) {
+    for (const std::string& line : ListInterface()) pilot.Print(line);
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(Pilot&, Words&);
+
+    /// It only looks, and so still works when the game has asked to quit.
+    bool onlyLooks = false;
+};
+
+constexpr Command kCommands[] = {
+    {"wait", [](Pilot& pilot, Words& words) { pilot.Wait(words.Amount()); }},
+    {"until", RunUntil},
+    {"tap", RunTap},
+    {"drag", RunDrag},
+    {"touch", RunTouch},
+    {"type", RunType},
+    {"back", [](Pilot& pilot, Words&) { pilot.Back(); }},
+    {"skip", [](Pilot& pilot, Words& words) { pilot.Suspend(words.Amount() * kSecondsPerHour); }},
+    {"monkey", [](Pilot& pilot, Words& words) { PlayLikeAMonkey(pilot, words.Amount()); }},
+    {"shot", [](Pilot& pilot, Words& words) { pilot.Capture().SavePng(words.Rest()); }, true},
+    {"ui", RunUi, true},
+    {"state", [](Pilot& pilot, Words&) { pilot.Print(GameState().Dump()); }, true},
+};
+
+}  // namespace
+
+void RunCommand(Pilot& pilot, std::string_view line) {
+    Words words(line);
+    if (words.IsEmpty()) return;
+    const std::string name = words.Word();
+    if (name.starts_with('#')) return;
+
+    const auto command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) throw PilotError("there is no such command");
+    if (Runtime::IsQuitRequested() && !command->onlyLooks) throw PilotError("the game has quit");
+    command->run(pilot, words);
+    words.End();
+}
+
+}  // namespace BW
