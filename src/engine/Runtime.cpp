@@ -34,6 +34,8 @@ void RunPosted() {
 
 /// All that goes on while the game is covered.
 void StepCover() {
+    PointerRouter::Get().Step();
+    Canvases::Step();
     World::Get().EndFrame();
     Preferences::EndFrame();
 }

@@ -62,10 +62,15 @@ TEST_F(PilotTest, TapsWhatAFingerCouldReachAndListsItAsAScreenshotShowsIt) {
 
 TEST_F(PilotTest, ACommandThatCannotBeCarriedOutSaysWhy) {
     SpawnMenu();
-    const std::pair<const char*, const char*> cases[] = {
-        {"tap Low/Go", "tap Low/Go: it is covered"}, {"tap Hidden", "not on the screen"},
-        {"until visible Hidden", "after 120 s"}, {"until dawn breaks", "expected"}, {"dance", "no such command"},
-        {"wait", "missing"}, {"wait -1", "not a number"}, {"back 2", "too many"}, {"touch 1 hover 0 0", "expected"}};
+    const std::pair<const char*, const char*> cases[] = {{"tap Low/Go", "tap Low/Go: it is covered"},
+                                                         {"tap Hidden", "not on the screen"},
+                                                         {"until visible Hidden", "after 120 s"},
+                                                         {"until dawn breaks", "expected"},
+                                                         {"dance", "no such command"},
+                                                         {"wait", "missing"},
+                                                         {"wait -1", "not a number"},
+                                                         {"back 2", "too many"},
+                                                         {"touch 1 hover 0 0", "expected"}};
     for (const auto& [line, reason] : cases) {
         EXPECT_THAT([&] { m_Pilot.Run(line); }, ThrowsMessage<PilotError>(HasSubstr(reason)));
     }
