@@ -39,6 +39,7 @@ protected:
             "Sheet": {"RectTransform": {"anchor": "bottom-left", "size": [200, 200]}, "Image": {"touchable": true}},
             "Hidden": {"active": false, "Image": {}, "Button": {}}
         }})");
+        m_Menu->SetName("Menu");
         for (const Ref<Button>& button : m_Menu->GetComponentsInChildren<Button>()) {
             button->onClick.Add([this] { m_Clicks += Random::Range(1, 2); });
         }
