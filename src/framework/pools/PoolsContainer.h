@@ -1,0 +1,128 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "framework/debug/Debug.h"
+#include "framework/pools/CustomPool.h"
+
+namespace Orvik::Common {
+
+/// One pool for each template, under one object. It remembers where each copy came from.
+template <class T>
+class PoolsContainer {
+public:
+    using Pool = CustomPool<T>;
+    using Items = List<Ref<T>>;
+
+    explicit PoolsContainer(Ref<SceneObject> container = nullptr) : container(container) {}
+
+    /// Makes its own container. Each new pool starts with `initialNumber` copies.
+    PoolsContainer(std::string containerName, int initialNumber, Ref<SceneObject> parent = nullptr)
+        : container(SceneObject::Create(std::move(containerName), parent)), m_InitialNumber(initialNumber) {}
+
+    /// Made on first use.
+    Pool& Get(Ref<T> prefab) {
+        if (const Shared<Pool>* known = poolDict.Find(IdOf(prefab))) return **known;
+        const auto pool = MakeShared<Pool>(prefab, m_InitialNumber, container);
+        pool->limitNumber = limitNumber;
+        return Add(pool);
+    }
+
+    void CreatePool(Ref<T> prefab, const Items& builtInObjects) { Get(prefab).AddOutsiders(builtInObjects); }
+
+    Pool& Add(Ref<T> prefab) {
+        if (poolDict.Contains(IdOf(prefab))) Debug::Log("Pool Prefab " + prefab->Owner().Name() + " has already existed!");
+        return Get(prefab);
+    }
+
+    /// When its template has a pool here already, that one takes over the items.
+    Pool& Add(Shared<Pool> pool) {
+        Shared<Pool>& kept = poolDict[IdOf(pool->Prefab())];
+        if (!kept) kept = pool;
+        AddMissing(kept->ActiveList(), pool->ActiveList());
+        AddMissing(kept->InactiveList(), pool->InactiveList());
+        return *kept;
+    }
+
+    /// At the world's origin.
+    Ref<T> Spawn(Ref<T> prefab) { return Spawn(prefab, {}, true); }
+    Ref<T> Spawn(Ref<T> prefab, Ref<SceneObject> point) { return Spawn(prefab, point->Position(), true); }
+
+    Ref<T> Spawn(Ref<T> prefab, Vec3 position, bool isWorldPosition = true) {
+        const Ref<T> item = Get(prefab).Spawn(position, isWorldPosition);
+        if (item) m_IdOfAllClones.try_emplace(IdOf(item), IdOf(prefab));
+        return item;
+    }
+
+    // An item of unknown origin is offered to every pool.
+
+    void Release(Ref<T> item) {
+        const auto origin = item ? m_IdOfAllClones.find(IdOf(item)) : m_IdOfAllClones.end();
+        Release(origin == m_IdOfAllClones.end() ? 0 : origin->second, item);
+    }
+
+    void Release(Ref<T> prefab, Ref<T> item) { Release(IdOf(prefab), item); }
+
+    void Release(int prefabId, Ref<T> item) {
+        if (const Shared<Pool>* pool = poolDict.Find(prefabId)) return (*pool)->Release(item);
+        ForEachPool([&](Pool& pool) { pool.Release(item); });
+    }
+
+    void Release(Ref<SceneObject> object) {
+        ForEachPool([&](Pool& pool) { pool.Release(object); });
+    }
+
+    void ReleaseAll() {
+        ForEachPool([](Pool& pool) { pool.ReleaseAll(); });
+    }
+
+    Items GetActiveList() const {
+        Items items;
+        ForEachPool([&](Pool& pool) { items.Append(pool.ActiveList()); });
+        return items;
+    }
+
+    Items GetAllItems() const {
+        Items items;
+        ForEachPool([&](Pool& pool) {
+            items.Append(pool.ActiveList());
+            items.Append(pool.InactiveList());
+        });
+        return items;
+    }
+
+    Ref<T> FindComponent(Ref<SceneObject> object) const {
+        for (const auto& [prefabId, pool] : poolDict) {
+            if (const Ref<T> item = pool->FindComponent(object)) return item;
+        }
+        return nullptr;
+    }
+
+    /// By the id of the template's object.
+    OrderedMap<int, Shared<Pool>> poolDict;
+    Ref<SceneObject> container;
+
+    /// Given to each new pool.
+    int limitNumber = 0;
+
+private:
+    static int IdOf(Ref<T> component) { return component->Owner().InstanceId(); }
+
+    static void AddMissing(Items& items, const Items& others) {
+        for (const Ref<T>& item : others) {
+            if (!items.Contains(item)) items.push_back(item);
+        }
+    }
+
+    /// By index, since an item that is switched off may spawn from a new pool.
+    void ForEachPool(auto visit) const {
+        for (int i = 0; i < poolDict.Count(); ++i) visit(*poolDict.Entries()[i].second);
+    }
+
+    int m_InitialNumber = 0;
+
+    /// From the id of a copy's object to that of its template's.
+    std::unordered_map<int, int> m_IdOfAllClones;
+};
+
+}  // namespace Orvik::Common
