@@ -70,8 +70,9 @@ void Scenes::LoadNow(std::string_view name, SceneMode mode) {
         world.SetActiveScene(scene);
 
         // Additive scenes that the old scene asked for have no place in the new one.
-        std::erase_if(PerRun<RequestQueue>().requests,
-                      [](const Request& request) { return request.mode == SceneMode::Additive; });
+        auto& requests = PerRun<RequestQueue>().requests;
+        for (const Request& request : requests) request.operation->isCancelled = request.mode == SceneMode::Additive;
+        std::erase_if(requests, [](const Request& request) { return request.operation->isCancelled; });
     }
     scene.SetActive(true);
 }

@@ -19,6 +19,9 @@ struct SceneOperation {
     bool allowActivation = true;
     bool isDone = false;
 
+    /// Dropped together with the scenes that it was to join or leave. It is then never done.
+    bool isCancelled = false;
+
     /// Raised after the old scenes are destroyed and the new one's creation hooks have run.
     Event<> onCompleted;
 };

@@ -39,7 +39,9 @@ public:
     BigNumberAlpha operator-() const { return {-readableValue, pow}; }
     BigNumberAlpha operator+(const BigNumberAlpha& other) const;
     BigNumberAlpha operator-(const BigNumberAlpha& other) const { return *this + -other; }
-    BigNumberAlpha operator*(const BigNumberAlpha& other) const { return {readableValue * other.readableValue, pow + other.pow}; }
+    BigNumberAlpha operator*(const BigNumberAlpha& other) const {
+        return {readableValue * other.readableValue, pow + other.pow};
+    }
 
     // These two throw on a divisor of zero.
     BigNumberAlpha operator/(const BigNumberAlpha& other) const;

@@ -125,7 +125,9 @@ bool IntersectOrOverlapEllipseRectangle(const Vec2& center, float rx, float ry, 
                                         float toAngle, bool rightSide, bool /*drawBox*/) {
     if (toAngle - fromAngle != 360) {
         const float turn = rightSide ? 0 : 180;
-        const auto inWindow = [&](const Vec2& corner) { return InAngle(center, corner, fromAngle + turn, toAngle + turn); };
+        const auto inWindow = [&](const Vec2& corner) {
+            return InAngle(center, corner, fromAngle + turn, toAngle + turn);
+        };
         const bool reachesThatSide = rightSide ? rect.max.x > center.x : rect.min.x < center.x;
         if (!reachesThatSide || std::ranges::none_of(CornersOf(rect), inWindow)) return false;
     }

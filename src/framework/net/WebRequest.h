@@ -26,7 +26,8 @@ public:
     void Post(const std::string& url, Callback onResponsed, bool encryptOut) const;
 
     /// With `encryptIn`, the caller's fields are replaced by their scrambled forms.
-    void Post(const std::string& url, List<KeyValue>& fields, Callback onResponsed, bool encryptIn, bool encryptOut) const;
+    void Post(const std::string& url, List<KeyValue>& fields, Callback onResponsed, bool encryptIn,
+              bool encryptOut) const;
 
 private:
     Shared<IEncryption> m_Encryption;

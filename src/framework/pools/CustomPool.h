@@ -16,7 +16,8 @@ public:
 
     /// With no name, copies are named after the template; with no parent, the pool makes one. A template that stands
     /// in a scene becomes an item itself. `autoRelocate` takes back items that were switched off from outside.
-    CustomPool(Ref<T> prefab, int initialCount, Ref<SceneObject> parent, std::string name = {}, bool autoRelocate = true)
+    CustomPool(Ref<T> prefab, int initialCount, Ref<SceneObject> parent, std::string name = {},
+               bool autoRelocate = true)
         : m_Prefab(prefab), m_Parent(parent), m_Name(std::move(name)), m_AutoRelocate(autoRelocate) {
         SceneObject& original = m_Prefab->Owner();
         if (m_Name.empty()) m_Name = original.Name();
@@ -152,7 +153,8 @@ protected:
 
 private:
     static Ref<T> FindOn(const Items& items, Ref<SceneObject> object) {
-        const auto found = std::ranges::find_if(items, [&](const Ref<T>& item) { return item && object == &item->Owner(); });
+        const auto found =
+            std::ranges::find_if(items, [&](const Ref<T>& item) { return item && object == &item->Owner(); });
         return found == items.end() ? nullptr : *found;
     }
 

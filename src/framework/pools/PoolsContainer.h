@@ -31,7 +31,8 @@ public:
     void CreatePool(Ref<T> prefab, const Items& builtInObjects) { Get(prefab).AddOutsiders(builtInObjects); }
 
     Pool& Add(Ref<T> prefab) {
-        if (poolDict.Contains(IdOf(prefab))) Debug::Log("Pool Prefab " + prefab->Owner().Name() + " has already existed!");
+        if (poolDict.Contains(IdOf(prefab)))
+            Debug::Log("Pool Prefab " + prefab->Owner().Name() + " has already existed!");
         return Get(prefab);
     }
 

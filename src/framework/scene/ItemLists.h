@@ -30,8 +30,9 @@ template <class T>
 Ref<T> Obtain(List<Ref<T>>& pool, Ref<SceneObject> prefab, Ref<SceneObject> parent, std::optional<std::string> name) {
     Ref<T> item = Detail::FirstFree(pool);
     if (!item) {
-        item = pool.emplace_back(Instantiate(prefab, parent, name.value_or(prefab->Name()))->template GetComponent<T>());
-    } else if (item->Owner().Parent() != parent) {
+        item =
+            pool.emplace_back(Instantiate(prefab, parent, name.value_or(prefab->Name()))->template GetComponent<T>());
+    } else {
         SetParent(item, parent);
     }
     item->Owner().SetLocalPosition({});

@@ -52,7 +52,8 @@ void LoadScene(std::string_view scene, bool isAdditive, bool reload) {
 }
 
 Shared<SceneOperation> LoadSceneAsync(std::string_view scene, bool isAdditive, bool autoActive,
-                                      Action<float> onProgress, Action<> onCompleted, float fixedLoadTime, bool reload) {
+                                      Action<float> onProgress, Action<> onCompleted, float fixedLoadTime,
+                                      bool reload) {
     if (!reload && Scenes::IsLoaded(scene)) {
         onProgress(1);
         onCompleted();

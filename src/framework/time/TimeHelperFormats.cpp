@@ -17,7 +17,8 @@ std::string InWords(int count, std::string_view singular, std::string_view plura
 
 std::string FormatHHMMss(double seconds, bool showFull) {
     const TimeSpan span = SpanOf(seconds);
-    if (showFull || span.Hours() > 0) return fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
+    if (showFull || span.Hours() > 0)
+        return fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
     return FormatMMss(seconds);
 }
 

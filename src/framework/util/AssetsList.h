@@ -48,7 +48,9 @@ protected:
 
 private:
     static std::string AssetTypeName() { return TypeName(typeid(decltype(*std::declval<T>()))); }
-    static void LogNotFound(std::string_view name) { Debug::LogError(Format("Not found {0} with name {1}", AssetTypeName(), name)); }
+    static void LogNotFound(std::string_view name) {
+        Debug::LogError(Format("Not found {0} with name {1}", AssetTypeName(), name));
+    }
 };
 
 /// The same, for lists that code fills in too, or searches by part of a name.

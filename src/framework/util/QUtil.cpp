@@ -15,9 +15,13 @@ namespace {
 
 /// The length of the number with which a text begins, such as "-1.5e3"; 0 when it begins otherwise.
 std::size_t NumberLength(std::string_view text) {
-    const auto isOneOf = [text](std::size_t at, std::string_view set) { return at < text.size() && set.find(text[at]) != set.npos; };
+    const auto isOneOf = [text](std::size_t at, std::string_view set) {
+        return at < text.size() && set.find(text[at]) != set.npos;
+    };
     const auto pastSign = [&](std::size_t at) { return at + isOneOf(at, "+-"); };
-    const auto pastDigits = [text](std::size_t at) { return std::min(text.find_first_not_of("0123456789", at), text.size()); };
+    const auto pastDigits = [text](std::size_t at) {
+        return std::min(text.find_first_not_of("0123456789", at), text.size());
+    };
 
     std::size_t end = pastDigits(pastSign(0));
     if (isOneOf(end, ".") && pastDigits(end + 1) > end + 1) end = pastDigits(end + 1);
@@ -30,7 +34,8 @@ std::size_t NumberLength(std::string_view text) {
 }  // namespace
 
 bool NameMatches(std::string_view name, std::string_view wanted, bool contain) {
-    return contain ? ToLowerAscii(name).find(ToLowerAscii(wanted)) != std::string::npos : EqualsIgnoreCase(name, wanted);
+    return contain ? ToLowerAscii(name).find(ToLowerAscii(wanted)) != std::string::npos
+                   : EqualsIgnoreCase(name, wanted);
 }
 
 void SeparateStringAndNum(std::string_view text, std::string& numberPart, std::string& stringPart) {
@@ -89,7 +94,8 @@ void CreateBackup(std::string_view content, std::optional<std::string> fileName)
     if (content.empty() || content == "{}") return;
 
     const std::string name = fileName.value_or(Device::ProductName() + "_" + Clock::Now().ToString("yyyyMMdd_HHmm"));
-    const std::filesystem::path file = Files::DataFolder() / "Backup" / (QUtilExtension::RemoveSpecialCharacters(name) + ".json");
+    const std::filesystem::path file =
+        Files::DataFolder() / "Backup" / (QUtilExtension::RemoveSpecialCharacters(name) + ".json");
     if (Files::Write(file, content)) Debug::Log("Created Backup successfully " + file.string(), Color{0, 1, 0, 1});
 }
 

@@ -40,7 +40,8 @@ std::string ToSentenceCase(std::string_view text) {
     char32_t lastVisible = 0;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         char32_t& character = characters[i];
-        const bool opensSentence = i == 0 ? character <= U'z' : lastVisible == U'.' && Unicode::IsSpace(characters[i - 1]);
+        const bool opensSentence =
+            i == 0 ? character <= U'z' : lastVisible == U'.' && Unicode::IsSpace(characters[i - 1]);
         if (opensSentence) character = Unicode::ToUpper(character);
         if (!Unicode::IsSpace(character)) lastVisible = character;
     }
