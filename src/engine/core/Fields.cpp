@@ -73,10 +73,12 @@ bool FieldList::Call(void* record, std::string_view name, const std::string& arg
     return m_Base && m_Base->Call(m_ToBase(record), name, argument);
 }
 
-bool FieldList::HasMethod(std::string_view name) const {
-    bool found = false;
-    Visit(nullptr, [&](const Entry& entry, void*) { found |= entry.call && entry.name == name; });
-    return found;
+List<std::string_view> FieldList::MethodNames() const {
+    List<std::string_view> names;
+    Visit(nullptr, [&](const Entry& entry, void*) {
+        if (entry.call) names.push_back(entry.name);
+    });
+    return names;
 }
 
 }  // namespace Engine

@@ -63,7 +63,8 @@ public:
 
     /// False when no method is listed under that name.
     bool Call(void* record, std::string_view name, const std::string& argument) const;
-    bool HasMethod(std::string_view name) const;
+    bool HasMethod(std::string_view name) const { return MethodNames().Contains(name); }
+    List<std::string_view> MethodNames() const;
 
 protected:
     /// A field, a shorthand or a method: exactly one of `locate`, `readShorthand` and `call` is set.

@@ -49,6 +49,12 @@ int DebugLines::Count() {
     return PerRun<Lines>().lines.Count();
 }
 
+List<std::pair<Vec3, Vec3>> DebugLines::Segments() {
+    List<std::pair<Vec3, Vec3>> segments;
+    for (const Line& line : PerRun<Lines>().lines) segments.emplace_back(line.from.position, line.to.position);
+    return segments;
+}
+
 void DebugLines::Step() {
     List<Line>& lines = PerRun<Lines>().lines;
     for (Line& line : lines) line.secondsLeft -= Time::Delta();

@@ -15,6 +15,9 @@ public:
                     bool depthTest = true);
     static int Count();
 
+    /// The two ends of each line, oldest first.
+    static List<std::pair<Vec3, Vec3>> Segments();
+
     /// Drops those whose time is up.
     static void Step();
     static void Draw(const Mat4& viewProjection);

@@ -1,5 +1,7 @@
 #include "framework/debug/DevSetting.h"
 
+#include "engine/render/DebugLines.h"
+
 namespace Orvik::Common {
 
 namespace {
@@ -24,12 +26,21 @@ void DevSetting::Profile::Describe(Fields<Profile>& fields) {
     fields.Add("defines", &Profile::defines);
 }
 
+void DevSetting::OnRead() const {
+    DebugLines::SetVisible(profile.enableDraw);
+}
+
 DevSetting& DevSetting::Instance() {
     Shared<DevSetting>& setting = PerRun<LoadedSetting>().setting;
     if (!setting) setting = Assets::Load<DevSetting>("DevSetting");
     // A broken asset has been reported by now, and must not make every log call fail too.
     if (!setting) setting = MakeShared<DevSetting>();
     return *setting;
+}
+
+void DevSetting::SetEnableDraw(bool on) {
+    Set(&Profile::enableDraw, on);
+    DebugLines::SetVisible(EnableDraw());
 }
 
 void DevSetting::Set(bool Profile::* option, bool on) {

@@ -30,6 +30,7 @@ public:
     };
 
     static void Describe(Fields<DevSetting>& fields) { fields.Add("profile", &DevSetting::profile); }
+    void OnRead() const;
 
     static DevSetting& Instance();
 
@@ -39,7 +40,7 @@ public:
     static bool ShowFPS() { return Instance().profile.showFPS; }
 
     static void SetEnableLog(bool on) { Set(&Profile::enableLog, on); }
-    static void SetEnableDraw(bool on) { Set(&Profile::enableDraw, on); }
+    static void SetEnableDraw(bool on);
     static void SetShowFPS(bool on) { Set(&Profile::showFPS, on); }
 
     Profile profile;

@@ -1,5 +1,6 @@
 #include "framework/scene/ComponentExtension.h"
 
+#include "engine/navigation/PathAgent.h"
 #include "framework/debug/Debug.h"
 
 namespace Orvik::Common::ComponentExtension {
@@ -23,6 +24,10 @@ bool IsActive(Ref<Component> target) {
 
 void SetParent(Ref<Component> target, Ref<SceneObject> parent) {
     target->Owner().SetParent(parent);
+}
+
+void StopMove(Ref<PathAgent> agent, bool stop) {
+    if (agent->IsActiveAndEnabled() && agent->IsOnGraph()) agent->SetStopped(stop);
 }
 
 int GameObjectId(Ref<Component> target) {

@@ -4,8 +4,12 @@
 #include "framework/util/QUtil.h"
 #include "framework/util/QUtilExtension.h"
 
+namespace Engine {
+class PathAgent;
+}
+
 /// Switching and finding objects. Searches begin with the root, go depth first, include what is switched off, and
-/// take one component from each object. See also ItemLists.h.
+/// take one component from each object. See also ItemLists.h and ImageExtension.h.
 namespace Orvik::Common::ComponentExtension {
 
 /// A missing target is logged, and no fault: views may switch their optional parts without looking.
@@ -16,6 +20,9 @@ bool IsActive(Ref<Component> target);
 
 /// Keeps the world pose.
 void SetParent(Ref<Component> target, Ref<SceneObject> parent);
+
+/// Only an agent that is switched on and stands on the graph takes any notice.
+void StopMove(Ref<PathAgent> agent, bool stop);
 
 int GameObjectId(Ref<Component> target);
 bool IsPrefab(Ref<SceneObject> target);

@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Heap.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Unicode.h"
 #include "framework/debug/Debug.h"
@@ -97,6 +98,21 @@ void CreateBackup(std::string_view content, std::optional<std::string> fileName)
     const std::filesystem::path file =
         Files::DataFolder() / "Backup" / (QUtilExtension::RemoveSpecialCharacters(name) + ".json");
     if (Files::Write(file, content)) Debug::Log("Created Backup successfully " + file.string(), Color{0, 1, 0, 1});
+}
+
+void CombineMeshs(const List<Ref<SceneObject>>& meshObjects, Asset<Material> material, Ref<SceneObject>& target,
+                  bool destroyOriginals) {
+    if (!target) target = SceneObject::Create("CombinedMesh");
+    List<Ref<MeshRenderer>> sources;
+    for (const Ref<SceneObject>& object : meshObjects) sources.push_back(object->GetComponent<MeshRenderer>());
+
+    const Ref<MeshRenderer> renderer = target->GetOrAddComponent<MeshRenderer>();
+    renderer->SetSharedMesh(MeshRenderer::Merge(sources, *target));
+    renderer->SetSharedMaterial(std::move(material));
+
+    for (const Ref<SceneObject>& object : meshObjects) {
+        if (object) destroyOriginals ? object->DestroyImmediately() : object->SetActive(false);
+    }
 }
 
 }  // namespace Orvik::Common::QUtil

@@ -4,6 +4,10 @@
 
 #include "framework/debug/TextOf.h"
 
+namespace Engine {
+class Material;
+}
+
 namespace Orvik::Common::QUtil {
 
 /// Whether a name equals the wanted one or, with `contain`, contains it. Ignores case.
@@ -42,5 +46,10 @@ void LogScreenSafeArea();
 /// Writes "Backup/<name>.json" in the data folder, unless there is nothing to keep. With no name given, it is named
 /// for the game and the time.
 void CreateBackup(std::string_view content, std::optional<std::string> fileName = std::nullopt);
+
+/// Merges the objects' meshes, where they stand, into one on `target`, which is made when missing. The objects are
+/// switched off, or destroyed at once.
+void CombineMeshs(const List<Ref<SceneObject>>& meshObjects, Asset<Material> material, Ref<SceneObject>& target,
+                  bool destroyOriginals);
 
 }  // namespace Orvik::Common::QUtil

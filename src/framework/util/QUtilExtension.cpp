@@ -1,5 +1,6 @@
 #include "framework/util/QUtilExtension.h"
 
+#include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
 
 namespace Orvik::Common::QUtilExtension {
@@ -63,7 +64,7 @@ std::string ToCapitalizeEachWord(std::string_view text) {
 }
 
 std::string ToLowerCaseFirstChar(std::string_view text) {
-    const std::string first = Unicode::Left(text, 1);
+    const std::string first = FirstCharacters(text, 1);
     return Unicode::ToLower(first).append(text.substr(std::min(first.size(), text.size())));
 }
 
