@@ -101,7 +101,7 @@ void main() {
     float bevel = clamp((0.9 - normalLength) * 7.0, 0.0, 1.0);
 
     float facing = dot(normal, uToSun);
-    float sun = smoothstep(-0.15, 0.95, facing) * Sunlit() * vShares.x;
+    float sun = smoothstep(-0.2, 0.85, facing) * Sunlit() * vShares.x;
     vec3 light = mix(uAmbientBelow, uAmbientAbove, normal.y * 0.5 + 0.5) + uSunColor * sun + Lamplight(normal);
     vec3 color = vColor.rgb * light;
 
@@ -117,7 +117,7 @@ void main() {
     color = mix(min(color, 1.0), vFlash.rgb, vFlash.a);
 
     float clear = clamp((vWorld.y - uFogRange.y) / (uFogRange.x - uFogRange.y), 0.0, 1.0);
-    clear *= clear;
+    clear *= clear * (2.0 - clear);
     color = mix(Backdrop(gl_FragCoord.xy), color, clear);
     oColor = vec4(color, mix(1.0, max(glow, vFlash.a * 0.5) * clear, uGlowInAlpha)) * vShares.y;
 }

@@ -9,8 +9,8 @@ namespace Engine {
 /// Its object stands at the height of the ground: fog lies below it, and shadows are fitted around it.
 class Atmosphere : public Component {
 public:
-    static constexpr Color kAmbientAbove{0.60f, 0.66f, 0.82f};
-    static constexpr Color kAmbientBelow{0.42f, 0.42f, 0.62f};
+    static constexpr Color kAmbientAbove{0.62f, 0.66f, 0.80f};
+    static constexpr Color kAmbientBelow{0.58f, 0.55f, 0.74f};
 
     static void Describe(Fields<Atmosphere>& fields);
 
@@ -22,7 +22,7 @@ public:
     Asset<Material> fog;
 
     /// The depths below the object at which things begin to fade, and are gone.
-    Vec2 fogDepth{0.5f, 22};
+    Vec2 fogDepth{1.5f, 13};
 
     /// The light on faces that look up, and down.
     Color ambientAbove = kAmbientAbove;

@@ -24,12 +24,12 @@ protected:
 
     static void LayGround() {
         for (int i = 0; i < 25; ++i) {
-            if (i != 15) Place("Tile", Vec3(i % 5 - 1.5f, 0, i / 5 - 1.5f) * 5.0f);
+            if (i != 15 && i != 24) Place("Tile", Vec3(i % 5 - 1.5f, 0, i / 5 - 1.5f) * 5.0f);
         }
         RandomStream random(3);
         List<Ref<MeshRenderer>> columns;
         for (int i = 0; i < 24 * 24; ++i) {
-            const Vec3 position(float(i % 24 - 9) * 2.5f, random.Range(-19.0f, -4.0f), float(i / 24 - 9) * 2.5f);
+            const Vec3 position(float(i % 24 - 9) * 2.5f, random.Range(-11.0f, -4.0f), float(i / 24 - 9) * 2.5f);
             const bool underTiles = Bounds{{2.5f, 0, 2.5f}, {28, 100, 28}}.Contains(position);
             if (!underTiles && random.Value() < 0.6f)
                 columns.push_back(Place("Column", position)->GetComponent<MeshRenderer>());
@@ -73,7 +73,7 @@ TEST_F(RendererTest, DrawsABattle) {
     if (const char* file = std::getenv("BRIMWALD_SAMPLE_PNG")) picture.SavePng(file);
 
     const Vec3 floor(-3.75f, 0, -8.75f), shadow(8.6f, 0, 4.2f), hull(2.8f, 1.3f, -1);
-    EXPECT_LT(Difference(ColorAt(picture, floor), Hex("#B4D2EE")), 0.15f) << "lit floor shows its swatch";
+    EXPECT_LT(Difference(ColorAt(picture, floor), Hex("#9DBBE4")), 0.15f) << "lit floor shows its swatch";
     EXPECT_LT(ColorAt(picture, shadow).r, ColorAt(picture, floor).r * 0.75f);
     EXPECT_GT(ColorAt(picture, hull).r, ColorAt(picture, hull).g * 1.5f);
     EXPECT_GT(ColorAt(picture, {-1, 0, -6}).r, ColorAt(picture, {-1, 0, -6}).b) << "the warning is red";

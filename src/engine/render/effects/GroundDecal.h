@@ -39,8 +39,8 @@ private:
     Vec2 m_Size{2};
 
     /// The opacity of the inside; at 0 only the outline shows.
-    float m_Fill = 0.22f;
-    float m_Outline = 0.09f;
+    float m_Fill = 0.3f;
+    float m_Outline = 0.12f;
 
     /// The share of its half width over which the edge fades.
     float m_Softness = 0;
