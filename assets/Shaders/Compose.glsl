@@ -2,7 +2,8 @@
 #include "Screen"
 
 #ifdef FRAGMENT
-uniform sampler2D uSource;
+#include "Picture"
+
 uniform sampler2D uBloom;
 uniform float uBloomStrength;
 uniform float uAspect;
@@ -23,9 +24,9 @@ void main() {
         crests += push;
     }
 
-    vec4 scene = texture(uSource, uv);
+    vec4 scene = Picture(uv);
     // Light alone would turn a pale floor white, so a halo also dyes what it covers.
     vec4 bloom = texture(uBloom, vUv) * uBloomStrength * (1.0 - scene.a * 0.8);
-    oColor = vec4(scene.rgb * (1.0 - min(bloom.a, 1.0) * 0.7) + bloom.rgb + crests * 6.0, 1.0);
+    oColor = vec4(scene.rgb * (1.0 - min(bloom.a, 1.0) * 0.7) + bloom.rgb + crests * 5.0, 1.0);
 }
 #endif

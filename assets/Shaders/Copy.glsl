@@ -1,8 +1,9 @@
 #include "Screen"
 
 #ifdef FRAGMENT
-uniform sampler2D uSource;
+#include "Picture"
+
 out vec4 oColor;
 
-void main() { oColor = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0); }
+void main() { oColor = Picture(vUv); }
 #endif

@@ -61,13 +61,13 @@ uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowSpread;
 
 float Sunlit() {
-    vec3 a = vec3(uShadowSpread, uShadowSpread * 0.4, 0.0);
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    float lit = texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a) +
-                texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b);
+    vec3 reads = vec3(texture(uShadowMap, vShadow + vec3(1.0, 0.0, 0.0) * uShadowSpread),
+                      texture(uShadowMap, vShadow + vec3(-0.5, 0.87, 0.0) * uShadowSpread),
+                      texture(uShadowMap, vShadow + vec3(-0.5, -0.87, 0.0) * uShadowSpread));
+    float lit = dot(reads, vec3(1.0 / 3.0));
     vec2 edge = abs(vShadow.xy - 0.5);
     float inMap = clamp((0.5 - max(edge.x, edge.y)) * 40.0, 0.0, 1.0);
-    return mix(1.0, lit * 0.25, inMap);
+    return mix(1.0, lit, inMap);
 }
 #else
 float Sunlit() { return 1.0; }

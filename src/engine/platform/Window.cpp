@@ -17,14 +17,25 @@ constexpr float kShareOfDisplay = 0.92f;
 Window* g_Current = nullptr;
 int g_OpenedCount = 0;
 
-[[noreturn]] void Fail(std::string_view problem) {
-    throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+/// Asked before SDL starts, as the drivers that it tries would print complaints of their own.
+bool MayHaveDisplay() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return true;
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, SDL_getenv);
 }
 
 /// SDL falls back on drivers that show nothing, which would leave a game running unseen.
-bool HasDisplay() {
+bool FellBackOnBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+bool StartVideo(bool headless) {
+    if (!headless) return MayHaveDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !FellBackOnBlindDriver();
+
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return started;
 }
 
 Vec2i FitToDisplay() {
@@ -66,18 +77,14 @@ Window::~Window() {
 }
 
 void Window::Open(const Options& options) {
-    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (options.headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) Fail("No display was found");
-    if (!options.headless && !HasDisplay()) throw std::runtime_error("No display was found");
+    if (!StartVideo(options.headless)) throw std::runtime_error("No display was found");
 
     RequestGlEs();
     const Vec2i size = options.size != Vec2i() ? options.size : options.headless ? Screen::Size() : FitToDisplay();
     m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
-    if (!m_Context) Fail("OpenGL ES 3.0 is not available");
+    if (!m_Context) throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
 
     if (!options.headless) SDL_SetWindowMinimumSize(m_Window, size.x / 3, size.y / 3);
     // The frame loop keeps its own pace.

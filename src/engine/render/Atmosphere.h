@@ -9,7 +9,7 @@ namespace Engine {
 /// Its object stands at the height of the ground: fog lies below it, and shadows are fitted around it.
 class Atmosphere : public Component {
 public:
-    static constexpr Color kAmbientAbove{0.62f, 0.66f, 0.80f};
+    static constexpr Color kAmbientAbove{0.61f, 0.64f, 0.76f};
     static constexpr Color kAmbientBelow{0.58f, 0.55f, 0.74f};
 
     static void Describe(Fields<Atmosphere>& fields);

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/Roster.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/render/passes/CameraBuffers.h"
 #include "engine/scene/Screen.h"
 
@@ -66,6 +67,10 @@ Vec3 Camera::ViewportToWorld(const Vec3& viewport) const {
 CameraBuffers& Camera::Buffers() {
     if (!m_Buffers || !m_Buffers->Suits(PixelSize())) m_Buffers = MakeShared<CameraBuffers>(PixelSize());
     return *m_Buffers;
+}
+
+void Camera::BindOutput() const {
+    m_Target ? m_Target->Begin() : Gpu::BindScreen();
 }
 
 void Camera::OnEnable() {

@@ -8,7 +8,7 @@ namespace Engine {
 class CameraBuffers;
 class RenderTarget;
 
-/// Looks along its object's forward axis. Everything here works without a window.
+/// Looks along its object's forward axis. Its conversions work without a window.
 /// A viewport point runs from (0, 0) at the bottom left to (1, 1); a screen point is the same in pixels.
 /// The z of both is the distance in front of the camera.
 class Camera : public Component {
@@ -62,8 +62,9 @@ public:
     Vec3 WorldToScreen(const Vec3& world) const { return WorldToViewport(world) * Vec3(PixelSize(), 1); }
     Vec3 ScreenToWorld(const Vec3& screen) const { return ViewportToWorld(screen / Vec3(PixelSize(), 1)); }
 
-    /// The targets that it draws through, made at first use.
+    // For drawing, and so only with a window: the targets that it draws through, and the one that it ends on.
     CameraBuffers& Buffers();
+    void BindOutput() const;
 
 private:
     void OnEnable() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/PerRun.h"
 
 namespace Engine {
@@ -15,8 +17,9 @@ struct Quality {
     static constexpr const char* kLevelName = "High";
     static constexpr int kLevelIndex = 0;
 
-    /// Samples a pixel; 1 leaves edges jagged.
-    int edgeSamples = 4;
+    /// Several samples a pixel give the best edges, and cost a GPU little; they would double a software driver's
+    /// time, so there edges are smoothed by a filter. Absent, the driver decides.
+    std::optional<bool> multisample;
     ShadowResolution shadowResolution = ShadowResolution::Medium;
 };
 

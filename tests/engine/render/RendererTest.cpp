@@ -4,6 +4,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Quality.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/mesh/ModelRenderer.h"
 #include "support/EngineTest.h"
@@ -29,7 +30,7 @@ protected:
         RandomStream random(3);
         List<Ref<MeshRenderer>> columns;
         for (int i = 0; i < 24 * 24; ++i) {
-            const Vec3 position(float(i % 24 - 9) * 2.5f, random.Range(-11.0f, -4.0f), float(i / 24 - 9) * 2.5f);
+            const Vec3 position(float(i % 24 - 9) * 2.5f, random.Range(-9.5f, -3.0f), float(i / 24 - 9) * 2.5f);
             const bool underTiles = Bounds{{2.5f, 0, 2.5f}, {28, 100, 28}}.Contains(position);
             if (!underTiles && random.Value() < 0.6f)
                 columns.push_back(Place("Column", position)->GetComponent<MeshRenderer>());
@@ -86,6 +87,28 @@ TEST_F(RendererTest, DrawsABattle) {
     const Bitmap changed = Draw();
     EXPECT_GT(ColorAt(changed, hull).g, 0.8f);
     EXPECT_GT(ColorAt(changed, shadow).r, ColorAt(picture, floor).r * 0.85f);
+}
+
+TEST_F(RendererTest, OnlyWhatGlowsBloomsAndEdgesAreSmoothEitherWay) {
+    Spawn(R"({"tag": "MainCamera", "position": [0, 0, -5], "Camera": {"orthographic": true, "postProcessing": true}})");
+    Spawn(R"({"MeshRenderer": {"mesh": {"parts": [
+        {"position": [0, 3, 0], "bevel": 0, "glow": 1},
+        {"position": [0, -3, 0], "bevel": 0, "rotation": [0, 0, 20], "shade": 0}]}}})");
+
+    for (const bool multisample : {false, true}) {
+        Quality::Current().multisample = multisample;
+        const Bitmap picture = Draw();
+        EXPECT_GT(ColorAt(picture, {0.53f, 3, 0}).r, 0.05f);
+        EXPECT_LT(ColorAt(picture, {0.57f, -3, 0}).r, 0.01f);
+
+        const float face = ColorAt(picture, {0, -3, 0}).r;
+        int between = 0;
+        for (int pixel = 0; pixel < 200; ++pixel) {
+            const float share = ColorAt(picture, {0.52f, -3.5f + float(pixel) / 200, 0}).r / face;
+            between += share > 0.2f && share < 0.8f;
+        }
+        EXPECT_GT(between, 0) << "multisample: " << multisample;
+    }
 }
 
 TEST_F(RendererTest, ACrowdCostsNoMoreDrawsAndWhatIsOutOfViewCostsNothing) {

@@ -31,9 +31,6 @@ public:
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
 
-    /// Adds its sprites, but no meshes; all that the interface needs in order to draw it.
-    void SubmitSprites(EffectPass& effects) const;
-
 private:
     struct Particle {
         Vec3 position;
@@ -63,6 +60,7 @@ private:
     int BurstsBetween(float from, float to) const;
     void Spawn(const Vec3& offset);
     std::pair<Vec3, Vec3> PickPlaceAndDirection() const;
+    void SubmitSprites(EffectPass& effects) const;
     Sample SampleOf(const Particle& particle, const Color& tint) const;
     float ObjectScale() const;
 

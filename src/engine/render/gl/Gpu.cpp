@@ -58,6 +58,11 @@ Bitmap ReadPixels(int width, int height) {
     return bitmap;
 }
 
+bool IsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 DrawCounters& Counters() {
     return PerRun<DrawCounters>();
 }

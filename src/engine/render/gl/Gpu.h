@@ -37,5 +37,8 @@ Bitmap ReadPixels(int width, int height);
 
 DrawCounters& Counters();
 
+/// Whether the processor does the drawing.
+bool IsSoftware();
+
 }  // namespace Gpu
 }  // namespace Engine

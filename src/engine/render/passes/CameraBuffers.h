@@ -1,19 +1,21 @@
 #pragma once
 
-#include "engine/render/Quality.h"
 #include "engine/render/gl/RenderTarget.h"
 
 namespace Engine {
 
+class Shader;
+
 /// The targets that one camera's picture passes through. Those that it never uses take no memory.
 class CameraBuffers {
 public:
-    explicit CameraBuffers(Vec2i size)
-        : samples(size, Quality::Current().edgeSamples), picture(size), bloom(size / 4), bloomScratch(size / 4) {}
+    explicit CameraBuffers(Vec2i size);
 
-    bool Suits(Vec2i size) const {
-        return picture.Size() == size && samples.Samples() == Quality::Current().edgeSamples;
-    }
+    /// False once the size or the quality has changed.
+    bool Suits(Vec2i size) const;
+
+    /// Makes current a shader that includes "Picture", and gives it this one.
+    Shader& UseReader(std::string_view name);
 
     MultisampleTarget samples;
     RenderTarget picture;

@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr size_t kMostWaves = 4;
-constexpr float kBloomStrength = 0.9f;
+constexpr float kBloomStrength = 0.7f;
 
 /// The step between the blur's reads, in screen heights, so that halos look alike at any resolution.
 constexpr float kBlurStep = 1.0f / 290;
@@ -47,9 +47,8 @@ void PostPass::Draw(Camera& camera) const {
     Filter("Blur", buffers.bloom, {kBlurStep / camera.Aspect(), 0}, buffers.bloomScratch);
     Filter("Blur", buffers.bloomScratch, {0, kBlurStep}, buffers.bloom);
 
-    camera.Target() ? camera.Target()->Begin() : Gpu::BindScreen();
-    Shader& shader = Shader::Use("Compose");
-    shader.Set("uSource", buffers.picture, 0);
+    camera.BindOutput();
+    Shader& shader = buffers.UseReader("Compose");
     shader.Set("uBloom", buffers.bloom, 1);
     shader.Set("uBloomStrength", kBloomStrength);
     ApplyWaves(shader, camera, m_Waves);

@@ -39,10 +39,10 @@ void DrawSamples(Camera& camera, const Lighting& lighting, DrawList& list) {
     DebugLines::Draw(list.view.viewProjection);
 }
 
-void CopyToScreen(Texture& picture) {
-    Gpu::BindScreen();
-    Gpu::SetState(Blend::Premultiplied, Depth::Ignore);
-    Shader::Use("Copy").Set("uSource", picture);
+void CopyOut(Camera& camera) {
+    camera.BindOutput();
+    Gpu::SetState(camera.Target() ? Blend::Opaque : Blend::Premultiplied, Depth::Ignore);
+    camera.Buffers().UseReader("Copy");
     DrawScreenTriangle();
 }
 
@@ -57,17 +57,8 @@ void DrawScene(Camera& camera) {
     }
     DrawSamples(camera, lighting, list);
 
-    CameraBuffers& buffers = camera.Buffers();
-    if (camera.HasPostProcessing()) {
-        buffers.samples.ResolveInto(buffers.picture);
-        list.post.Draw(camera);
-    } else if (camera.Target()) {
-        buffers.samples.ResolveInto(*camera.Target());
-        camera.Target()->Begin();
-    } else {
-        buffers.samples.ResolveInto(buffers.picture);
-        CopyToScreen(buffers.picture);
-    }
+    camera.Buffers().samples.ResolveInto(camera.Buffers().picture);
+    camera.HasPostProcessing() ? list.post.Draw(camera) : CopyOut(camera);
 }
 
 }  // namespace Engine
