@@ -16,17 +16,18 @@ Projection ProjectionOf(const SceneObject& object) {
 }  // namespace
 
 void RectTransform::Describe(Fields<RectTransform>& fields) {
+    fields.Add("position", &RectTransform::m_Position);
+    fields.Add("size", &RectTransform::m_SizeDelta);
     fields.Shorthand("anchor", &RectTransform::ReadAnchor);
     fields.Add("anchorMin", &RectTransform::m_AnchorMin);
     fields.Add("anchorMax", &RectTransform::m_AnchorMax);
     fields.Shorthand("pivot", &RectTransform::ReadPivot);
     fields.Add("pivotPoint", &RectTransform::m_Pivot);
-    fields.Add("position", &RectTransform::m_Position);
-    fields.Add("size", &RectTransform::m_SizeDelta);
     fields.Shorthand("margins", &RectTransform::ReadMargins);
     fields.Add("placedAt", &RectTransform::m_PlacedAt);
 }
 
+/// An axis that stretches drops its size, so that a template with a size can be made to stretch.
 void RectTransform::ReadAnchor(const Reader& reader) {
     const auto anchor = reader.As<Anchor>();
     m_AnchorMin = anchor.min;

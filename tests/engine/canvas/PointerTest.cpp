@@ -14,7 +14,7 @@ namespace {
 using testing::ElementsAre;
 
 /// Notes what it hears.
-class Ear : public Component, public PressHandler, public DragHandler {
+class FingerLog : public Component, public PressHandler, public DragHandler {
 public:
     void OnPointerDown(const PointerEvent& event) override { heard.push_back(fmt::format("down {}", event.pointerId)); }
     void OnPointerUp(const PointerEvent&) override { heard.push_back("up"); }
@@ -26,7 +26,7 @@ public:
     List<std::string> heard;
 };
 
-REGISTER_COMPONENT(Ear);
+REGISTER_COMPONENT(FingerLog);
 
 class PointerTest : public EngineTest {
 protected:
@@ -96,7 +96,7 @@ TEST_F(PointerTest, AClickNeedsBothEndsOnAnInteractableButton) {
 }
 
 TEST_F(PointerTest, FingersAreHeardApartAndInOrder) {
-    const auto stick = Add<Ear>(R"({"Image": {"touchable": true}, "Ear": {}})");
+    const auto stick = Add<FingerLog>(R"({"Image": {"touchable": true}, "FingerLog": {}})");
     const auto button = Add(R"({"RectTransform": {}, "Image": {}, "Button": {}})");
     button->onClick.Add([&] { button->Owner().DestroyImmediately(); });
 

@@ -19,7 +19,7 @@ public:
     int Value() const { return m_Value; }
     void SetValue(int value);
 
-    bool IsOpen() const { return m_List->IsActiveSelf(); }
+    bool IsOpen() const { return m_List->Owner().IsActiveSelf(); }
     void Open();
     void Close();
 
@@ -30,6 +30,8 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    int Clamped(int index) const;
+    void AddRow(int index);
     void ShowCaption();
 
     List<std::string> m_Options;
@@ -39,7 +41,7 @@ private:
     Ref<Label> m_Caption;
 
     /// Active while it is open.
-    Ref<SceneObject> m_List;
+    Ref<RectTransform> m_List;
 
     /// Inside the list: a button that closes it, and an inactive one with a text, which is cloned for each option.
     Ref<Button> m_Backdrop;
