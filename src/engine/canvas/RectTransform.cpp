@@ -93,10 +93,14 @@ void RectTransform::SetSize(Axis axis, float size) {
     Place();
 }
 
-void RectTransform::SetSpan(Axis axis, float start, float size) {
-    // A rectangle that stretched would feed its parent's size back into the layout.
-    m_AnchorMax[axis] = m_AnchorMin[axis];
+void RectTransform::SetFixedSize(Axis axis, float size) {
+    m_AnchorMin[axis] = m_AnchorMax[axis] = Math::LerpUnclamped(m_AnchorMin[axis], m_AnchorMax[axis], m_Pivot[axis]);
     m_SizeDelta[axis] = size;
+    Place();
+}
+
+void RectTransform::SetSpan(Axis axis, float start, float size) {
+    SetFixedSize(axis, size);
     Vec2 position = AnchoredPosition();
     position[axis] = start + size * m_Pivot[axis] - AnchorPoint(ParentBox())[axis];
     SetAnchoredPosition(position);

@@ -49,6 +49,9 @@ public:
     void SetSize(Vec2 size);
     void SetSize(Axis axis, float size);
 
+    /// Also ends any stretching along that axis, so that the size holds when the parent's changes.
+    void SetFixedSize(Axis axis, float size);
+
     /// Lays it along one axis of its parent, from `start` in the parent's own space, as layouts do.
     void SetSpan(Axis axis, float start, float size);
 

@@ -11,7 +11,7 @@ constexpr std::string_view kIconPrefix = "icon:";
 constexpr float kIconSize = 256;
 
 /// Icons darken a little towards the bottom, which lifts them off their plates.
-constexpr float kIconGradient = 0.16f;
+constexpr float kIconGradient = 0.1f;
 
 std::string_view LastName(std::string_view path) {
     path.remove_prefix(path.find_last_of("/#:") + 1);

@@ -34,7 +34,8 @@ protected:
 
     Window m_Window{{.headless = true}};
     Ref<SceneObject> m_Square =
-        Spawn(R"({"Canvas": {}, "children": {"Square": {"RectTransform": {"anchor": "bottom-left"}}}})")->Find("Square");
+        Spawn(R"({"Canvas": {}, "children": {"Square": {"RectTransform": {"anchor": "bottom-left"}}}})")
+            ->Find("Square");
 };
 
 TEST_F(CanvasDrawingTest, ImagesCoverWhatTheyShould) {
@@ -70,7 +71,7 @@ TEST_F(CanvasDrawingTest, ImagesCoverWhatTheyShould) {
 TEST_F(CanvasDrawingTest, BatchingSavesDrawsButNeverChangesWhatIsInFront) {
     for (int row = 0; row < 10; ++row) {
         Spawn(R"({"Image": {"color": "#0000FF"}, "children": {"Flag": {"Image": {"sprite": "Flag.svg"}}}})", m_Square)
-            ->SetLocalPosition({0, row * 110, 0});
+            ->SetLocalPosition({50, 50 + row * 110, 0});
     }
     EXPECT_EQ(Look({{50, 40}, {50, 150}}), "RR");
     EXPECT_EQ(Renderer::Counters().draws, 2);
@@ -80,7 +81,8 @@ TEST_F(CanvasDrawingTest, BatchingSavesDrawsButNeverChangesWhatIsInFront) {
 }
 
 TEST_F(CanvasDrawingTest, AWorldCanvasReachesTheScreenThroughACameraTarget) {
-    const auto camera = Spawn<Camera>(R"({"position": [0, 0, -5], "Camera": {"orthographic": true, "orthographicSize": 1}})");
+    const auto camera =
+        Spawn<Camera>(R"({"position": [0, 0, -5], "Camera": {"orthographic": true, "orthographicSize": 1}})");
     camera->SetTarget(MakeShared<RenderTarget>(Vec2i(64)));
     Spawn(R"({"scale": 0.02, "RectTransform": {}, "Canvas": {"mode": "World"}, "Image": {"sprite": "Flag.svg"}})");
     Spawn<RawImage>(R"({"RawImage": {}})", m_Square)->SetTexture(camera->Target());
@@ -104,7 +106,8 @@ TEST_F(CanvasDrawingTest, PicturesAreRasterisedOnlyWhenDrawnButUnknownOnesAreFau
 TEST_F(CanvasDrawingTest, ParticlesFlyAndEndWhileTheGameIsPaused) {
     Time::SetScale(0);
     const auto particles = Spawn<CanvasParticles>(R"({"RectTransform": {"size": 0}, "CanvasParticles":
-        {"burst": 1, "direction": 90, "speed": 100, "drag": 0, "lifetime": 1, "particleSize": 20}})", m_Square);
+        {"burst": 1, "direction": 90, "speed": 100, "drag": 0, "lifetime": 1, "particleSize": 20}})",
+                                                  m_Square);
     RunFrames(24);
     EXPECT_EQ(Look({{50, 50}, {50, 90}}), ".W");
     RunFrames(40);

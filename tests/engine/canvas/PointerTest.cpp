@@ -60,7 +60,8 @@ protected:
 
     /// A list of 2000 units in a view of 500, whose first 300 are a button, on the first of three pages.
     Ref<ScrollView> AddPagedList() {
-        return Add<ScrollView>(R"({"Image": {}, "ScrollView": {"content": "Pages", "horizontal": true, "vertical": false},
+        return Add<ScrollView>(
+            R"({"Image": {}, "ScrollView": {"content": "Pages", "horizontal": true, "vertical": false},
           "children": {"Pages": {"RectTransform": {"anchor": "left-stretch", "size": [1620, 0]}, "children": {
             "List": {"RectTransform": {"anchor": "bottom-left", "size": 500}, "Image": {}, "ClipMask": {},
               "ScrollView": {"content": "Content", "verticalScrollbar": "Bar"}, "children": {
@@ -134,7 +135,8 @@ TEST_F(PointerTest, WhatLiesInFrontDecidesWhetherAControlCanBeReached) {
 }
 
 TEST_F(PointerTest, AWorldCanvasIsTouchedWhereItsCameraShowsIt) {
-    const auto camera = Spawn<Camera>(R"({"tag": "MainCamera", "position": [0, 6, -8], "rotation": [35, 0, 0], "Camera": {}})");
+    const auto camera =
+        Spawn<Camera>(R"({"tag": "MainCamera", "position": [0, 6, -8], "rotation": [35, 0, 0], "Camera": {}})");
     const auto button = Spawn<Button>(R"({"position": [1, 0, 0], "rotation": [0, 40, 0], "scale": 0.01,
         "RectTransform": {"size": 200}, "Canvas": {"mode": "World"}, "Image": {}, "Button": {}})");
     const auto pixelOf = [&](Vec3 local) { return Vec2(camera->WorldToScreen(button->Owner().TransformPoint(local))); };

@@ -29,7 +29,9 @@ protected:
 TEST_F(StyleKitTest, EveryStyleAndShapeLoads) {
     for (const std::string& file : Assets::PathsIn("UI/Styles")) {
         const Json entries = Json::Parse(Assets::ReadText(file).value());
-        for (const std::string& entry : entries.Keys()) Templates::Load(file + "#" + entry);
+        for (const std::string& entry : entries.Keys()) {
+            Spawn(R"({"ToggleGroup": {}, "children": {"Styled": {"extends": ")" + file + "#" + entry + R"("}}})");
+        }
     }
     const Json shapes = Assets::Document("UI/Shapes");
     for (const std::string& entry : shapes.Keys()) Spawn(R"({"Image": {"sprite": "UI/Shapes#)" + entry + R"("}})");

@@ -19,7 +19,8 @@ void SizeFitter::Fit(Axis axis) {
         const auto* element = dynamic_cast<const CanvasElement*>(&Owner().ComponentAt(i));
         if (element && element->IsEnabled()) needed = std::max(needed, element->PreferredSize(axis).value_or(0));
     }
-    Rect().SetSize(axis, Math::Clamp(needed + m_Extra[axis], m_Min[axis], m_Max[axis] > 0 ? m_Max[axis] : INFINITY));
+    Rect().SetFixedSize(axis,
+                        Math::Clamp(needed + m_Extra[axis], m_Min[axis], m_Max[axis] > 0 ? m_Max[axis] : INFINITY));
 }
 
 }  // namespace Engine

@@ -6,28 +6,34 @@ namespace {
 
 /// The gloss keeps this share of the body's height away from its edge, and reaches down over this much of it.
 constexpr float kGlossInset = 0.06f;
-constexpr float kGlossHeight = 0.48f;
-constexpr float kWidestGlossInset = 8;
+constexpr float kGlossHeight = 0.5f;
+constexpr float kWidestGlossInset = 7;
+constexpr float kGlossNarrowing = 0.7f;
+
+/// The share of its strength that the gloss keeps at its lower edge.
+constexpr float kGlossFade = 0.15f;
+
+/// How much faster a shaded colour gains saturation than it loses light.
+constexpr float kRichness = 2;
 
 RoundedBox GlossOn(const RoundedBox& body, float strength) {
     const Vec2 size = body.box.Size();
     const float inset = body.outline + std::min(size.y * kGlossInset, kWidestGlossInset);
-    const Box2 box{body.box.min + inset, body.box.max - inset};
-    const float lowest = body.box.max.y - size.y * kGlossHeight;
+    const Box2 box{{body.box.min.x + inset, body.box.max.y - size.y * kGlossHeight}, body.box.max - inset};
 
-    // It keeps the body's outline, and its gradient is stretched to be faintest where it is cut off.
-    const Color light = Color::White().WithAlpha(strength);
-    return {.box = box,
-            .fill = {light, light.WithAlpha(0)},
-            .radius = std::max(body.radius - inset, 0.0f),
-            .crop = Box2{{body.box.min.x, lowest}, body.box.max}};
+    // On a disc it must be narrower to stay inside, since its own corners cannot be as round.
+    const float radius = std::min({body.radius, size.x / 2, size.y / 2}) - inset;
+    const Vec2 narrowing(std::max(radius - box.Size().y / 2, 0.0f) * kGlossNarrowing, 0);
+    return {.box = {box.min + narrowing, box.max - narrowing},
+            .fill = {Color::White().WithAlpha(strength), Color::White().WithAlpha(strength * kGlossFade)},
+            .radius = std::max(radius, 0.0f)};
 }
 
 }  // namespace
 
 Color Shaded(const Color& color, float shade) {
     const float brightest = std::max({color.r, color.g, color.b, 1e-3f});
-    const Color richer = Math::Lerp(color, color * color * (1 / brightest), shade);
+    const Color richer = Math::Lerp(color, color * color * (1 / brightest), shade * kRichness);
     return (richer * (1 - shade)).WithAlpha(color.a);
 }
 
