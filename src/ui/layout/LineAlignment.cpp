@@ -50,8 +50,9 @@ void LineAlignment::PlanMoves() {
     const List<Vec3> targets = Targets(children.Count());
     m_Moves.clear();
     for (const Ref<SceneObject>& child : children) {
-        const Vec3 position = m_Space == Space::Local ? child->LocalPosition()
-                                                      : Vec3(child->GetComponent<RectTransform>()->AnchoredPosition(), 0);
+        const Vec3 position = m_Space == Space::Local
+                                  ? child->LocalPosition()
+                                  : Vec3(child->GetComponent<RectTransform>()->AnchoredPosition(), 0);
         m_Moves.push_back({child, moveFromRoot ? Vec3() : position, targets[m_Moves.Count()]});
     }
 }

@@ -69,7 +69,8 @@ void UISizeScaler::Describe(Fields<UISizeScaler>& fields) {
 
 void UISizeScaler::OnValidate() {
     if (m_RectsRelated.empty()) {
-        for (const Ref<SceneObject>& child : Owner().Children()) m_RectsRelated.Append(child->GetComponents<RectTransform>());
+        for (const Ref<SceneObject>& child : Owner().Children())
+            m_RectsRelated.Append(child->GetComponents<RectTransform>());
     }
     if (m_RectsRelatedSize.empty()) {
         const float scale = m_Scale;
@@ -87,7 +88,8 @@ void UISizeScaler::Scale() {
 
 void UISizeScaler::SetOriginalSizes() {
     m_RectsRelatedSize.clear();
-    for (const Ref<RectTransform>& rect : m_RectsRelated) m_RectsRelatedSize.push_back(rect ? rect->SizeDelta() : Vec2());
+    for (const Ref<RectTransform>& rect : m_RectsRelated)
+        m_RectsRelatedSize.push_back(rect ? rect->SizeDelta() : Vec2());
     m_Scale = 1;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/layout/TableAlignmentUI.h"
 
 #include "engine/canvas/RectTransform.h"
-#include "framework/scene/ComponentExtension.h"
+#include "framework/scene/RectExtension.h"
 
 namespace Orvik::Components {
 
@@ -104,8 +104,8 @@ void TableAlignmentUI::SetProgress(float progress) {
 void TableAlignmentUI::Put(SceneObject& child, Vec2 position) {
     RectTransform& rect = *child.GetComponent<RectTransform>();
     rect.SetAnchoredPosition(position);
-    m_ChildTopRight = glm::max(m_ChildTopRight, TopRight(rect));
-    m_ChildBotLeft = glm::min(m_ChildBotLeft, BotLeft(rect));
+    m_ChildTopRight = glm::max(m_ChildTopRight, TransformExtension::TopRight(rect));
+    m_ChildBotLeft = glm::min(m_ChildBotLeft, TransformExtension::BotLeft(rect));
 }
 
 void TableAlignmentUI::AutoResizeContent() {

@@ -132,9 +132,10 @@ void HoledLayerMask::FocusToTarget(Ref<RectTransform> target, float seconds) {
     const Ref<RectTransform> hole = GetHoleTransform();
     hole->SetSizeDelta(target->Size() * kFocusStartScale);
     imgHole->SetTouchable(true);
-    m_Focusing = Tweens::Value(this, hole->SizeDelta(), target->Size(), seconds, Bind(hole, &RectTransform::SetSizeDelta))
-                     .SetUnscaled()
-                     .OnComplete([this] { imgHole->SetTouchable(false); });
+    m_Focusing =
+        Tweens::Value(this, hole->SizeDelta(), target->Size(), seconds, Bind(hole, &RectTransform::SetSizeDelta))
+            .SetUnscaled()
+            .OnComplete([this] { imgHole->SetTouchable(false); });
 }
 
 void HoledLayerMask::FocusToTargetImmediately(Ref<RectTransform> target, bool postValidate) {
@@ -156,7 +157,8 @@ void HoledLayerMask::FocusToTargetImmediately(const SpriteRenderer& target, Ref<
                                               Ref<Camera> worldCamera) {
     BeginFocus(nullptr);
     const SceneObject& object = target.Owner();
-    imgHole->Owner().SetLocalPosition(CameraHelper::WorldPointToCanvasPoint(worldCamera, object.Position(), mainCanvas));
+    imgHole->Owner().SetLocalPosition(
+        CameraHelper::WorldPointToCanvasPoint(worldCamera, object.Position(), mainCanvas));
     GetHoleTransform().SetSizeDelta(glm::abs(Vec2(object.WorldScale())) * target.Size() * kCanvasUnitsPerWorldUnit /
                                     worldCamera->OrthographicSize());
 }

@@ -1,7 +1,7 @@
 #include "ui/messages/MessageWithPointer.h"
 
 #include "engine/canvas/RectTransform.h"
-#include "LABEL_H"
+#include "engine/canvas/graphics/Label.h"
 #include "ui/messages/HoledLayerMask.h"
 
 namespace Orvik::Components {

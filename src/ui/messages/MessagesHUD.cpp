@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
-#include "LABEL_H"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/platform/Input.h"
 #include "framework/scene/ItemLists.h"
 #include "framework/scene/RectExtension.h"
@@ -40,7 +40,8 @@ void MessagesHUD::Init() {
 
 void MessagesHUD::OnUpdate() {
     SceneObject& bubble = mIwtMessage->Owner();
-    if (Input::PointerDown() && !mIwtMessage->Rect().ContainsScreenPoint(Input::PointerPosition())) bubble.SetActive(false);
+    if (Input::PointerDown() && !mIwtMessage->Rect().ContainsScreenPoint(Input::PointerPosition()))
+        bubble.SetActive(false);
     if (mAutoDeactive && !bubble.IsActiveSelf() && !mIwtToastMessage->Owner().IsActiveSelf()) SetEnabled(false);
 }
 
@@ -93,7 +94,8 @@ Ref<MessageWithPointer> MessagesHUD::ShowNotification(const Notification& notifi
     view->RectMessage()->Owner().SetActive(notification.DisplayMessage());
     if (notification.displayArrow) view->PointToTarget(notification.target, notification.alignment, 0);
     if (notification.DisplayMessage()) {
-        view->MessageToTarget(notification.target, notification.message, notification.alignment, notification.size, kMessageGap);
+        view->MessageToTarget(notification.target, notification.message, notification.alignment, notification.size,
+                              kMessageGap);
     }
 
     view->id = notification.id;
@@ -133,7 +135,8 @@ void MessagesHUD::ShowToastMessage(std::string message, float lifeTime) {
     SetEnabled(true);
 
     WaitUtil::RemoveCountdownEvent(mIwtToastMessage->InstanceId());
-    WaitUtil::Start(lifeTime, Bind(toast, [toast](float) { toast->SetActive(false); }))->SetId(mIwtToastMessage->InstanceId());
+    WaitUtil::Start(lifeTime, Bind(toast, [toast](float) { toast->SetActive(false); }))
+        ->SetId(mIwtToastMessage->InstanceId());
 }
 
 void MessagesHUD::ShowWarningToastMessage(std::string message, float lifeTime) {

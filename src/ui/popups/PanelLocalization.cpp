@@ -1,6 +1,6 @@
 #include "ui/popups/PanelLocalization.h"
 
-#include "LABEL_H"
+#include "engine/canvas/graphics/Label.h"
 #include "framework/scene/ItemLists.h"
 #include "localization/LocalizationCommon.h"
 #include "localization/LocalizationsManager.h"

@@ -1,7 +1,7 @@
 #include "ui/popups/PopupTip.h"
 
 #include "engine/canvas/controls/Toggle.h"
-#include "LABEL_H"
+#include "engine/canvas/graphics/Label.h"
 #include "ui/widgets/SimpleButton.h"
 
 namespace BW::UI {

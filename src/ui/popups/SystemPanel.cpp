@@ -70,7 +70,8 @@ void SystemPanel::ShowMessagePopup(Shared<MessagePopup::Message> message) {
 
     // For one frame after it has hidden, the popup still owes its report.
     const Ref<MessagePopup> popup = GetCachedPanel(mMessagePopup);
-    const bool busy = popup && (popup->Displayed() || popup->onDidHide.Contains(Bind(this, &SystemPanel::OnMessageHidden)));
+    const bool busy =
+        popup && (popup->Displayed() || popup->onDidHide.Contains(Bind(this, &SystemPanel::OnMessageHidden)));
     if (!busy) ShowFirstMessage();
 }
 
@@ -98,7 +99,8 @@ void SystemPanel::LoadScene(const std::string& sceneName) {
         popup->UpdateLoadingBar(100);
         StartRoutine(IECloseOnceShown(popup));
     };
-    m_SceneLoadOperator = SceneLoader::LoadSceneAsync(sceneName, false, false, Bind(popup, onProgress), Bind(this, onCompleted));
+    m_SceneLoadOperator =
+        SceneLoader::LoadSceneAsync(sceneName, false, false, Bind(popup, onProgress), Bind(this, onCompleted));
 }
 
 /// A panel that is still fading in refuses to close, and a load can be quicker than the fade.

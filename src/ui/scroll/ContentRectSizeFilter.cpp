@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
-#include "framework/scene/ComponentExtension.h"
+#include "framework/scene/RectExtension.h"
 
 namespace Orvik::Components {
 
@@ -31,8 +31,8 @@ void ContentRectSizeFilter::AutoSize() {
     }
     m_ChildTopRight = m_ChilBotLeft = {};
     for (const Ref<RectTransform>& child : m_Children) {
-        m_ChildTopRight = glm::max(m_ChildTopRight, TopRight(*child));
-        m_ChilBotLeft = glm::min(m_ChilBotLeft, BotLeft(*child));
+        m_ChildTopRight = glm::max(m_ChildTopRight, TransformExtension::TopRight(*child));
+        m_ChilBotLeft = glm::min(m_ChilBotLeft, TransformExtension::BotLeft(*child));
     }
     m_Content->SetSize(m_ChildTopRight - m_ChilBotLeft + m_ContentSizeBonus);
 }

@@ -1,6 +1,6 @@
 #include "ui/scroll/OptimizedScrollItem.h"
 
-#include "LABEL_H"
+#include "engine/canvas/graphics/Label.h"
 
 namespace Orvik::Components {
 

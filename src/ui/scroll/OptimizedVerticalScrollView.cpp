@@ -4,7 +4,7 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Scrollbar.h"
 #include "engine/scene/Templates.h"
-#include "framework/scene/ComponentExtension.h"
+#include "framework/scene/ItemLists.h"
 
 namespace Orvik::Components {
 
@@ -68,7 +68,7 @@ void OptimizedVerticalScrollView::Init(int totalItems, bool force) {
 
     m_OptimizedTotal = std::min(total, m_TotalVisible + BufferCells());
     for (int i = 0; i < m_OptimizedTotal; ++i) {
-        const Ref<OptimizedScrollItem> cell = Obtain(m_ListItem, container->Owner());
+        const Ref<OptimizedScrollItem> cell = ComponentExtension::Obtain(m_ListItem, container->Owner());
         cell->Owner().SetActive(true);
         ShowItem(*cell, i);
     }
@@ -117,7 +117,8 @@ void OptimizedVerticalScrollView::ScrollBarChanged(float normalizedPosition) {
     const int first = std::max(0, Math::CeilToInt(down * static_cast<float>(total - m_TotalVisible)) - BufferCells());
 
     // An item always lands on the same cell, so scrolling by a row refills only one row.
-    for (int index = first; index < first + m_OptimizedTotal; ++index) ShowItem(*m_ListItem[index % m_OptimizedTotal], index);
+    for (int index = first; index < first + m_OptimizedTotal; ++index)
+        ShowItem(*m_ListItem[index % m_OptimizedTotal], index);
 }
 
 void OptimizedVerticalScrollView::MoveToEnd(float normalizedPosition) {
@@ -130,7 +131,8 @@ void OptimizedVerticalScrollView::MoveToTargetIndex(int index, bool tween, Actio
     index = std::max(std::min(index, total - 1), 0);
     const float height = Content()->Height();
     const float range = height - scrollView->Viewport()->Height();
-    const float rowTop = m_PrefabSizeY * static_cast<float>(index / totalCellOnRow) - m_PrefabSizeY * (0.5f - m_Pivot.y);
+    const float rowTop =
+        m_PrefabSizeY * static_cast<float>(index / totalCellOnRow) - m_PrefabSizeY * (0.5f - m_Pivot.y);
     const float y = height * (Content()->Pivot().y - 0.5f) - (range / 2 - std::min(rowTop, range));
     scrollView->StopMovement();
     if (tween) return TweenContentTo(y, std::move(onFinished));
@@ -142,15 +144,17 @@ void OptimizedVerticalScrollView::MoveToTargetIndex(int index, bool tween, Actio
 
 void OptimizedVerticalScrollView::TweenContentTo(float y, Action<> onFinished) {
     const float from = Content()->AnchoredPosition().y;
-    const float seconds = from == y ? 0 : Math::Clamp(std::abs(y - from) / kScrollSpeed, kShortestScroll, kLongestScroll);
+    const float seconds =
+        from == y ? 0 : Math::Clamp(std::abs(y - from) / kScrollSpeed, kShortestScroll, kLongestScroll);
     scrollView->SetVertical(false);
     m_Scrolling.Kill();
-    m_Scrolling = Tweens::Value(this, from, y, seconds, [this](float value) { Content()->SetAnchoredPosition({0, value}); })
-                      .SetEase(Ease::InOutQuad)
-                      .OnComplete([this, onFinished] {
-                          scrollView->SetVertical(true);
-                          onFinished();
-                      });
+    m_Scrolling =
+        Tweens::Value(this, from, y, seconds, [this](float value) { Content()->SetAnchoredPosition({0, value}); })
+            .SetEase(Ease::InOutQuad)
+            .OnComplete([this, onFinished] {
+                scrollView->SetVertical(true);
+                onFinished();
+            });
 }
 
 }  // namespace Orvik::Components

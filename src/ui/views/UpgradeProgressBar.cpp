@@ -2,7 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
-#include "LABEL_H"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/core/Strings.h"
 #include "framework/math/MathHelper.h"
 
@@ -57,7 +57,9 @@ void UpgradeProgressBar::Active(bool active) {
 }
 
 void UpgradeProgressBar::FillBar(float value, float ceilValue, float nextValue) {
-    const auto fill = [this](float ratio) { return Math::LerpUnclamped(minFillRatio, maxFillRatio, std::min(ratio, 1.0f)); };
+    const auto fill = [this](float ratio) {
+        return Math::LerpUnclamped(minFillRatio, maxFillRatio, std::min(ratio, 1.0f));
+    };
     FillBarWithTween(fill(value), fill(ceilValue), fill(nextValue));
 }
 
@@ -68,11 +70,12 @@ void UpgradeProgressBar::FillBarWithTween(float value, float ceilValue, float ne
         ShowText(fills[0] * m_Max, withCeiling);
     };
     m_Filling.Kill();
-    m_Filling = Tweens::Value(this, m_Fills.value_or(Vec3(minFillRatio)), {value, ceilValue, nextValue}, kFillTime, show)
-                    .OnComplete([this] {
-                        tweening = false;
-                        ShowText(m_Value, m_Value != m_CeilValue);
-                    });
+    m_Filling =
+        Tweens::Value(this, m_Fills.value_or(Vec3(minFillRatio)), {value, ceilValue, nextValue}, kFillTime, show)
+            .OnComplete([this] {
+                tweening = false;
+                ShowText(m_Value, m_Value != m_CeilValue);
+            });
 }
 
 void UpgradeProgressBar::ShowFills(const Vec3& fills) {
@@ -84,7 +87,8 @@ void UpgradeProgressBar::ShowFills(const Vec3& fills) {
 }
 
 void UpgradeProgressBar::ShowText(float value, bool withCeiling) {
-    txtValue->SetText(Format(withCeiling ? "{0}/{1}" : "{0}", MathHelper::Round(value, 1), MathHelper::Round(m_CeilValue, 1)));
+    txtValue->SetText(
+        Format(withCeiling ? "{0}/{1}" : "{0}", MathHelper::Round(value, 1), MathHelper::Round(m_CeilValue, 1)));
 }
 
 }  // namespace BW::UI

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
-#include "LABEL_H"
+#include "engine/canvas/graphics/Label.h"
 #include "ui/widgets/ClickSound.h"
 
 namespace Orvik::Components {

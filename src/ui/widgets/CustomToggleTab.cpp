@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
-#include "LABEL_H"
+#include "engine/canvas/graphics/Label.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/CustomToggleGroup.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
-#include "LABEL_H"
-#include "RECTEXT_H"
+#include "engine/canvas/graphics/Label.h"
+#include "framework/scene/ImageExtension.h"
 
 namespace Orvik::Components {
 
@@ -41,11 +41,11 @@ void ImageWithText::SetSprite(Asset<Sprite> sprite) {
     if (!mAutoReize || !sprite) return;
 
     if (mFixedSize.x > 0 && mFixedSize.y > 0) {
-        SetNativeSize(*mImg, mFixedSize);
+        ComponentExtension::SetNativeSize(mImg, mFixedSize);
     } else if (mFixedSize.x > 0) {
-        SketchByWidth(*mImg, mFixedSize.x, false);
+        ComponentExtension::SketchByWidth(mImg, mFixedSize.x, false);
     } else if (mFixedSize.y > 0) {
-        SketchByWidth(*mImg, mFixedSize.y, false);
+        ComponentExtension::SketchByWidth(mImg, mFixedSize.y, false);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/SimpleButton.h"
 
-#include "LABEL_H"
+#include "engine/canvas/graphics/Label.h"
 
 namespace Orvik::Components {
 
