@@ -34,6 +34,7 @@ private:
         bool passedThreshold = false;
     };
 
+    void CancelLostFingers();
     Finger Press(const Touch& touch);
     static void Move(Finger& finger, Vec2 position);
     static void BeginDrag(Finger& finger);
