@@ -1,6 +1,8 @@
 #include "services/local/LocalAdverts.h"
 
 #include "engine/Runtime.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Templates.h"
 #include "services/local/screens/AdvertCard.h"
 #include "services/local/screens/ServiceSheet.h"
@@ -54,6 +56,8 @@ void LocalAdverts::SetBannerVisible(const std::string& unit, bool visible) {
     if (visible && !m_Banner && IsReady(AdvertFormat::Banner, unit)) {
         m_Banner = Clone(Templates::Require("Services/AdvertBanner"));
         m_Banner->MakePersistent();
+        const float belowNotch = Screen::SafeArea().max.y / static_cast<float>(Screen::Height());
+        m_Banner->Child(0).GetComponent<RectTransform>()->SetAnchors({0, belowNotch}, {1, belowNotch});
     }
     if (m_Banner) m_Banner->SetActive(visible);
 }

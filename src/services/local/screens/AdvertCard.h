@@ -15,10 +15,19 @@ public:
 
 private:
     void OnFrame() override;
-    void OnBack() override;
+    void OnBack() override { Finish(false); }
+
+    void ShowTimeLeft();
+    void Finish(bool watched);
+
+    Ref<Label> m_TxtCountdown;
+    Ref<Image> m_ImgProgress;
+
+    /// "{0}" stands for the seconds left.
+    std::string m_CountdownFormat;
 
     /// Seconds.
-    float m_Duration = 0;
+    float m_Duration = 1;
     float m_Watched = 0;
     Action<bool> m_OnClosed;
 };
