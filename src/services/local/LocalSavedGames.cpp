@@ -93,7 +93,8 @@ void LocalSavedGames::ShowSelectUI(const std::string& title, int mostSlots, bool
             };
         }
         if (allowCreate) {
-            rows.push_back({"New save", "", [=] { onEnded(PickerStatus::Selected, Describe(UnusedName())); }});
+            rows.push_back(
+                {"New save", "An empty slot", [=] { onEnded(PickerStatus::Selected, Describe(UnusedName())); }});
         }
         ServiceSheet::Show(title, rows, [=] { onEnded(PickerStatus::Closed, nullptr); });
     });

@@ -74,6 +74,26 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheLastStateAndTheNextFlushCatchesUp) {
     EXPECT_EQ(Stored(), large);
 }
 
+TEST_F(PreferencesTest, AReadOnlyFolderIsStillReadAndComplainsOnce) {
+    Preferences::SetString("game", "old");
+    QuitAndRestart();
+
+    // Permissions mean nothing to root, so root acts as another user meanwhile.
+    const uid_t self = geteuid();
+    fs::permissions(File(), fs::perms(0644));
+    fs::permissions(Files::DataFolder(), fs::perms(0555));
+    ASSERT_EQ(seteuid(self == 0 ? 65534 : self), 0);
+    EXPECT_EQ(Preferences::GetString("game"), "old");
+    Preferences::SetString("game", "new");
+    RunFrames(10);
+    ASSERT_EQ(seteuid(self), 0);
+    fs::permissions(Files::DataFolder(), fs::perms::owner_all);
+
+    EXPECT_THAT(m_LogLines, testing::ElementsAre(testing::StartsWith("Cannot write")));
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Stored(), "new");
+}
+
 TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndTheBackupRestored) {
     Preferences::SetString("game", "level 9");
     QuitAndRestart();
