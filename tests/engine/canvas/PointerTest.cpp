@@ -111,16 +111,6 @@ TEST_F(PointerTest, FingersAreHeardApartAndInOrder) {
     EXPECT_THAT(stick->heard, ElementsAre("down 0", "begin", "drag", "up", "click", "end"));
 }
 
-TEST_F(PointerTest, AFingerThatLiftedUnseenEndsItsDragWithoutAClick) {
-    const auto stick = Add<FingerLog>(R"({"Image": {"touchable": true}, "FingerLog": {}})");
-    Press({100, 100});
-    Move({150, 100});
-    Input::ReleaseTouch(0, {150, 100});
-    Input::BeginFrame();
-    RunFrames();
-    EXPECT_THAT(stick->heard, ElementsAre("down 0", "begin", "drag", "up", "end"));
-}
-
 TEST_F(PointerTest, WhatLiesInFrontDecidesWhetherAControlCanBeReached) {
     const auto button = Add(R"({"RectTransform": {}, "Image": {}, "Button": {}})");
     const std::pair<const char*, bool> covers[] = {

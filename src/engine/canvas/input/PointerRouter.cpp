@@ -58,8 +58,6 @@ Ref<SceneObject> PointerRouter::PressReceiver(Ref<SceneObject> touched) {
 }
 
 void PointerRouter::Step() {
-    CancelLostFingers();
-
     // A copy, since a handler may cancel the touches.
     for (const Touch& touch : std::vector(Input::Touches())) {
         if (touch.phase == TouchPhase::Began) {
@@ -70,16 +68,6 @@ void PointerRouter::Step() {
             Release(*finger, touch.phase == TouchPhase::Ended);
             m_Fingers.Remove(touch.id);
         }
-    }
-}
-
-/// A finger may lift in a frame that the game does not see, as when an advert covers it.
-void PointerRouter::CancelLostFingers() {
-    for (const int id : m_Fingers.Keys()) {
-        const auto goesOn = [id](const Touch& touch) { return touch.id == id && touch.phase != TouchPhase::Began; };
-        if (std::ranges::any_of(Input::Touches(), goesOn)) continue;
-        Release(m_Fingers.At(id), false);
-        m_Fingers.Remove(id);
     }
 }
 

@@ -34,7 +34,6 @@ private:
         bool passedThreshold = false;
     };
 
-    void CancelLostFingers();
     Finger Press(const Touch& touch);
     static void Move(Finger& finger, Vec2 position);
     static void BeginDrag(Finger& finger);
