@@ -1,0 +1,145 @@
+#include "framework/pools/PoolsContainer.h"
+#include "support/EngineTest.h"
+
+namespace Orvik {
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
+
+class PooledShot : public Component {
+public:
+    int enables = 0;
+    Action<> onDisabled;
+
+private:
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { onDisabled(); }
+};
+
+REGISTER_COMPONENT(PooledShot);
+
+class PoolsTest : public EngineTest {
+protected:
+    static Ref<PooledShot> Template(const std::string& name) {
+        Assets::Put(name, R"({"PooledShot": {}})");
+        return Templates::Load<PooledShot>(name);
+    }
+
+    Ref<PooledShot> m_Prefab = Template("Shot");
+    CustomPool<PooledShot> m_Pool{m_Prefab, 0, nullptr};
+};
+
+TEST_F(PoolsTest, HandsOutWhatWasReleasedLast) {
+    m_Pool.Parent()->SetPosition({5, 0, 0});
+    bool reused = true;
+    const auto a = m_Pool.Spawn({1, 0, 0}, true, reused);
+    const auto b = m_Pool.Spawn();
+    EXPECT_FALSE(reused);
+    EXPECT_EQ(m_Pool.Parent()->Name(), "Pool_Shot");
+    EXPECT_EQ(Vec2(a->Owner().Position().x, b->Owner().Position().x), Vec2(1, 5));
+
+    m_Pool.Release(a);
+    m_Pool.Release(b->Owner());
+    m_Pool.Release(a);
+    EXPECT_FALSE(a->Owner().IsActiveSelf());
+    EXPECT_THAT(m_Pool.InactiveList(), ElementsAre(a, b));
+    m_Pool.Prepare(2);
+    EXPECT_EQ(m_Pool.Spawn({}, true, reused), b);
+    EXPECT_TRUE(reused);
+    m_Pool.Prepare(5);
+    EXPECT_THAT(m_Pool.InactiveList(), SizeIs(6));
+}
+
+TEST_F(PoolsTest, AtTheLimitTheOldestMovesWithoutBeingSwitchedOff) {
+    int spawns = 0;
+    m_Pool.limitNumber = 2;
+    m_Pool.onSpawn = [&](Ref<PooledShot>) { ++spawns; };
+    const auto first = m_Pool.Spawn();
+    const auto second = m_Pool.Spawn();
+    m_Pool.Spawn(Math::kUp, true);
+    EXPECT_THAT(m_Pool.ActiveList(), ElementsAre(second, first));
+    EXPECT_EQ(first->Owner().Position(), Math::kUp);
+    EXPECT_EQ(first->enables, 1);
+    EXPECT_EQ(spawns, 3);
+}
+
+TEST_F(PoolsTest, CopesWithItemsSwitchedOffOrDestroyedFromOutside) {
+    const auto stray = m_Pool.Spawn();
+    stray->Owner().SetActive(false);
+    const auto fresh = m_Pool.Spawn();
+    EXPECT_NE(fresh, stray);
+    EXPECT_EQ(m_Pool.Spawn(), stray);
+
+    m_Pool.Release(stray);
+    m_Pool.Release(fresh, 0.1f);
+    stray->Owner().DestroyImmediately();
+    fresh->Owner().DestroyImmediately();
+    RunSeconds(0.2f);
+    const auto last = m_Pool.Spawn();
+    EXPECT_THAT(m_Pool.ActiveList(), ElementsAre(last));
+    m_Pool.DestroyAll();
+    RunFrames();
+    EXPECT_EQ(m_Pool.Parent()->ChildCount(), 0);
+}
+
+TEST_F(PoolsTest, ReleaseAllListsItemsThatReleaseThemselvesOnce) {
+    List<Ref<PooledShot>> shots;
+    for (int i = 0; i < 3; ++i) {
+        const auto shot = shots.emplace_back(m_Pool.Spawn());
+        shot->onDisabled = Bind(&m_Pool, [this, shot] { m_Pool.Release(shot); });
+    }
+    m_Pool.ReleaseAll();
+    EXPECT_EQ(m_Pool.InactiveList(), shots);
+    EXPECT_EQ(m_Pool.Parent()->GetComponentsInChildren<PooledShot>(Inactive::Skip).Count(), 0);
+}
+
+TEST_F(PoolsTest, ALaterDelayReplacesThePendingOne) {
+    const auto delayed = m_Pool.Spawn();
+    const auto conditional = m_Pool.Spawn();
+    m_Pool.Release(delayed, 2);
+    m_Pool.Release(conditional->Owner(), [] { return Time::Elapsed() > 3; });
+    RunSeconds(1);
+    m_Pool.Release(delayed, 5);
+    RunSeconds(4.9f);
+    EXPECT_THAT(m_Pool.ActiveList(), ElementsAre(delayed));
+    RunSeconds(0.2f);
+    EXPECT_THAT(m_Pool.ActiveList(), IsEmpty());
+}
+
+TEST_F(PoolsTest, ATemplateInTheSceneIsHandedOutFirst) {
+    const auto placed = Clone(m_Prefab);
+    CustomPool<PooledShot> pool(placed->Owner(), 2, nullptr);
+    EXPECT_FALSE(placed->Owner().IsActive());
+    EXPECT_EQ(pool.Spawn(), placed);
+    EXPECT_THAT(pool.InactiveList(), SizeIs(2));
+}
+
+TEST_F(PoolsTest, AContainerFindsThePoolOfEachItem) {
+    PoolsContainer<PooledShot> pools("Shots", 1);
+    const auto rocket = Template("Rocket");
+    const auto outsider = Clone(m_Prefab);
+    pools.CreatePool(m_Prefab, {outsider});
+    const auto a = pools.Spawn(rocket, Math::kUp);
+    const auto b = pools.Spawn(m_Prefab);
+    EXPECT_THAT(pools.GetActiveList(), ElementsAre(outsider, b, a));
+    EXPECT_EQ(pools.FindComponent(a->Owner()), a);
+    EXPECT_EQ(outsider->Owner().Parent(), pools.container);
+
+    pools.Release(a);
+    pools.Release(outsider);
+    pools.Release(Ref<PooledShot>());
+    EXPECT_THAT(pools.Add(rocket).InactiveList(), ElementsAre(a));
+    EXPECT_THAT(pools.GetAllItems(), ElementsAre(b, outsider, a));
+
+    const auto other = MakeShared<CustomPool<PooledShot>>(rocket, 2, nullptr);
+    EXPECT_THAT(pools.Add(other).InactiveList(), SizeIs(3));
+    pools.ReleaseAll();
+    EXPECT_THAT(pools.GetActiveList(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Orvik
+
+// Members that no test calls must still compile.
+template class Orvik::Common::CustomPool<Engine::Component>;
+template class Orvik::Common::PoolsContainer<Engine::Component>;
