@@ -1,0 +1,7 @@
+#pragma once
+
+namespace BW::GamePlay {
+
+enum class CharacterType { Player, Enemy, EnemyBoss };
+
+}  // namespace BW::GamePlay
