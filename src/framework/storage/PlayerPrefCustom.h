@@ -9,8 +9,8 @@ class PlayerPrefCustom {
 public:
     const std::string& Key() const { return m_Key; }
 
-    /// Called after each change.
-    Action<> onUpdated;
+    /// Raised after each change.
+    Event<> onUpdated;
 
 protected:
     explicit PlayerPrefCustom(std::string key) : m_Key(std::move(key)) {}

@@ -26,22 +26,22 @@ public:
 
     void Add(T value) {
         Values().push_back(std::move(value));
-        onUpdated();
+        onUpdated.Raise();
     }
 
     void AddRange(const List<T>& values) {
         Values().Append(values);
-        onUpdated();
+        onUpdated.Raise();
     }
 
     void Remove(const T& value) {
         Values().Remove(value);
-        onUpdated();
+        onUpdated.Raise();
     }
 
     void RemoveAt(int index) {
         Values().RemoveAt(index);
-        onUpdated();
+        onUpdated.Raise();
     }
 
     /// Stores the list, and flushes the preferences to disk.

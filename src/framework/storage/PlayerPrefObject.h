@@ -31,7 +31,7 @@ public:
     void SetValue(T value) {
         m_Value = std::move(value);
         Preferences::SetString(Key(), ToString());
-        onUpdated();
+        onUpdated.Raise();
     }
 
     /// The stored form; empty for none.

@@ -38,7 +38,7 @@ void PlayerPrefValue<T>::SetValue(const T& value) {
     if (value == m_Value) return;
     m_Value = value;
     Store(Key(), m_Value);
-    onUpdated();
+    onUpdated.Raise();
 }
 
 template <class T>

@@ -23,7 +23,7 @@ using PlayerPrefTest = EngineTest;
 TEST_F(PlayerPrefTest, PlainValuesAreWrittenOnlyWhenTheyChange) {
     int updates = 0;
     PlayerPrefBool shadows("shadows", true);
-    shadows.onUpdated = [&] { ++updates; };
+    shadows.onUpdated.Add([&] { ++updates; });
     shadows.SetValue(true);
     EXPECT_FALSE(Preferences::HasKey("shadows"));
     shadows.SetValue(false);
