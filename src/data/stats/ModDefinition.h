@@ -34,6 +34,7 @@ struct ModDefinition {
     /// A number as the player sees it: to two decimals.
     static float Shown(float value);
     static std::string Tinted(std::string_view color, std::string_view text);
+    static std::string Filled(std::string_view pattern, const List<std::string>& parameters);
     /// `text` in the colour of a present value, or in red when `value` is bad for the player.
     std::string AsValue(float value, std::string_view text) const;
     /// `text` in the colour of a gain, or in red when `change` is bad for the player.
