@@ -7,6 +7,11 @@ template <class T>
 class PlayerPrefObject;
 }
 
+namespace BW::GamePlay {
+class BattleStatistics;
+struct HeroRecord;
+}
+
 namespace BW::Data {
 
 class BossRushModeGroup;
@@ -70,6 +75,15 @@ public:
     class EndlessModeGroup& EndlessModeGroup() const;
     class BossRushModeGroup& BossRushModeGroup() const;
     class CustomizationGroup& CustomizationGroup() const;
+
+    using StoredStatistics = PlayerPrefObject<Shared<BattleStatistics>>;
+    using StoredHero = PlayerPrefObject<HeroRecord>;
+
+    // The checkpoints from which the special modes resume. They are preferences, and no part of the save.
+    Shared<StoredStatistics> lastEndlessBattleStats;
+    Shared<StoredHero> lastEndlessHeroProfile;
+    Shared<StoredStatistics> lastBossRushBattleStats;
+    Shared<StoredHero> lastBossRushHeroProfile;
 
 private:
     void OnCreate() override;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Strings.h"
-#include "framework/Namespaces.h"
+#include "services/remote/RemoteService.h"
 
 namespace BW::Data {
 
@@ -33,7 +32,7 @@ public:
     };
 
     /// For start-up to hand to the service: the values stored by an earlier run, or else the built-in ones.
-    static const OrderedMap<std::string, std::string>& DefaultRemoteConfig();
+    static const RemoteDefaults& defaultRemoteConfig();
     /// Does nothing until fetched values are active.
     static void SaveLastRemoteConfig();
 

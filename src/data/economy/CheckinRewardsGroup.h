@@ -19,7 +19,7 @@ public:
     bool HasNewDailyReward() const;
 
     /// The rows of the present round.
-    List<const CheckinRewardDefinition*> GetDailyRewards() const;
+    List<Shared<CheckinRewardDefinition>> GetDailyRewards() const;
     /// None when it is locked, or was claimed today.
     std::optional<RewardList> ClaimTodayReward();
 

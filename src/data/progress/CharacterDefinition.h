@@ -23,6 +23,10 @@ struct CharacterDefinition : AttributesCollection<AttributeParse> {
     float dodgeChance = 0;
     float moveSpeed = 0;
     float knockbackResistance = 0;
+
+protected:
+    /// The attribute rows, and then those of its own stats that are not 0.
+    List<Mod> BaseMods(float maximumHp) const;
 };
 
 }  // namespace BW::Data

@@ -11,6 +11,7 @@ public:
     explicit ProgressGroup(int id);
 
     int PlayerLevel() const { return m_PlayerLevel.Value(); }
+    const std::string& PlayerLevelKey() const { return m_PlayerLevel.Key(); }
     /// All that was ever earned.
     int PlayerExp() const { return m_PlayerExp.Value(); }
     void AddPlayerExp(int amount);

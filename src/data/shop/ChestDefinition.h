@@ -8,6 +8,9 @@ namespace BW::Data {
 struct ChestReward {
     static void Describe(Fields<ChestReward>& fields);
 
+    /// None for a rarity that has no parts.
+    std::optional<int> PartCurrency() const;
+
     int chestId = 0;
     /// Of the parts that it gives.
     int rarity = 0;
@@ -26,7 +29,7 @@ struct ChestDefinition : ShopItemDefinition {
 
     Asset<Sprite> Icon() const override;
 
-    List<const ChestReward*> GetChestRewards() const;
+    List<Shared<ChestReward>> GetChestRewards() const;
 
     /// The odds as rich text, a line for each row, and then the description. `messageSize` is set to the columns and
     /// rows that the odds take up.

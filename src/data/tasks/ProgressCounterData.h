@@ -30,13 +30,15 @@ public:
     Event<> onProgressChanged;
 
 private:
-    void RegisterListeners();
-    void UnregisterListeners();
-    template <class Change>
-    void Follow();
+    void Subscribe(bool subscribed);
     void Recount();
     bool HasCompletedTargetMap() const;
-    void OnTaskReported(const TaskReportedEvent& report);
+    void OnTaskReported(TaskReportedEvent report);
+
+    template <class Record>
+    void OnStateChanged(Record /*change*/) {
+        Recount();
+    }
 
     IntegerData& m_CurCount = AddData<IntegerData>(0);
     int m_TaskType;

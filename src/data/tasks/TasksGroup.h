@@ -53,6 +53,8 @@ public:
 private:
     using DailyGroup = List<Ref<DailyTaskData>>;
 
+    static void CloseAll(const DataGroup& tasks);
+
     List<Ref<DailyTaskData>> TodaysTasks() const;
     void ResumeTasks();
     void DrawDailyTasks();

@@ -41,7 +41,7 @@ public:
 private:
     void SyncTimeLocal();
     void SyncTimeServer();
-    Routine IEFetchTime();
+    void OnServerAnswer(std::optional<DateTime> time);
 
     List<Ref<TimerTask>> m_TimerTasks;
     bool m_LocalTimeSynced = false;
