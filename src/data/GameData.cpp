@@ -1,32 +1,32 @@
 #include "data/GameData.h"
 
+#include "data/campaign/MapsGroup.h"
 #include "data/config/ConfigGroup.h"
 #include "data/config/RemoteConfig.h"
 #include "data/economy/CheckinRewardsGroup.h"
 #include "data/economy/CurrenciesGroup.h"
 #include "data/economy/TimeGiftsGroup.h"
+#include "data/enemies/NPCsGroup.h"
+#include "data/equipment/EquipmentsGroupV2.h"
+#include "data/ids/Constants.h"
 #include "data/modes/BossRushModeGroup.h"
 #include "data/modes/EndlessModeGroup.h"
-#include "data/equipment/EquipmentsGroupV2.h"
-#include "data/campaign/MapsGroup.h"
-#include "data/enemies/NPCsGroup.h"
-#include "data/skills/SkillsGroup.h"
-#include "data/runs/BattleStatistics.h"
-#include "data/runs/HeroRecord.h"
-#include "data/ids/Constants.h"
 #include "data/progress/CharactersGroup.h"
 #include "data/progress/CustomizationGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "data/progress/TutorialsGroup.h"
+#include "data/runs/BattleStatistics.h"
+#include "data/runs/HeroRecord.h"
 #include "data/save/CloudData.h"
 #include "data/save/DataSaverContainer.h"
 #include "data/shop/ShopItemsGroup.h"
+#include "data/skills/SkillsGroup.h"
 #include "data/tasks/TasksGroup.h"
 #include "engine/scene/Singleton.h"
 #include "framework/storage/Encryption.h"
 #include "framework/storage/PlayerPrefObject.h"
-#include "services/cloud/AndroidSaveGameServices.h"
 #include "services/analytics/QBackendAnalytics.h"
+#include "services/cloud/AndroidSaveGameServices.h"
 
 namespace BW::Data {
 
@@ -78,7 +78,9 @@ void GameData::Init() {
 
 void GameData::CreateGroups() {
     // An id is the first number of every key in its group, so none may ever change.
-    const auto create = [this]<class Group>(int id, Ref<Group>& group) { group = AddMainDataGroup<Group>(id, *m_Saver); };
+    const auto create = [this]<class Group>(int id, Ref<Group>& group) {
+        group = AddMainDataGroup<Group>(id, *m_Saver);
+    };
     create(1, m_MapsGroup);
     create(2, m_ConfigGroup);
     create(3, m_NPCsGroup);

@@ -10,7 +10,7 @@ class PlayerPrefObject;
 namespace BW::GamePlay {
 class BattleStatistics;
 struct HeroRecord;
-}
+}  // namespace BW::GamePlay
 
 namespace BW::Data {
 

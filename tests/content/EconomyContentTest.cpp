@@ -1,12 +1,12 @@
 #include <set>
 
+#include "data/campaign/MapDefinition.h"
 #include "data/config/LeaderboardIds.h"
 #include "data/definitions/DataCollection.h"
 #include "data/definitions/LeaderboardConfig.h"
 #include "data/economy/CheckinRewardDefinition.h"
 #include "data/economy/LogicAPI.h"
 #include "data/economy/TimeGiftDefinition.h"
-#include "data/campaign/MapDefinition.h"
 #include "data/progress/CharacterDefinition.h"
 #include "data/progress/FakeScore.h"
 #include "data/progress/PlayerLevelDefinition.h"
@@ -71,7 +71,8 @@ private:
     void CheckRewards(const List<int>& types, const List<int>& ids, const List<Value>& values) {
         const bool parallel = values.size() == types.size() && ids.size() == types.size();
         Require(parallel && !types.empty(), "it needs three reward columns of one length");
-        for (int i = 0; parallel && i < types.Count(); ++i) CheckReward(types[i], ids[i], static_cast<float>(values[i]));
+        for (int i = 0; parallel && i < types.Count(); ++i)
+            CheckReward(types[i], ids[i], static_cast<float>(values[i]));
     }
 
     void CheckRewards(const auto& row) { CheckRewards(row->rewardTypes, row->rewardIds, row->rewardValues); }
@@ -104,8 +105,10 @@ private:
         Require(!item.name.empty() && !item.trackId.empty(), "it needs a name and a trackId");
         Require(item.price >= 0 && item.price == std::floor(item.price), "a price must be whole");
         Require(item.currency >= 0 && item.currency <= CURRENCY_V_COIN, "it must cost gold, gems or nothing");
-        const bool daily = item.sessionGroup == 0 && item.sessionStartTime == 0 && item.sessionDuration == kSecondsPerDay;
-        Require(daily || item.freeAtStartSession + item.maxBuyPerSession == 0, "units per session need a session all day");
+        const bool daily =
+            item.sessionGroup == 0 && item.sessionStartTime == 0 && item.sessionDuration == kSecondsPerDay;
+        Require(daily || item.freeAtStartSession + item.maxBuyPerSession == 0,
+                "units per session need a session all day");
     }
 
     void CheckShop() {
@@ -115,7 +118,7 @@ private:
             Require(item->trackId.find("coin") != std::string::npos || item->trackId.find("gem") != std::string::npos,
                     "a pack's trackId must contain coin or gem");
             const List<std::string> amounts = item->GetRewardsStr();
-            FormatList(item->description, {amounts.begin(), amounts.end()});
+            FormatList(item->description, std::vector<FormatArgument>(amounts.begin(), amounts.end()));
         });
     }
 
@@ -132,8 +135,9 @@ private:
             int total = 0;
             for (const auto& row : chest->GetChestRewards()) total += row->chance;
             Require(chest->draw > 0 && total == 100, "it needs draws whose chances add up to 100");
-            Require(chest->guaranteeNumber <= 0 || std::ranges::any_of(chest->GetChestRewards(), &ChestReward::guaranteed),
-                    "its guarantee needs a guaranteed row");
+            Require(
+                chest->guaranteeNumber <= 0 || std::ranges::any_of(chest->GetChestRewards(), &ChestReward::guaranteed),
+                "its guarantee needs a guaranteed row");
             Format(chest->guaranteeDescription, chest->guaranteeNumber);
         });
         Require(m_Data.chests.Count() == CHEST_SPECIAL_X8, "the shop shows exactly three chests");
@@ -188,16 +192,19 @@ private:
             const Definition& first = *firsts.emplace(task->group, task).first->second;
             const int target = task->sufficentTargetId;
             CheckRewards(task);
-            Require(task->taskType >= TASK_COMPLETE_MAP && task->taskType <= TASK_RANKUP_EQUIPMENT_LEGENDARY, "unknown task type");
+            Require(task->taskType >= TASK_COMPLETE_MAP && task->taskType <= TASK_RANKUP_EQUIPMENT_LEGENDARY,
+                    "unknown task type");
             Require(task->sufficentNumber > 0, "its goal must be positive");
-            Require(task->taskType != TASK_COMPLETE_DAILY_QUESTS || task->sufficentNumber <= TasksGroup::MAX_DAILY_TASKS,
-                    "a day has fewer tasks than that");
+            Require(
+                task->taskType != TASK_COMPLETE_DAILY_QUESTS || task->sufficentNumber <= TasksGroup::MAX_DAILY_TASKS,
+                "a day has fewer tasks than that");
             Require(target >= 0 && target <= TargetCount(task->taskType), "nothing reports that target");
             Require(task->difficult == ++sizes[task->group], "a group's difficulties must run from 1");
             Require(task->taskType == first.taskType && task->NotAvailableForVip2() == first.NotAvailableForVip2(),
                     "a group's tasks must be of one kind");
             Require(LocalizationTask::GetIndex(task->nameLocalizedIdString) >= 0 &&
-                        LocalizationTask::GetIndex(task->descLoacalizedIdString) >= 0, "unknown text key");
+                        LocalizationTask::GetIndex(task->descLoacalizedIdString) >= 0,
+                    "unknown text key");
             Require(target > 0 || task->GetDescription().find("{1}") == std::string::npos, "its text names a target");
             Format(task->description, task->sufficentNumber, target);
         });
@@ -230,7 +237,8 @@ private:
             Require(!rival->name.empty(), "it needs a name");
             Require(areas > 0 && areas <= m_Data.GetAreas(rival->progress / 100).Count(), "no map has that area");
             Require(rival->endless / 10 <= m_Data.endlessModeAreas.Count() &&
-                        rival->bossRush / 10 <= m_Data.bossRushAreas.Count(), "no run is that long");
+                        rival->bossRush / 10 <= m_Data.bossRushAreas.Count(),
+                    "no run is that long");
         });
     }
 
@@ -256,9 +264,9 @@ TEST_F(EconomyContentTest, ABrokenRuleIsNamedWithItsPlace) {
     data.leaderboards.RemoveAt(1);
 
     const List<std::string> problems = EconomyRules::Check();
-    for (const char* expected : {"Shop, row 1: a price", "Shop, row 2: ", "ChestRewards, row 1: the odds", "Chests, row 1: ",
-                                 "CheckinRewards, row 3: ", "FreeRewards, row 2: ids", "DailyQuests, row 4: ",
-                                 "Leaderboards: it lacks the board endless"}) {
+    for (const char* expected : {"Shop, row 1: a price", "Shop, row 2: ", "ChestRewards, row 1: the odds",
+                                 "Chests, row 1: ", "CheckinRewards, row 3: ", "FreeRewards, row 2: ids",
+                                 "DailyQuests, row 4: ", "Leaderboards: it lacks the board endless"}) {
         EXPECT_THAT(problems, testing::Contains(testing::StartsWith(expected)));
     }
 }

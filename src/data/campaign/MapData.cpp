@@ -19,7 +19,8 @@ void MapData::PostLoad() {
     DataGroup::PostLoad();
     if (m_Unlocked.Value()) return;
     for (const bool hard : {false, true}) {
-        if (const auto furthest = LastWhere(GetAreas(hard), std::mem_fn(&AreaData::Cleared))) ClearAreasBefore(*furthest, hard);
+        if (const auto furthest = LastWhere(GetAreas(hard), std::mem_fn(&AreaData::Cleared)))
+            ClearAreasBefore(*furthest, hard);
     }
     m_Unlocked.SetValue(IsCompleted(false));
 }

@@ -9,7 +9,8 @@ MapsGroup::MapsGroup(int id) : DataGroup(id) {
 }
 
 List<Ref<MapData>> MapsGroup::GetMaps(bool onlyUnlocked) const {
-    return AllWhere(AllMaps(), [=](const MapData& map) { return map.Definition()->visible && (!onlyUnlocked || map.Unlocked()); });
+    return AllWhere(AllMaps(),
+                    [=](const MapData& map) { return map.Definition()->visible && (!onlyUnlocked || map.Unlocked()); });
 }
 
 Ref<MapData> MapsGroup::GetNextMap(int mapId) const {
@@ -36,7 +37,8 @@ void MapsGroup::UnlockAll() {
 }
 
 bool MapsGroup::HasAreaArewards(bool hard) const {
-    return AnyWhere(AllMaps(), [hard](const MapData& map) { return map.HasAreaRewards(hard) || map.CanClaimTopRewards(hard); });
+    return AnyWhere(AllMaps(),
+                    [hard](const MapData& map) { return map.HasAreaRewards(hard) || map.CanClaimTopRewards(hard); });
 }
 
 int MapsGroup::GetProgressScore() const {

@@ -1,11 +1,11 @@
 #include "data/config/ConfigGroup.h"
 
 #include "data/GameData.h"
+#include "data/campaign/MapsGroup.h"
 #include "data/config/RemoteConfig.h"
 #include "data/events/TaskEvents.h"
-#include "data/settings/GameSettings.h"
-#include "data/campaign/MapsGroup.h"
 #include "data/ids/IDs.h"
+#include "data/settings/GameSettings.h"
 #include "data/timers/TimerTaskManager.h"
 #include "engine/platform/Clock.h"
 

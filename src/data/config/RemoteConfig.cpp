@@ -13,28 +13,18 @@ using Config = RemoteConfig::Config;
 // The built-in defaults. A fetched value is kept for the next start with the type of its table.
 
 constexpr std::pair<Config, std::string_view> kTexts[] = {
-    {Config::ENABLE_INTERSTITIAL_DEFEAT, "true"},
-    {Config::ENABLE_INTERSTITIAL_VICTORY, "true"},
-    {Config::ENABLE_BANNER_HOME, "false"},
-    {Config::ENABLE_BANNER_PAUSE, "false"},
-    {Config::ENABLE_BANNER_GAMEPLAY, "false"},
-    {Config::ENABLE_BANNER_ABI_SELECT, "false"},
-    {Config::ENABLE_BANNER_DEFEAT, "false"},
-    {Config::ENABLE_BANNER_VICTORY, "false"},
-    {Config::INTERSTITIAL_ADS_INTERVAL, "300"},
-    {Config::TEST_DEVICE_IDS, "[]"},
-    {Config::ADAPTIVE_BANNER, "false"},
-    {Config::CLOUD_SAVE_ENABLED, "true"},
-    {Config::FAKE_LEADERBOARD, "true"},
-    {Config::PRE_UNLOCK_WEAPON, "true"},
+    {Config::ENABLE_INTERSTITIAL_DEFEAT, "true"}, {Config::ENABLE_INTERSTITIAL_VICTORY, "true"},
+    {Config::ENABLE_BANNER_HOME, "false"},        {Config::ENABLE_BANNER_PAUSE, "false"},
+    {Config::ENABLE_BANNER_GAMEPLAY, "false"},    {Config::ENABLE_BANNER_ABI_SELECT, "false"},
+    {Config::ENABLE_BANNER_DEFEAT, "false"},      {Config::ENABLE_BANNER_VICTORY, "false"},
+    {Config::INTERSTITIAL_ADS_INTERVAL, "300"},   {Config::TEST_DEVICE_IDS, "[]"},
+    {Config::ADAPTIVE_BANNER, "false"},           {Config::CLOUD_SAVE_ENABLED, "true"},
+    {Config::FAKE_LEADERBOARD, "true"},           {Config::PRE_UNLOCK_WEAPON, "true"},
 };
 
 constexpr std::pair<Config, int> kIntegers[] = {
-    {Config::AD_LIMIT_GET_EXTRA, 3},
-    {Config::AD_LIMIT_REROLL, 3},
-    {Config::AD_LIMIT_GET_EXTRA_SPECIAL, 6},
-    {Config::AD_LIMIT_REROLL_SPECIAL, 6},
-    {Config::FREE_REROLL_LIMIT, 1},
+    {Config::AD_LIMIT_GET_EXTRA, 3},      {Config::AD_LIMIT_REROLL, 3},   {Config::AD_LIMIT_GET_EXTRA_SPECIAL, 6},
+    {Config::AD_LIMIT_REROLL_SPECIAL, 6}, {Config::FREE_REROLL_LIMIT, 1},
 };
 
 struct Defaults {

@@ -63,8 +63,11 @@ Stylist::Type NearestRank(Stylist::Type type) {
 
 const OrderedMap<int, std::string> DataCollection::SLOTS_NAME = {{IDs::EQUIP_SLOT_WEAPON, "Weapon"}};
 const OrderedMap<int, int> DataCollection::MAX_LEVELS = {{1, 20}, {2, 30}, {3, 40}, {4, 50}, {5, 60}, {6, 70}};
-const OrderedMap<int, std::string> DataCollection::PERK_GROUP_NAME = {
-    {IDs::P_INTRINSIC, "Intrinsic"}, {IDs::P_MAGAZINES, "Magazine"}, {IDs::P_SIGHTS, "Sight"}, {IDs::P_STOCKS, "Stock"}, {IDs::P_TRAITS, "Trait"}};
+const OrderedMap<int, std::string> DataCollection::PERK_GROUP_NAME = {{IDs::P_INTRINSIC, "Intrinsic"},
+                                                                      {IDs::P_MAGAZINES, "Magazine"},
+                                                                      {IDs::P_SIGHTS, "Sight"},
+                                                                      {IDs::P_STOCKS, "Stock"},
+                                                                      {IDs::P_TRAITS, "Trait"}};
 const OrderedMap<int, std::string> DataCollection::AS_TYPE_NAME = {
     {IDs::AS_ATACK, "Offensive"}, {IDs::AS_DEFENSE, "Defensive"}, {IDs::AS_SUPPORT, "Control"}};
 

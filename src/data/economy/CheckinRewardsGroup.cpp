@@ -1,7 +1,7 @@
 #include "data/economy/CheckinRewardsGroup.h"
 
-#include "data/definitions/DataCollection.h"
 #include "data/GameData.h"
+#include "data/definitions/DataCollection.h"
 #include "data/economy/LogicAPI.h"
 #include "data/events/ProgressEvents.h"
 #include "data/progress/ProgressGroup.h"
@@ -21,7 +21,8 @@ const ProgressGroup& Progress() {
 
 CheckinRewardsGroup::CheckinRewardsGroup(int id) : DataGroup(id) {
     EventDispatcher::AddListener<NewDayCheckinEvent>(this, [this](NewDayCheckinEvent) { OnNewDay(); });
-    EventDispatcher::AddListener<PlayerLevelChangedEvent>(this, [this](PlayerLevelChangedEvent) { OnPlayerLevelChanged(); });
+    EventDispatcher::AddListener<PlayerLevelChangedEvent>(this,
+                                                          [this](PlayerLevelChangedEvent) { OnPlayerLevelChanged(); });
 }
 
 void CheckinRewardsGroup::PostLoad() {

@@ -1,13 +1,13 @@
 #include "data/economy/LogicAPI.h"
 
-#include "data/definitions/DataCollection.h"
 #include "data/GameData.h"
+#include "data/definitions/DataCollection.h"
 #include "data/economy/CurrenciesGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "data/shop/ShopItemsGroup.h"
 #include "engine/platform/Device.h"
-#include "framework/net/WebServices.h"
 #include "framework/math/Randomize.h"
+#include "framework/net/WebServices.h"
 
 // The formulas run in single precision, from left to right. In double precision several prices differ by one.
 namespace BW::Data {
@@ -120,7 +120,7 @@ RewardInfo LogicAPI::GetRandomRescueReward() {
     const Rows<SecretDropRateDefinition>& rows = DataCollection::Instance().secretDropRates;
     List<int> weights;
     for (const auto& row : rows) weights.push_back(row->rate);
-    return rows[Randomize::GetRandomIndexOfChances(std::span<const int>(weights))] ->GetReward();
+    return rows[Randomize::GetRandomIndexOfChances(std::span<const int>(weights))]->GetReward();
 }
 
 bool LogicAPI::HasInternet() {

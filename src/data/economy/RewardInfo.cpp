@@ -1,10 +1,10 @@
 #include "data/economy/RewardInfo.h"
 
-#include "data/settings/AssetsCollection.h"
 #include "data/definitions/DataCollection.h"
 #include "data/economy/LogicAPI.h"
 #include "data/ids/Constants.h"
 #include "data/ids/IDs.h"
+#include "data/settings/AssetsCollection.h"
 #include "data/shop/ChestDefinition.h"
 #include "framework/debug/Debug.h"
 

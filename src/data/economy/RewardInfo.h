@@ -12,6 +12,13 @@ namespace BW::Data {
 
 /// One thing that the player is given. LogicAPI::CollectReward grants it.
 struct RewardInfo {
+    static void Describe(Fields<RewardInfo>& fields) {
+        fields.Add("type", &RewardInfo::type);
+        fields.Add("id", &RewardInfo::id);
+        fields.Add("value", &RewardInfo::value);
+        fields.Add("rarity", &RewardInfo::rarity);
+    }
+
     RewardInfo() = default;
     /// A coin pack becomes plain gold here, priced at the player's present level.
     RewardInfo(int type, int id, float value, int rarity = 0);

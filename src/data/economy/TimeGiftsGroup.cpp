@@ -1,7 +1,7 @@
 #include "data/economy/TimeGiftsGroup.h"
 
-#include "data/definitions/DataCollection.h"
 #include "data/GameData.h"
+#include "data/definitions/DataCollection.h"
 #include "data/economy/LogicAPI.h"
 #include "data/events/ProgressEvents.h"
 #include "framework/math/Randomize.h"

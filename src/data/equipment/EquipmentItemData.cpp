@@ -236,7 +236,8 @@ void EquipmentItemData::OnPerksChanged() {
 }
 
 void EquipmentItemData::LogEvent(const char* name) const {
-    QBackendAnalytics::LogEvent(name, Constants::PARAM_WEAPON_NAME, Replace(ToLowerAscii(Definition()->name), " ", "_"));
+    QBackendAnalytics::LogEvent(name, Constants::PARAM_WEAPON_NAME,
+                                Replace(ToLowerAscii(Definition()->name), " ", "_"));
 }
 
 }  // namespace BW::Data

@@ -97,7 +97,8 @@ Item EquipmentsGroupV2::CreateNewEquipmentItemAndAddToInventory(int baseId, int 
 }
 
 Item EquipmentsGroupV2::CreateRandomEquipmentItemAndAddToInventory(int slot, int rarity, int level) {
-    return CreateNewEquipmentItemAndAddToInventory(DataCollection::Instance().GetEquipmentRandomly(slot), rarity, level);
+    return CreateNewEquipmentItemAndAddToInventory(DataCollection::Instance().GetEquipmentRandomly(slot), rarity,
+                                                   level);
 }
 
 bool EquipmentsGroupV2::DeleteEquipmentItem(int id) {
@@ -139,7 +140,8 @@ Item EquipmentsGroupV2::BuyNewEquipment(const Shared<EquipmentDefinition>& defin
 
 void EquipmentsGroupV2::UnlockAllWeapons() {
     for (const auto& weapon : DataCollection::Instance().GetWeapons()) {
-        if (!m_Inventory.GetItemByBaseId(weapon->id)) CreateNewEquipmentItemAndAddToInventory(weapon, IDs::RARITY_COMMON, 1);
+        if (!m_Inventory.GetItemByBaseId(weapon->id))
+            CreateNewEquipmentItemAndAddToInventory(weapon, IDs::RARITY_COMMON, 1);
     }
 }
 
@@ -191,12 +193,13 @@ bool EquipmentsGroupV2::IsUnlocked() const {
 }
 
 bool EquipmentsGroupV2::HasNotification() const {
-    return IsUnlocked() && AnyWhere(DataCollection::Instance().equipments, [this](const EquipmentDefinition& definition) {
-        if (!definition.visible) return false;
-        std::string message;
-        const Item item = m_Inventory.GetItemByBaseId(definition.id);
-        return item ? item->CanRankup(message) : CanUnlock(definition, message);
-    });
+    return IsUnlocked() &&
+           AnyWhere(DataCollection::Instance().equipments, [this](const EquipmentDefinition& definition) {
+               if (!definition.visible) return false;
+               std::string message;
+               const Item item = m_Inventory.GetItemByBaseId(definition.id);
+               return item ? item->CanRankup(message) : CanUnlock(definition, message);
+           });
 }
 
 bool EquipmentsGroupV2::Upgradable() const {

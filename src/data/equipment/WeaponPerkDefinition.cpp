@@ -19,7 +19,8 @@ void WeaponPerkDefinition::Describe(Fields<WeaponPerkDefinition>& fields) {
 
 List<std::string> WeaponPerkDefinition::GetModsInfo() const {
     List<std::string> lines;
-    for (const Mod& mod : GetMods()) lines.push_back(DataCollection::Instance().GetMod(mod.id)->GetDescription(mod.values));
+    for (const Mod& mod : GetMods())
+        lines.push_back(DataCollection::Instance().GetMod(mod.id)->GetDescription(mod.values));
     return lines;
 }
 

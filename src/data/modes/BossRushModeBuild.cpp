@@ -14,7 +14,8 @@ void BossRushModeBuild::Init(int bossLevel) {
         AreaBuild& build = areasBuild.emplace_back(*area);
         build.enemiesId = area->bossesId;
         WaveDefinition& wave = build.waves.emplace_back(0);
-        for (const int id : area->bossesId) WavePlanning::AddToWave(wave, {id, DataCollection::Instance().GetEnemy(id)->spawnPt});
+        for (const int id : area->bossesId)
+            WavePlanning::AddToWave(wave, {id, DataCollection::Instance().GetEnemy(id)->spawnPt});
 
         totalSpawnPt += wave.actualSpawnPt;
         sinceLastLevel += wave.actualSpawnPt;

@@ -22,7 +22,8 @@ bool EndlessModeGroup::CanUnlock() const {
 
 void EndlessModeGroup::PostLoad() {
     SpecialModeGroup::PostLoad();
-    SetUnlocked(FinishedTutorials() || GameData::Instance()->ProgressGroup().PlayerLevel() >= kLevelThatNeedsNoTutorial);
+    SetUnlocked(FinishedTutorials() ||
+                GameData::Instance()->ProgressGroup().PlayerLevel() >= kLevelThatNeedsNoTutorial);
 }
 
 }  // namespace BW::Data

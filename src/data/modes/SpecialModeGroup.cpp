@@ -22,7 +22,8 @@ void SpecialModeGroup::Unlock() {
     if (CanUnlock()) SetUnlocked(true);
 }
 
-void SpecialModeGroup::SaveRecord(int areasPassed, int deadCount, int killCount, Stylist::Type stylist, float stylistPt) {
+void SpecialModeGroup::SaveRecord(int areasPassed, int deadCount, int killCount, Stylist::Type stylist,
+                                  float stylistPt) {
     const BattleRecord run{areasPassed, deadCount, killCount, stylist, stylistPt};
     Overwrite(m_LastestNormalRecord.Value(), run);
     hasNewRecord = run.CompareTo(GetHighestRecord()) > 0;

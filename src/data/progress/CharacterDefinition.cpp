@@ -1,7 +1,7 @@
 #include "data/progress/CharacterDefinition.h"
 
-#include "data/settings/GameSettings.h"
 #include "data/ids/IDs.h"
+#include "data/settings/GameSettings.h"
 #include "engine/platform/DebugConsole.h"
 
 namespace BW::Data {

@@ -1,10 +1,10 @@
 #include "data/progress/CharactersGroup.h"
 
-#include "data/definitions/DataCollection.h"
 #include "data/GameData.h"
+#include "data/definitions/DataCollection.h"
 #include "data/equipment/EquipmentsGroupV2.h"
-#include "data/stats/TotalStats.h"
 #include "data/progress/CharacterDefinition.h"
+#include "data/stats/TotalStats.h"
 
 namespace BW::Data {
 

@@ -1,9 +1,9 @@
 #include "data/progress/CustomizationGroup.h"
 
-#include "data/progress/SkinDefinition.h"
-#include "data/definitions/DataCollection.h"
 #include "data/GameData.h"
+#include "data/definitions/DataCollection.h"
 #include "data/progress/ProgressGroup.h"
+#include "data/progress/SkinDefinition.h"
 
 namespace BW::Data {
 

@@ -7,7 +7,12 @@ namespace {
 constexpr float kHardTimeFactor = 1.5f;
 
 constexpr std::pair<const char*, int FakeScore::*> kMapTimes[] = {
-{"map1", &FakeScore::map1}, {"map2", &FakeScore::map2}, {"map3", &FakeScore::map3}, {"map4", &FakeScore::map4}, {"map5", &FakeScore::map5}, {"map6", &FakeScore::map6}, {"map7", &FakeScore::map7}, {"map8", &FakeScore::map8}, {"map9", &FakeScore::map9}, {"map10", &FakeScore::map10}, {"map11", &FakeScore::map11}, {"map12", &FakeScore::map12}, {"map13", &FakeScore::map13}, {"map14", &FakeScore::map14}, {"map15", &FakeScore::map15}, {"map16", &FakeScore::map16}, 
+    {"map1", &FakeScore::map1},   {"map2", &FakeScore::map2},   {"map3", &FakeScore::map3},
+    {"map4", &FakeScore::map4},   {"map5", &FakeScore::map5},   {"map6", &FakeScore::map6},
+    {"map7", &FakeScore::map7},   {"map8", &FakeScore::map8},   {"map9", &FakeScore::map9},
+    {"map10", &FakeScore::map10}, {"map11", &FakeScore::map11}, {"map12", &FakeScore::map12},
+    {"map13", &FakeScore::map13}, {"map14", &FakeScore::map14}, {"map15", &FakeScore::map15},
+    {"map16", &FakeScore::map16},
 };
 
 }  // namespace

@@ -15,7 +15,8 @@ RewardList PlayerLevelData::ClaimRewards() {
     if (!CanClaim()) return {};
     // First, since experience among the rewards may bring a listener back here.
     m_Claimed.SetValue(true);
-    return LogicAPI::CollectRewards(MakeRewards(m_Definition.rewardTypes, m_Definition.rewardIds, m_Definition.rewardValues));
+    return LogicAPI::CollectRewards(
+        MakeRewards(m_Definition.rewardTypes, m_Definition.rewardIds, m_Definition.rewardValues));
 }
 
 }  // namespace BW::Data

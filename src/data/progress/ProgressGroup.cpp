@@ -2,13 +2,14 @@
 
 #include <climits>
 
-#include "data/definitions/DataCollection.h"
 #include "data/GameData.h"
+#include "data/definitions/DataCollection.h"
 #include "data/economy/LogicAPI.h"
 #include "data/events/ProgressEvents.h"
 #include "data/ids/Constants.h"
 #include "data/progress/PlayerLevelData.h"
 #include "data/timers/TimerTaskManager.h"
+#include "engine/core/Strings.h"
 #include "services/analytics/QBackendAnalytics.h"
 #include "services/analytics/QCrashReport.h"
 

@@ -1,11 +1,11 @@
 #include "data/progress/TutorialsGroup.h"
 
 #include "data/GameData.h"
+#include "data/campaign/MapsGroup.h"
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/events/ProgressEvents.h"
-#include "data/campaign/MapsGroup.h"
-#include "data/skills/SkillsGroup.h"
 #include "data/progress/ProgressGroup.h"
+#include "data/skills/SkillsGroup.h"
 
 namespace BW::Data {
 
@@ -25,7 +25,8 @@ bool HasLearnt(TutorialId id) {
         }
         case TutorialId::Home_UpgradeTalent: return game.SkillsGroup().TalentLevel() > 0;
         case TutorialId::Home_UpgradeSkill:
-            return std::ranges::any_of(game.SkillsGroup().GetActiveSkills(), [](const auto& skill) { return skill->Level() > 1; });
+            return std::ranges::any_of(game.SkillsGroup().GetActiveSkills(),
+                                       [](const auto& skill) { return skill->Level() > 1; });
         case TutorialId::Battle_UseSkill: {
             const auto map = game.MapsGroup().GetMap(2);
             return map->Unlocked() && map->IsCompleted(false);

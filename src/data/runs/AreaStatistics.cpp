@@ -11,7 +11,11 @@ AreaStatistics::AreaStatistics(const AreaData& area)
 }
 
 AreaStatistics::AreaStatistics(const AreaBuild& build)
-    : AreaExtras(build), enemiesId(build.enemiesId), bossArea(build.bossArea), enemySpeedInc(build.enemySpeedInc), enemyMinLevel(build.enemyMinLevel) {
+    : AreaExtras(build),
+      enemiesId(build.enemiesId),
+      bossArea(build.bossArea),
+      enemySpeedInc(build.enemySpeedInc),
+      enemyMinLevel(build.enemyMinLevel) {
     AddWaves(build.waves);
 }
 

@@ -60,7 +60,12 @@ BattleStatistics::BattleStatistics(const EndlessModeBuild& plan) : BattleStatist
 BattleStatistics::BattleStatistics(const BossRushModeBuild& plan) : BattleStatistics(BattleMode::BossRush, plan) {}
 
 BattleStatistics::BattleStatistics(BattleMode mode, const SpecialModeBuild& plan)
-    : mode(mode), mapId(kSpecialModeMapId), heroLevelCap(plan.heroLevels.Count()), heroLevelsFixed(plan.heroLevels), bossLevel(plan.bossLevel), totalSpawnPt(plan.totalSpawnPt) {
+    : mode(mode),
+      mapId(kSpecialModeMapId),
+      heroLevelCap(plan.heroLevels.Count()),
+      heroLevelsFixed(plan.heroLevels),
+      bossLevel(plan.bossLevel),
+      totalSpawnPt(plan.totalSpawnPt) {
     for (const AreaBuild& area : plan.areasBuild) AddArea(MakeShared<AreaStatistics>(area));
 }
 

@@ -34,7 +34,8 @@ void GameSettings::Describe(Fields<GameSettings>& fields) {
     fields.Add("m_ShowCharacterStatus", &GameSettings::m_ShowCharacterStatus);
 
     // Every run starts with the developer switches off, whatever someone left in the asset.
-    for (const char* name : {"testMap", "testEnemy", "cheat", "m_Graphic"}) fields.Shorthand(name, &GameSettings::Ignore);
+    for (const char* name : {"testMap", "testEnemy", "cheat", "m_Graphic"})
+        fields.Shorthand(name, &GameSettings::Ignore);
 }
 
 GameSettings& GameSettings::Instance() {

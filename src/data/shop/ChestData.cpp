@@ -57,9 +57,8 @@ RewardList ChestData::DrawParts() {
 
 void ChestData::ReportOpening() const {
     const bool bundle = Id() == IDs::CHEST_SPECIAL_X8;
-    EventDispatcher::Raise(TaskReportedEvent(IDs::TASK_OPEN_CHEST,
-                                             bundle ? IDs::CHEST_SPECIAL : Id(),
-                                             bundle ? kChestsInBundle : 1));
+    EventDispatcher::Raise(
+        TaskReportedEvent(IDs::TASK_OPEN_CHEST, bundle ? IDs::CHEST_SPECIAL : Id(), bundle ? kChestsInBundle : 1));
     switch (Id()) {
         case IDs::CHEST_NORMAL: QBackendAnalytics::LogEvent(Constants::EVENT_CHEST_OPEN_NORMAL); break;
         case IDs::CHEST_SPECIAL: QBackendAnalytics::LogEvent(Constants::EVENT_CHEST_OPEN_SPECIAL); break;

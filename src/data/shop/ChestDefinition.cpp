@@ -1,8 +1,8 @@
 #include "data/shop/ChestDefinition.h"
 
-#include "data/settings/AssetsCollection.h"
 #include "data/definitions/DataCollection.h"
 #include "data/ids/IDs.h"
+#include "data/settings/AssetsCollection.h"
 #include "engine/core/Strings.h"
 #include "framework/math/MathHelper.h"
 #include "framework/util/ColorHelper.h"

@@ -1,7 +1,7 @@
 #include "data/shop/ShopItemData.h"
 
-#include "data/definitions/DataCollection.h"
 #include "data/GameData.h"
+#include "data/definitions/DataCollection.h"
 #include "data/economy/CurrenciesGroup.h"
 #include "data/economy/LogicAPI.h"
 #include "data/timers/TimerTaskManager.h"
@@ -109,7 +109,8 @@ double ShopItemData::GetSecondsTillEndSession() const {
 
     const DateTime now = TimerTaskManager::Instance().GetNow();
     const std::optional<DayOfWeek> day = OpeningDay(item.sessionGroup);
-    const DateTime start = (day ? TimeHelper::GetStartTimeOfWeekDay(now, *day) : now.Date()).AddSeconds(item.sessionStartTime);
+    const DateTime start =
+        (day ? TimeHelper::GetStartTimeOfWeekDay(now, *day) : now.Date()).AddSeconds(item.sessionStartTime);
     const DateTime end = start.AddSeconds(item.sessionDuration);
     return start <= now && now < end ? (end - now).TotalSeconds() : 0;
 }

@@ -1,7 +1,7 @@
 #include "data/shop/ShopItemsGroup.h"
 
-#include "data/definitions/DataCollection.h"
 #include "data/GameData.h"
+#include "data/definitions/DataCollection.h"
 #include "data/economy/LogicAPI.h"
 #include "data/ids/Constants.h"
 #include "data/progress/ProgressGroup.h"

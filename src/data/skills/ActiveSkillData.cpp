@@ -54,7 +54,8 @@ bool ActiveSkillData::CanUnlock() const {
 
 std::optional<std::string> ActiveSkillData::GetLockedMessage() const {
     List<std::string> lines;
-    if (LacksLevel()) lines.push_back(LocalizationCommon::Get(LocalizationCommon::REQ_LVL_X, Definition()->levelUnlock));
+    if (LacksLevel())
+        lines.push_back(LocalizationCommon::Get(LocalizationCommon::REQ_LVL_X, Definition()->levelUnlock));
     if (LacksMap()) {
         const std::string& mapName = DataCollection::Instance().GetMap(Definition()->mapUnlock)->name;
         lines.push_back(LocalizationCommon::Get(LocalizationCommon::DEFEAT_X, mapName));

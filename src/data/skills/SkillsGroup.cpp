@@ -30,7 +30,8 @@ SkillsGroup::SkillsGroup(int id) : DataGroup(id) {
 }
 
 Ref<ActiveSkillData> SkillsGroup::GetActiveSkill(std::string_view controller) const {
-    return FirstWhere(GetActiveSkills(), [=](const auto& skill) { return skill.Definition()->controller == controller; });
+    return FirstWhere(GetActiveSkills(),
+                      [=](const auto& skill) { return skill.Definition()->controller == controller; });
 }
 
 List<Ref<ActiveSkillData>> SkillsGroup::GetEquippedActiveSkills() const {

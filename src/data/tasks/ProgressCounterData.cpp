@@ -1,12 +1,12 @@
 #include "data/tasks/ProgressCounterData.h"
 
 #include "data/GameData.h"
+#include "data/campaign/MapsGroup.h"
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/events/EquipmentEvents.h"
 #include "data/events/ProgressEvents.h"
 #include "data/events/TaskEvents.h"
 #include "data/ids/IDs.h"
-#include "data/campaign/MapsGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "data/tasks/TasksGroup.h"
 
@@ -17,7 +17,9 @@ namespace {
 /// The count of a task that measures the player's state; none for one that sums up reports.
 std::optional<int> Measure(int taskType) {
     const GameData& game = *GameData::Instance();
-    const auto owned = [&](int rarity) { return game.EquipmentsGroupV2().Inventory().GetItemsByMinRarity(rarity).Count(); };
+    const auto owned = [&](int rarity) {
+        return game.EquipmentsGroupV2().Inventory().GetItemsByMinRarity(rarity).Count();
+    };
     switch (taskType) {
         case IDs::TASK_REACH_LEVEL: return game.ProgressGroup().PlayerLevel();
         case IDs::TASK_COMPLETE_DAILY_QUESTS: return game.TasksGroup().CountFinishedDailyTasks();
@@ -52,7 +54,8 @@ void ProgressCounterData::Subscribe(bool subscribed) {
     };
     switch (m_TaskType) {
         case IDs::TASK_REACH_LEVEL: return listen(&ProgressCounterData::OnStateChanged<PlayerLevelChangedEvent>);
-        case IDs::TASK_COMPLETE_DAILY_QUESTS: return listen(&ProgressCounterData::OnStateChanged<DailyTaskFinishedEvent>);
+        case IDs::TASK_COMPLETE_DAILY_QUESTS:
+            return listen(&ProgressCounterData::OnStateChanged<DailyTaskFinishedEvent>);
         case IDs::TASK_RANKUP_EQUIPMENT_RARE:
         case IDs::TASK_RANKUP_EQUIPMENT_EPIC:
         case IDs::TASK_RANKUP_EQUIPMENT_LEGENDARY:

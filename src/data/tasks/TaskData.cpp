@@ -1,12 +1,12 @@
 #include "data/tasks/TaskData.h"
 
-#include "data/enemies/EnemyDefinition.h"
-#include "data/shop/ChestDefinition.h"
 #include "data/campaign/MapDefinition.h"
-#include "data/equipment/EquipmentDefinition.h"
 #include "data/definitions/DataCollection.h"
 #include "data/economy/LogicAPI.h"
+#include "data/enemies/EnemyDefinition.h"
+#include "data/equipment/EquipmentDefinition.h"
 #include "data/ids/IDs.h"
+#include "data/shop/ChestDefinition.h"
 #include "engine/core/Strings.h"
 
 namespace BW::Data {
@@ -50,7 +50,8 @@ std::optional<RewardList> TaskData::Claim() {
 }
 
 float TaskData::GetCurProgress() const {
-    return Math::Clamp01(static_cast<float>(m_ProgressCounter.CurValue()) / static_cast<float>(baseData.sufficentNumber));
+    return Math::Clamp01(static_cast<float>(m_ProgressCounter.CurValue()) /
+                         static_cast<float>(baseData.sufficentNumber));
 }
 
 std::string TaskData::GetCurProgressText() const {

@@ -1,7 +1,7 @@
 #include "data/tasks/TasksGroup.h"
 
-#include "data/definitions/DataCollection.h"
 #include "data/GameData.h"
+#include "data/definitions/DataCollection.h"
 #include "data/events/ProgressEvents.h"
 #include "data/events/TaskEvents.h"
 #include "data/ids/Constants.h"
@@ -35,7 +35,8 @@ const T& AnyOf(const List<T>& items) {
 
 template <class Task, class Predicate>
 Ref<Task> FirstOf(const List<Ref<Task>>& tasks, Predicate predicate) {
-    const auto found = std::ranges::find_if(tasks, [&](const Ref<Task>& task) { return std::invoke(predicate, *task); });
+    const auto found =
+        std::ranges::find_if(tasks, [&](const Ref<Task>& task) { return std::invoke(predicate, *task); });
     return found == tasks.end() ? nullptr : *found;
 }
 
@@ -54,7 +55,8 @@ TasksGroup::TasksGroup(int id) : DataGroup(id) {
 void TasksGroup::PostLoad() {
     DataGroup::PostLoad();
     EventDispatcher::AddListener<NewDayCheckinEvent>(this, [this](NewDayCheckinEvent) { OnNewDay(); });
-    EventDispatcher::AddListener<PlayerLevelChangedEvent>(this, [this](PlayerLevelChangedEvent) { OnPlayerLevelChanged(); });
+    EventDispatcher::AddListener<PlayerLevelChangedEvent>(this,
+                                                          [this](PlayerLevelChangedEvent) { OnPlayerLevelChanged(); });
     ResumeTasks();
 }
 
@@ -166,7 +168,8 @@ Ref<DailyTaskData> TasksGroup::ReNewDailyTask(Ref<DailyTaskData> input, bool fre
 }
 
 bool TasksGroup::IsSwapCandidate(const DailyGroup& group) const {
-    return !FirstOf(group, [this](const TaskData& task) { return m_OpennedDailyTasks.Contain(task.Id()) || IsWaived(task); });
+    return !FirstOf(group,
+                    [this](const TaskData& task) { return m_OpennedDailyTasks.Contain(task.Id()) || IsWaived(task); });
 }
 
 Ref<DailyTaskData> TasksGroup::IncreaseDailyTaskDifficult(Ref<DailyTaskData> input) {

@@ -5,7 +5,8 @@ namespace Orvik::Common::Roman {
 namespace {
 
 constexpr std::pair<int, std::string_view> kSymbols[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
-    {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+                                                         {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
+                                                         {5, "V"},    {4, "IV"},   {1, "I"}};
 
 int ValueOf(char letter) {
     for (const auto& [value, symbol] : kSymbols) {

@@ -26,8 +26,14 @@ TEST_F(EconomyTest, TheFormulasGiveTheirKnownValues) {
     for (const auto& [level, gold] : {std::pair{0, 1}, {1, 600}, {2, 847}, {11, 3660}}) {
         EXPECT_EQ(LogicAPI::GetUpTalentCost(level), gold);
     }
-    for (const auto& [level, gold] : {std::pair{1, 1000}, {20, 15364}, {21, 21160}, {31, 42580}, {41, 76600},
-                                      {51, 127000}, {61, 197560}, {71, 84001000}}) {
+    for (const auto& [level, gold] : {std::pair{1, 1000},
+                                      {20, 15364},
+                                      {21, 21160},
+                                      {31, 42580},
+                                      {41, 76600},
+                                      {51, 127000},
+                                      {61, 197560},
+                                      {71, 84001000}}) {
         EXPECT_EQ(LogicAPI::GetCoinForUpgradeWeapon(level), gold);
     }
     EXPECT_EQ(LogicAPI::GetRerollPerkCost(), 300);

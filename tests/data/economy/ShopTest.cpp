@@ -14,7 +14,9 @@ protected:
 
     /// The shop's only item, which gives ten gems.
     ShopItemData& Stock(std::string_view fields) {
-        RelaunchWithData("Data/Shop", fmt::format(R"([{{"id":1,"rewardTypes":[1],"rewardIds":[2],"rewardValues":[10],{}}}])", fields));
+        RelaunchWithData(
+            "Data/Shop",
+            fmt::format(R"([{{"id":1,"rewardTypes":[1],"rewardIds":[2],"rewardValues":[10],{}}}])", fields));
         return *Shop().GetShopItem(1);
     }
 };

@@ -11,11 +11,14 @@ using namespace IDs;
 class TasksTest : public GameDataTest {
 protected:
     static TasksGroup& Tasks() { return Game().TasksGroup(); }
-    static void Report(int type, int target, int value) { EventDispatcher::Raise(TaskReportedEvent(type, target, value)); }
+    static void Report(int type, int target, int value) {
+        EventDispatcher::Raise(TaskReportedEvent(type, target, value));
+    }
 
     static List<Ref<DailyTaskData>> Today(bool summary) {
         List<Ref<DailyTaskData>> tasks = Tasks().GetOpennedDailyTasks();
-        tasks.RemoveIf([=](const auto& task) { return (task->baseData.taskType == TASK_COMPLETE_DAILY_QUESTS) != summary; });
+        tasks.RemoveIf(
+            [=](const auto& task) { return (task->baseData.taskType == TASK_COMPLETE_DAILY_QUESTS) != summary; });
         return tasks;
     }
 

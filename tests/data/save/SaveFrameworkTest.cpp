@@ -258,7 +258,8 @@ TEST_F(SaveFrameworkTest, ASaverListsItsEntriesByKeyPathAndMayScrambleThem) {
     const Shared<DataSaver> saver = DataSaverContainer::CreateSaver("secret", MakeShared<Encryption>());
     for (const char* key : {"12.2", "2.10", "12.1.0", "2.9"}) saver->Set(key, "plain");
     const List<KeyValue> entries = *FromJsonText<List<KeyValue>>(saver->GetCurrentData());
-    EXPECT_EQ(fmt::format("{} {} {} {}", entries[0].k, entries[1].k, entries[2].k, entries[3].k), "2.9 2.10 12.1.0 12.2");
+    EXPECT_EQ(fmt::format("{} {} {} {}", entries[0].k, entries[1].k, entries[2].k, entries[3].k),
+              "2.9 2.10 12.1.0 12.2");
     EXPECT_THAT(saver->GetCurrentData(), Not(HasSubstr("plain")));
     EXPECT_EQ(saver->Get(0), "plain");
     EXPECT_LT(entries[2].CompareTo(entries[3]), 0);

@@ -1,11 +1,10 @@
 #include "support/GameDataTest.h"
 
+#include "data/campaign/MapsGroup.h"
+#include "data/config/ConfigGroup.h"
 #include "data/economy/CheckinRewardsGroup.h"
 #include "data/economy/TimeGiftsGroup.h"
 #include "data/equipment/EquipmentsGroupV2.h"
-#include "data/campaign/MapsGroup.h"
-#include "data/skills/SkillsGroup.h"
-#include "data/config/ConfigGroup.h"
 #include "data/events/TaskEvents.h"
 #include "data/progress/CharactersGroup.h"
 #include "data/progress/CustomizationGroup.h"
@@ -13,6 +12,7 @@
 #include "data/save/CloudData.h"
 #include "data/save/DataSaverContainer.h"
 #include "data/shop/ShopItemsGroup.h"
+#include "data/skills/SkillsGroup.h"
 #include "data/tasks/TasksGroup.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Clock.h"
@@ -131,10 +131,31 @@ TEST_F(SaveRootTest, EveryValueOfAllSixteenGroupsSurvivesARestartAndAnImport) {
 
 TEST_F(SaveRootTest, NoValueUnderAnyKeyBreaksTheStartOrTheVisit) {
     const List<std::string> hostile = {
-        "", "junk", "-1", "0", "99", "2147483647", "-2147483648", "9223372036854775807", "-9223372036854775808", "1e39",
-        "NaN", "True", "12/31/9999 11:59:59 PM", "1/1/0001 12:00:00 AM", "[]", "[1", "[7]", "[-5,2147483647,0,0]",
-        "[null]", "[{}]", "[[]]", "{}", R"({"rank":99,"areaId":-1,"stylist":-7})",
-        R"([{"b":999,"id":1,"r":1,"l":1,"chestId":999}])", R"([{"b":1,"id":-1,"r":99,"l":-4,"perkIds":[9999]}])",
+        "",
+        "junk",
+        "-1",
+        "0",
+        "99",
+        "2147483647",
+        "-2147483648",
+        "9223372036854775807",
+        "-9223372036854775808",
+        "1e39",
+        "NaN",
+        "True",
+        "12/31/9999 11:59:59 PM",
+        "1/1/0001 12:00:00 AM",
+        "[]",
+        "[1",
+        "[7]",
+        "[-5,2147483647,0,0]",
+        "[null]",
+        "[{}]",
+        "[[]]",
+        "{}",
+        R"({"rank":99,"areaId":-1,"stylist":-7})",
+        R"([{"b":999,"id":1,"r":1,"l":1,"chestId":999}])",
+        R"([{"b":1,"id":-1,"r":99,"l":-4,"perkIds":[9999]}])",
         R"([{"b":1,"id":1,"r":-1,"l":2147483647,"chestId":1,"index":7,"level":-2147483648}])"};
     List<std::string> keys;
     for (const Ref<FunData> field : Fields()) keys.push_back(field->Key());
@@ -162,18 +183,33 @@ TEST_F(SaveRootTest, NoHostileImportOrCloudPayloadTouchesAGoodSave) {
     PlayToLevelFive();
     const std::string good = DataSaverContainer::GetAllData();
     const std::string better = ExportOf(R"([{"k":"4.4","v":"9"}])");
-    const List<std::string> exports = {
-        "", "null", "[]", "{}", "7", "[{}]", "[null]", std::string(5000, '['), good.substr(0, good.size() / 2),
-        R"([{"k":"game"}])", R"([{"k":"game","v":7}])", R"([{"k":"6597123654782136","v":"[]"}])",
-        ExportOf(R"([{"k":"4.4","v":"9")"), ExportOf("[1,2]"), ExportOf("[{}]"), ExportOf("{}"), ExportOf("null"),
-        better.substr(0, better.size() - 1) + R"(,{"k":"other","v":"junk"}])"};
+    const List<std::string> exports = {"",
+                                       "null",
+                                       "[]",
+                                       "{}",
+                                       "7",
+                                       "[{}]",
+                                       "[null]",
+                                       std::string(5000, '['),
+                                       good.substr(0, good.size() / 2),
+                                       R"([{"k":"game"}])",
+                                       R"([{"k":"game","v":7}])",
+                                       R"([{"k":"6597123654782136","v":"[]"}])",
+                                       ExportOf(R"([{"k":"4.4","v":"9")"),
+                                       ExportOf("[1,2]"),
+                                       ExportOf("[{}]"),
+                                       ExportOf("{}"),
+                                       ExportOf("null"),
+                                       better.substr(0, better.size() - 1) + R"(,{"k":"other","v":"junk"}])"};
 
     List<std::string> payloads = {"", "junk", "[]", R"({"level":"9"})", R"({"level":99999999999})", R"({"level":9})"};
     for (const std::string& exported : exports) {
         EXPECT_FALSE(Game().Import(exported)) << exported;
         payloads.push_back(ToJsonText(CloudData{9, 0, exported}));
     }
-    for (const CloudData& cloud : {CloudData{5, 0, better}, {-1, 0, better}, {9, 0, ExportOf("[]")},
+    for (const CloudData& cloud : {CloudData{5, 0, better},
+                                   {-1, 0, better},
+                                   {9, 0, ExportOf("[]")},
                                    {9, 0, ExportOf(R"([{"k":"4.4","v":"2"}])")}}) {
         payloads.push_back(ToJsonText(cloud));
     }
