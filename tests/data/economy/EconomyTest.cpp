@@ -75,7 +75,8 @@ TEST_F(EconomyTest, EachKindOfRewardReachesItsGroup) {
 
     RelaunchWithData("Data/SecretDropRates", R"([{"rewardType":2,"rewardValue":1,"rate":1},
                                                  {"rewardType":2,"rewardValue":2,"rate":9}])");
-    Random::Play().Force({1, 2});
+    // The draw runs to the sum of the rates inclusive, and that last unit falls to the first row.
+    Random::Play().Force({10, 9});
     EXPECT_EQ(LogicAPI::GetRandomRescueReward().value, 1);
     EXPECT_EQ(LogicAPI::GetRandomRescueReward().value, 2);
 }

@@ -8,9 +8,9 @@
 namespace BW {
 namespace {
 
-using TimersTest = GameDataTest;
+using TimerTaskTest = GameDataTest;
 
-TEST_F(TimersTest, TheServersClockDecidesWhateverTheDeviceSays) {
+TEST_F(TimerTaskTest, TheServersClockDecidesWhateverTheDeviceSays) {
     TimerTask timer(1);
     timer.Start(600);
     Clock::SetUtcNow(Clock::UtcNow().AddDays(1));
@@ -18,7 +18,7 @@ TEST_F(TimersTest, TheServersClockDecidesWhateverTheDeviceSays) {
     EXPECT_EQ(timer.RemainSeconds(), 590);
 }
 
-TEST_F(TimersTest, ALongFrameCountsOnceHoweverManyTicksFollowIt) {
+TEST_F(TimerTaskTest, ALongFrameCountsOnceHoweverManyTicksFollowIt) {
     // Puts the boot clock's seconds out of step with the server's.
     Relaunch({.seconds = 0.5});
     TimerTask timer(1);
@@ -28,7 +28,7 @@ TEST_F(TimersTest, ALongFrameCountsOnceHoweverManyTicksFollowIt) {
     EXPECT_NEAR(timer.RemainSeconds(), 9970, 1);
 }
 
-TEST_F(TimersTest, OfflineTheBootClockCountsUntilTheServerIsReached) {
+TEST_F(TimerTaskTest, OfflineTheBootClockCountsUntilTheServerIsReached) {
     SetTimeServiceUp(false);
     Relaunch();
     TimerTask timer(1);
@@ -43,7 +43,7 @@ TEST_F(TimersTest, OfflineTheBootClockCountsUntilTheServerIsReached) {
     EXPECT_NEAR(timer.RemainSeconds(), 400, 1);
 }
 
-TEST_F(TimersTest, ItReportsHowFarItOverranAndIgnoresChangesOnceStopped) {
+TEST_F(TimerTaskTest, ItReportsHowFarItOverranAndIgnoresChangesOnceStopped) {
     List<std::int64_t> reports;
     TimerTask timer(1);
     timer.SetOnComplete([&](TimerTask&, std::int64_t left) { reports.push_back(left); });
@@ -56,7 +56,7 @@ TEST_F(TimersTest, ItReportsHowFarItOverranAndIgnoresChangesOnceStopped) {
     EXPECT_EQ(timer.TaskDurationSeconds(), 10);
 }
 
-TEST_F(TimersTest, ATimeCounterRunsOnFromItsSavedStart) {
+TEST_F(TimerTaskTest, ATimeCounterRunsOnFromItsSavedStart) {
     {
         TimeCounterData counter(99);
         counter.Load("", "game");
