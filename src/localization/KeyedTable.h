@@ -88,21 +88,21 @@ private:
 template <class Texts>
 class TextGetter {
 public:
-    TextGetter(std::string key, std::string fallback) : m_Key(std::move(key)), m_Fallback(std::move(fallback)) {}
+    TextGetter(std::string key, std::string fallback) : m_Key(std::move(key)), defaultStr(std::move(fallback)) {}
 
     /// A backslash and an n in the text come back as a line break.
     std::string Get() {
-        if (!m_Index) m_Index = Texts::GetIndex(m_Key);
-        const std::string text = Texts::Get(*m_Index);
-        return text.empty() ? m_Fallback : Replace(text, "\\n", "\n");
+        if (!mIndex) mIndex = Texts::GetIndex(m_Key);
+        const std::string text = Texts::Get(*mIndex);
+        return text.empty() ? defaultStr : Replace(text, "\\n", "\n");
     }
 
     static std::string GetCached(const std::string& key) { return Texts::Table().GetCached(key); }
 
 private:
     std::string m_Key;
-    std::string m_Fallback;
-    std::optional<int> m_Index;
+    std::string defaultStr;
+    std::optional<int> mIndex;
 };
 
 }  // namespace BW

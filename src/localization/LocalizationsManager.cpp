@@ -40,7 +40,7 @@ Routine LocalizationsManager::InitAsync(std::string name) {
 }
 
 void LocalizationsManager::SetFolder(const std::string& folder) {
-    for (TextTable* table : Tables()) table->folder = folder;
+    for (TextTable* table : Tables()) table->Folder = folder;
 }
 
 Event<>& LocalizationsManager::OnLanguageChanged() {

@@ -12,16 +12,16 @@ TextTable::TextTable(std::string_view name, std::string_view keys) : m_Name(name
 int TextTable::WantedLanguage() const {
     const int chosen = Languages::IndexOf(Languages::Choice());
     if (chosen >= 0) return chosen;
-    return m_LanguageIndex >= 0 ? m_LanguageIndex : Languages::kDefaultIndex;
+    return curLangIndex >= 0 ? curLangIndex : Languages::kDefaultIndex;
 }
 
 std::string TextTable::PathOf(std::string_view language) const {
-    return fmt::format("{}/{}_{}", folder, m_Name, language);
+    return fmt::format("{}/{}_{}", Folder, m_Name, language);
 }
 
 void TextTable::Init() {
     const int wanted = WantedLanguage();
-    if (wanted == m_LanguageIndex) return;
+    if (wanted == curLangIndex) return;
 
     const Language& language = Languages::kAll[wanted];
     const std::optional<std::string> file = Assets::ReadText(PathOf(language.name));
@@ -29,23 +29,23 @@ void TextTable::Init() {
     std::optional<List<std::string>> texts = GetJsonList(*file);
     if (!texts) return Faults::Report(PathOf(language.name) + ": expected an array of strings");
 
-    m_Texts = std::move(*texts);
-    m_LanguageIndex = wanted;
+    mTexts = std::move(*texts);
+    curLangIndex = wanted;
     Fonts::SetRegion(language.region);
-    m_DynamicTexts.RemoveIf([](const DynamicText& text) { return !text.label; });
-    for (const DynamicText& text : m_DynamicTexts) Write(text);
+    mDynamicTexts.RemoveIf([](const DynamicText& text) { return !text.component; });
+    for (const DynamicText& text : mDynamicTexts) Write(text);
     onLanguageChanged.Raise();
 }
 
 Routine TextTable::InitAsync() {
-    if (WantedLanguage() == m_LanguageIndex) co_return;
+    if (WantedLanguage() == curLangIndex) co_return;
     co_await NextFrame();
     Init();
 }
 
 const List<std::string>& TextTable::GetTexts() {
-    if (m_LanguageIndex < 0) Init();
-    return m_Texts;
+    if (curLangIndex < 0) Init();
+    return mTexts;
 }
 
 std::string TextTable::Get(int id) {
@@ -58,7 +58,7 @@ std::string TextTable::Get(int id, const std::vector<FormatArgument>& arguments)
 }
 
 std::string TextTable::GetCached(const std::string& key) {
-    const auto [entry, isNew] = m_CachedIndices.try_emplace(key);
+    const auto [entry, isNew] = cachedTexts.try_emplace(key);
     if (isNew) entry->second = GetIndex(key);
     const std::string text = Get(entry->second);
     return text.empty() ? key : text;
@@ -66,22 +66,22 @@ std::string TextTable::GetCached(const std::string& key) {
 
 void TextTable::RegisterDynamicText(Ref<Label> label, int id, SharedArguments arguments) {
     if (!label) return;
-    const auto known = std::ranges::find(m_DynamicTexts, label, &DynamicText::label);
-    if (known != m_DynamicTexts.end() && known->id == id && known->arguments == arguments) return;
+    const auto known = std::ranges::find(mDynamicTexts, label, &DynamicText::component);
+    if (known != mDynamicTexts.end() && known->key == id && known->args == arguments) return;
 
     UnregisterDynamicText(label);
     const DynamicText text{label, id, std::move(arguments)};
     Write(text);
-    m_DynamicTexts.push_back(text);
+    mDynamicTexts.push_back(text);
 }
 
 void TextTable::UnregisterDynamicText(Ref<Label> label) {
-    m_DynamicTexts.RemoveIf([label](const DynamicText& text) { return text.label == label; });
+    mDynamicTexts.RemoveIf([label](const DynamicText& text) { return text.component == label; });
 }
 
 void TextTable::Write(const DynamicText& text) {
-    const SharedArguments& arguments = text.arguments;
-    text.label->SetText(arguments ? Get(text.id, AsArguments(*arguments)) : Get(text.id));
+    const SharedArguments& arguments = text.args;
+    text.component->SetText(arguments ? Get(text.key, AsArguments(*arguments)) : Get(text.key));
 }
 
 std::optional<List<std::string>> TextTable::GetJsonList(std::string_view json) {

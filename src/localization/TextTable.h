@@ -29,7 +29,7 @@ public:
     /// The same a frame later, so that start-up can spread its work.
     Routine InitAsync();
     /// The loaded language's place in Languages::kAll; -1 before the first load.
-    int LanguageIndex() const { return m_LanguageIndex; }
+    int LanguageIndex() const { return curLangIndex; }
     /// "Data/LocalizationCommon_english (en)".
     std::string PathOf(std::string_view language) const;
 
@@ -56,15 +56,15 @@ public:
     static std::string Fill(std::string text, const std::vector<FormatArgument>& arguments);
 
     /// Where the text files are.
-    std::string folder = "Data";
+    std::string Folder = "Data";
     /// After each load.
     Event<> onLanguageChanged;
 
 private:
     struct DynamicText {
-        Ref<Label> label;
-        int id = -1;
-        SharedArguments arguments;
+        Ref<Label> component;
+        int key = -1;
+        SharedArguments args;
     };
 
     void Write(const DynamicText& text);
@@ -74,10 +74,10 @@ private:
 
     std::string m_Name;
     List<std::string> m_Keys;
-    List<std::string> m_Texts;
-    int m_LanguageIndex = -1;
-    std::unordered_map<std::string, int> m_CachedIndices;
-    List<DynamicText> m_DynamicTexts;
+    List<std::string> mTexts;
+    int curLangIndex = -1;
+    std::unordered_map<std::string, int> cachedTexts;
+    List<DynamicText> mDynamicTexts;
 };
 
 }  // namespace BW
