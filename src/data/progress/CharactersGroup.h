@@ -10,14 +10,14 @@ struct CharacterDefinition;
 /// Whether one playable character, whose id it shares, is unlocked.
 class CharacterData : public DataGroup {
 public:
-    explicit CharacterData(int id) : DataGroup(id), m_Unlocked(AddData<BoolData>(0, id == 1)) {}
+    explicit CharacterData(int id) : DataGroup(id), mUnlocked(AddData<BoolData>(0, id == 1)) {}
 
     const CharacterDefinition& BaseData() const;
-    bool Unlocked() const { return m_Unlocked.Value(); }
-    void Unlock() { m_Unlocked.SetValue(true); }
+    bool Unlocked() const { return mUnlocked.Value(); }
+    void Unlock() { mUnlocked.SetValue(true); }
 
 private:
-    BoolData& m_Unlocked;
+    BoolData& mUnlocked;
 };
 
 /// The playable characters, and which of them is chosen.

@@ -10,18 +10,18 @@ FunData& DataGroup::Adopt(std::unique_ptr<FunData> child) {
     if (Find(child->Id())) {
         Log::Error(fmt::format("ID {0} is aldready exited!", child->Id()));
     } else {
-        m_Children.push_back(child.get());
+        mChildren.push_back(child.get());
     }
     return *m_Owned.emplace_back(std::move(child));
 }
 
 void DataGroup::RemoveData(int id) {
-    if (m_Children.Remove(Find(id))) m_Changed = true;
+    if (mChildren.Remove(Find(id))) mChanged = true;
 }
 
 FunData* DataGroup::Find(int id) const {
-    const auto found = std::ranges::find(m_Children, id, &FunData::Id);
-    return found == m_Children.end() ? nullptr : *found;
+    const auto found = std::ranges::find(mChildren, id, &FunData::Id);
+    return found == mChildren.end() ? nullptr : *found;
 }
 
 int DataGroup::RandomIndex() const {
@@ -37,45 +37,45 @@ List<Ref<FunData>> DataGroup::GetDescendant(FunData& root) {
 
 void DataGroup::Load(std::string_view baseKey, const std::string& saverIdString) {
     FunData::Load(baseKey, saverIdString);
-    for (FunData* child : m_Children) child->Load(Key(), saverIdString);
+    for (FunData* child : mChildren) child->Load(Key(), saverIdString);
 }
 
 void DataGroup::PostLoad() {
-    for (FunData* child : m_Children) child->PostLoad();
+    for (FunData* child : mChildren) child->PostLoad();
 }
 
 void DataGroup::Reload() {
-    for (FunData* child : m_Children) child->Reload();
+    for (FunData* child : mChildren) child->Reload();
 }
 
 void DataGroup::PostReload() {
-    for (FunData* child : m_Children) child->PostReload();
+    for (FunData* child : mChildren) child->PostReload();
 }
 
 void DataGroup::OnApplicationPaused(bool paused) {
-    for (FunData* child : m_Children) child->OnApplicationPaused(paused);
+    for (FunData* child : mChildren) child->OnApplicationPaused(paused);
 }
 
 void DataGroup::OnApplicationQuit() {
-    for (FunData* child : m_Children) child->OnApplicationQuit();
+    for (FunData* child : mChildren) child->OnApplicationQuit();
 }
 
 void DataGroup::Reset() {
-    for (FunData* child : m_Children) child->Reset();
+    for (FunData* child : mChildren) child->Reset();
 }
 
 bool DataGroup::Stage() {
-    bool changed = std::exchange(m_Changed, false);
-    for (FunData* child : m_Children) changed |= child->Stage();
+    bool changed = std::exchange(mChanged, false);
+    for (FunData* child : mChildren) changed |= child->Stage();
     return changed;
 }
 
 bool DataGroup::Cleanable() const {
-    return std::ranges::any_of(m_Children, &FunData::Cleanable);
+    return std::ranges::any_of(mChildren, &FunData::Cleanable);
 }
 
 void DataGroup::ClearIndex() {
-    for (FunData* child : m_Children) child->ClearIndex();
+    for (FunData* child : mChildren) child->ClearIndex();
 }
 
 void DataGroup::Save() {
@@ -83,7 +83,7 @@ void DataGroup::Save() {
 }
 
 void DataGroup::StageAsync(Action<> onCompleted) {
-    if (!m_IsStaging) Routines::Start(IEStage(GetDescendant(), std::move(onCompleted)), this);
+    if (!mIsStagging) Routines::Start(IEStage(GetDescendant(), std::move(onCompleted)), this);
 }
 
 void DataGroup::SaveAsync(Action<> onCompleted) {
@@ -94,13 +94,13 @@ void DataGroup::SaveAsync(Action<> onCompleted) {
 }
 
 Routine DataGroup::IEStage(List<Ref<FunData>> leaves, Action<> onCompleted) {
-    m_IsStaging = true;
+    mIsStagging = true;
     for (const Ref<FunData> leaf : leaves) {
         leaf->Stage();
         co_await NextFrame();
     }
     Faults::Guard(this, onCompleted);
-    m_IsStaging = false;
+    mIsStagging = false;
 }
 
 void DataGroup::CleanData() {
@@ -112,7 +112,7 @@ void DataGroup::CleanData() {
 
 List<int> DataGroup::GetCleanableIndexes() const {
     List<int> indexes;
-    for (const FunData* child : m_Children) {
+    for (const FunData* child : mChildren) {
         if (child->Cleanable() && child->Index() >= 0) indexes.push_back(child->Index());
     }
     return indexes;

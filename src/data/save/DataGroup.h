@@ -22,7 +22,7 @@ public:
     /// As AddData, and the group counts as changed.
     template <class T, class... Args>
     T& AddDataManually(Args&&... args) {
-        m_Changed = true;
+        mChanged = true;
         return AddData<T>(std::forward<Args>(args)...);
     }
 
@@ -37,7 +37,7 @@ public:
 
     template <class T>
     Ref<T> GetDataByIndex(int index) const {
-        return dynamic_cast<T*>(m_Children[index]);
+        return dynamic_cast<T*>(mChildren[index]);
     }
 
     template <class T>
@@ -49,14 +49,14 @@ public:
     template <class T>
     List<Ref<T>> ChildrenOf() const {
         List<Ref<T>> children;
-        for (FunData* child : m_Children) {
+        for (FunData* child : mChildren) {
             if (T* typed = dynamic_cast<T*>(child)) children.push_back(typed);
         }
         return children;
     }
 
     List<Ref<FunData>> Children() const override { return ChildrenOf<FunData>(); }
-    int ChildCount() const { return m_Children.Count(); }
+    int ChildCount() const { return mChildren.Count(); }
 
     /// The leaves below. A node without children is its own leaf.
     List<Ref<FunData>> GetDescendant() { return GetDescendant(*this); }
@@ -96,9 +96,9 @@ private:
 
     /// Also holds the refused and the removed, which their makers may still use.
     List<std::unique_ptr<FunData>> m_Owned;
-    List<FunData*> m_Children;
-    bool m_IsStaging = false;
-    bool m_Changed = false;
+    List<FunData*> mChildren;
+    bool mIsStagging = false;
+    bool mChanged = false;
 };
 
 }  // namespace Orvik::Pattern::Data

@@ -18,7 +18,7 @@ std::string DataManager::LoadFile(std::string_view path, const Shared<IEncryptio
 }
 
 DataGroup& DataManager::AddMainDataGroup(std::unique_ptr<DataGroup> group, const DataSaver& saver) {
-    List<Shared<DataGroup>>& groups = m_MainGroups[saver.IdString()];
+    List<Shared<DataGroup>>& groups = mMainGroups[saver.IdString()];
     if (std::ranges::count(groups, group->Id(), &DataGroup::Id) > 0) {
         Debug::LogError(Format("Main Data Group with id {0} is already existed", group->Id()));
     }
@@ -27,7 +27,7 @@ DataGroup& DataManager::AddMainDataGroup(std::unique_ptr<DataGroup> group, const
 
 List<Ref<DataGroup>> DataManager::MainGroups() const {
     List<Ref<DataGroup>> all;
-    for (const auto& [saverId, groups] : m_MainGroups) {
+    for (const auto& [saverId, groups] : mMainGroups) {
         for (const Shared<DataGroup>& group : groups) all.push_back(*group);
     }
     return all;
@@ -39,7 +39,7 @@ void DataManager::TellGroups(const Action<DataGroup&>& message) {
 }
 
 void DataManager::Init() {
-    for (const auto& [saverId, groups] : m_MainGroups) {
+    for (const auto& [saverId, groups] : mMainGroups) {
         for (const Shared<DataGroup>& group : groups) group->Load("", saverId);
     }
     TellGroups(std::mem_fn(&DataGroup::PostLoad));
@@ -75,7 +75,7 @@ void DataManager::Save(bool now) {
 
 void DataManager::SaveNow() {
     TellGroups(std::mem_fn(&DataGroup::Stage));
-    for (const std::string& saverId : m_MainGroups.Keys()) DataSaverContainer::GetSaver(saverId)->Save(false);
+    for (const std::string& saverId : mMainGroups.Keys()) DataSaverContainer::GetSaver(saverId)->Save(false);
     Preferences::Flush();
     PostSave();
 }

@@ -50,7 +50,7 @@ private:
 
     bool m_EnabledAutoSave = true;
     /// By saver id.
-    OrderedMap<std::string, List<Shared<DataGroup>>> m_MainGroups;
+    OrderedMap<std::string, List<Shared<DataGroup>>> mMainGroups;
 };
 
 }  // namespace Orvik::Pattern::Data

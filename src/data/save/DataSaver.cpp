@@ -28,7 +28,7 @@ DataSaver::DataSaver(std::string saverIdString, Shared<IEncryption> encryption)
     const std::string document = GetSavedData();
     if (document.empty()) return;
     if (std::optional<List<KeyValue>> entries = JsonHelper::ToList<KeyValue>(document)) {
-        m_DataList = std::move(*entries);
+        dataList = std::move(*entries);
     } else {
         KeepDamaged(m_IdString, document);
     }
@@ -36,25 +36,25 @@ DataSaver::DataSaver(std::string saverIdString, Shared<IEncryption> encryption)
 
 int DataSaver::IndexOf(std::string_view key, int hint) const {
     const std::string storedKey = StoredKey(key);
-    if (m_DataList.HasIndex(hint) && m_DataList[hint].k == storedKey) return hint;
-    const auto found = std::ranges::find(m_DataList, storedKey, &KeyValue::k);
-    return found == m_DataList.end() ? -1 : static_cast<int>(found - m_DataList.begin());
+    if (dataList.HasIndex(hint) && dataList[hint].k == storedKey) return hint;
+    const auto found = std::ranges::find(dataList, storedKey, &KeyValue::k);
+    return found == dataList.end() ? -1 : static_cast<int>(found - dataList.begin());
 }
 
 int DataSaver::Set(std::string_view key, std::string_view value, std::string_view alias) {
     int index = IndexOf(key);
     if (index < 0) {
-        index = m_DataList.Count();
-        m_DataList.push_back({.k = StoredKey(key)});
+        index = dataList.Count();
+        dataList.push_back({.k = StoredKey(key)});
     }
     Set(index, value, alias);
     return index;
 }
 
 void DataSaver::Set(int index, std::string_view value, std::string_view alias) {
-    m_DataList[index].v = Encrypt(value);
-    m_DataList[index].a = alias;
-    m_IsChanged = true;
+    dataList[index].v = Encrypt(value);
+    dataList[index].a = alias;
+    mIsChanged = true;
 }
 
 std::optional<std::string> DataSaver::Get(std::string_view key, int& index) const {
@@ -63,8 +63,8 @@ std::optional<std::string> DataSaver::Get(std::string_view key, int& index) cons
 }
 
 std::optional<std::string> DataSaver::Get(int index) const {
-    if (!m_DataList.HasIndex(index)) return std::nullopt;
-    return Decrypt(m_DataList[index].v);
+    if (!dataList.HasIndex(index)) return std::nullopt;
+    return Decrypt(dataList[index].v);
 }
 
 bool DataSaver::GetBoolean(std::string_view key, int& index, bool defaultValue) const {
@@ -77,21 +77,21 @@ void DataSaver::Remove(std::string_view key) {
 
 void DataSaver::RemoveKeys(List<int> indexes) {
     std::ranges::sort(indexes, std::greater());
-    for (const int index : indexes) m_DataList.RemoveAt(index);
-    m_IsChanged = true;
+    for (const int index : indexes) dataList.RemoveAt(index);
+    mIsChanged = true;
 }
 
 void DataSaver::RemoveAll() {
-    m_DataList.clear();
+    dataList.clear();
     Save(true);
 }
 
 void DataSaver::Save(bool force) {
-    if (std::exchange(m_IsChanged, false) || force) SetSavedData(JsonHelper::ToJson(m_DataList));
+    if (std::exchange(mIsChanged, false) || force) SetSavedData(JsonHelper::ToJson(dataList));
 }
 
 std::string DataSaver::GetCurrentData() const {
-    List<KeyValue> sorted = m_DataList;
+    List<KeyValue> sorted = dataList;
     std::ranges::sort(sorted, std::less(), [](const KeyValue& entry) { return KeyPath(entry.k); });
     return JsonHelper::ToJson(sorted);
 }

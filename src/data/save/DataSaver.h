@@ -58,8 +58,8 @@ private:
 
     std::string m_IdString;
     Shared<IEncryption> m_Encryption;
-    List<KeyValue> m_DataList;
-    bool m_IsChanged = false;
+    List<KeyValue> dataList;
+    bool mIsChanged = false;
 };
 
 }  // namespace Orvik::Pattern::Data

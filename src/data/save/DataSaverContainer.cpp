@@ -98,7 +98,7 @@ bool DataSaverContainer::ImportData(std::string_view jsonData) {
     }
     for (const auto& [id, entries] : *documents) {
         Store(id, JsonHelper::ToJson(entries));
-        if (const Shared<DataSaver> saver = GetSaver(id)) saver->m_DataList = entries;
+        if (const Shared<DataSaver> saver = GetSaver(id)) saver->dataList = entries;
     }
     Preferences::Flush();
     return true;

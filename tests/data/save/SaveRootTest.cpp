@@ -136,7 +136,9 @@ TEST_F(SaveRootTest, EveryValueOfAllSixteenGroupsSurvivesARestartAndAnImport) {
     expectSameState();
 }
 
-TEST_F(SaveRootTest, NoValueUnderAnyKeyBreaksTheStartOrTheVisit) {
+using HostileSaveScenario = SaveRootTest;
+
+TEST_F(HostileSaveScenario, NoValueUnderAnyKeyBreaksTheStartOrTheVisit) {
     const List<std::string> hostile = {
         "",
         "junk",

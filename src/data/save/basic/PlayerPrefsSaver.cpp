@@ -25,7 +25,7 @@ PlayerPrefsSaver::PlayerPrefsSaver() {
     const std::string text = Preferences::GetString(KEY);
     if (text.empty()) return;
     std::string problem;
-    m_ListKeyValue = FromJsonText<ListKeyValue>(text, &problem).value_or(ListKeyValue());
+    listKeyValue = FromJsonText<ListKeyValue>(text, &problem).value_or(ListKeyValue());
     if (!problem.empty()) Log::Error(fmt::format("Preference {} is unreadable: {}", KEY, problem));
 }
 
@@ -38,17 +38,17 @@ std::string PlayerPrefsSaver::Scramble(std::string_view text) {
 }
 
 void PlayerPrefsSaver::SetFinal(std::string finalKey, std::string finalValue) {
-    if (FindIndex(finalKey) < 0) Instance().m_ListKeyValue.data.push_back({.k = finalKey});
+    if (FindIndex(finalKey) < 0) Instance().listKeyValue.data.push_back({.k = finalKey});
     SetAt(FindIndex(finalKey), std::move(finalValue));
 }
 
 void PlayerPrefsSaver::SetAt(int index, std::string finalValue) {
-    Instance().m_ListKeyValue.data[index].v = std::move(finalValue);
-    Instance().m_IsChanged = true;
+    Instance().listKeyValue.data[index].v = std::move(finalValue);
+    Instance().isChanged = true;
 }
 
 int PlayerPrefsSaver::FindIndex(std::string_view finalKey) {
-    const List<KeyValue>& entries = Instance().m_ListKeyValue.data;
+    const List<KeyValue>& entries = Instance().listKeyValue.data;
     const auto found = std::ranges::find(entries, finalKey, &KeyValue::k);
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
@@ -56,7 +56,7 @@ int PlayerPrefsSaver::FindIndex(std::string_view finalKey) {
 std::string PlayerPrefsSaver::GetString(std::string_view key, std::string defaultValue) {
     const int index = FindIndex(Scramble(key));
     if (index < 0) return defaultValue;
-    const std::string& value = Instance().m_ListKeyValue.data[index].v;
+    const std::string& value = Instance().listKeyValue.data[index].v;
     try {
         return ENCRYPT ? PerRun<Encryption>().Decrypt(value) : value;
     } catch (const std::exception&) {
@@ -84,21 +84,21 @@ Vec2 PlayerPrefsSaver::GetVector2(std::string_view key, Vec2 defaultValue) {
 void PlayerPrefsSaver::DeleteKey(std::string_view key) {
     const int index = FindIndex(Scramble(key));
     if (index < 0) return;
-    Instance().m_ListKeyValue.data.RemoveAt(index);
-    Instance().m_IsChanged = true;
+    Instance().listKeyValue.data.RemoveAt(index);
+    Instance().isChanged = true;
 }
 
 void PlayerPrefsSaver::DeleteAll() {
-    Instance().m_ListKeyValue.data.clear();
-    Instance().m_IsChanged = true;
+    Instance().listKeyValue.data.clear();
+    Instance().isChanged = true;
     Preferences::DeleteKey(KEY);
 }
 
 void PlayerPrefsSaver::SaveAll() {
     PlayerPrefsSaver& saver = Instance();
-    if (!saver.m_IsChanged) return;
-    Preferences::SetString(KEY, ToJsonText(saver.m_ListKeyValue));
-    saver.m_IsChanged = !Preferences::Flush();
+    if (!saver.isChanged) return;
+    Preferences::SetString(KEY, ToJsonText(saver.listKeyValue));
+    saver.isChanged = !Preferences::Flush();
 }
 
 }  // namespace Orvik::Pattern::DataBasic

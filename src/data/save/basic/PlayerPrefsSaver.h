@@ -79,8 +79,8 @@ private:
     static std::string Scramble(std::string_view text);
     static void SetAt(int index, std::string finalValue);
 
-    ListKeyValue m_ListKeyValue;
-    bool m_IsChanged = false;
+    ListKeyValue listKeyValue;
+    bool isChanged = false;
 };
 
 }  // namespace Orvik::Pattern::DataBasic

@@ -19,8 +19,8 @@ public:
     void SetValue(const BigNumberAlpha& value);
 
 private:
-    FloatData& m_Readable;
-    IntegerData& m_Pow;
+    FloatData& mReadable;
+    IntegerData& mPow;
 };
 
 }  // namespace Orvik::Pattern::Data

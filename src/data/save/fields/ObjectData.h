@@ -11,17 +11,17 @@ template <class T>
 class ObjectData : public FunData {
 public:
     explicit ObjectData(int id, T defaultValue = {}, std::string alias = {})
-        : FunData(id, std::move(alias)), m_DefaultValue(std::move(defaultValue)) {}
+        : FunData(id, std::move(alias)), mDefaultValue(std::move(defaultValue)) {}
 
     /// The default record while there is none.
-    T& Value() { return m_Value ? *m_Value : m_Value.emplace(m_DefaultValue); }
-    const T& Value() const { return m_Value ? *m_Value : m_DefaultValue; }
+    T& Value() { return mValue ? *mValue : mValue.emplace(mDefaultValue); }
+    const T& Value() const { return mValue ? *mValue : mDefaultValue; }
 
     /// A record that compares equal to the present one is ignored.
     void SetValue(std::optional<T> value) {
-        if (Equal(value, m_Value)) return;
-        m_CompareValue = m_Value = std::move(value);
-        m_Changed = true;
+        if (Equal(value, mValue)) return;
+        mCompareValue = mValue = std::move(value);
+        mChanged = true;
     }
 
     void Load(std::string_view baseKey, const std::string& saverIdString) override {
@@ -34,13 +34,13 @@ public:
         Read();
     }
 
-    void Reset() override { SetValue(m_DefaultValue); }
+    void Reset() override { SetValue(mDefaultValue); }
 
     bool Stage() override {
-        if (!m_Changed && Equal(m_Value, m_CompareValue)) return false;
-        SetStringValue(m_Value ? ToJsonText(*m_Value) : "");
-        m_CompareValue = m_Value;
-        m_Changed = false;
+        if (!mChanged && Equal(mValue, mCompareValue)) return false;
+        SetStringValue(mValue ? ToJsonText(*mValue) : "");
+        mCompareValue = mValue;
+        mChanged = false;
         return true;
     }
 
@@ -55,16 +55,16 @@ private:
     void Read() {
         const std::string text = GetStringValue().value_or("");
         std::string problem;
-        m_Value = text.empty() ? m_DefaultValue : FromJsonText<T>(text, &problem).value_or(m_DefaultValue);
+        mValue = text.empty() ? mDefaultValue : FromJsonText<T>(text, &problem).value_or(mDefaultValue);
         if (!problem.empty()) Log::Error(fmt::format("can not parse key {} with value {}: {}", Key(), text, problem));
-        m_CompareValue.reset();
-        m_Changed = false;
+        mCompareValue.reset();
+        mChanged = false;
     }
 
-    std::optional<T> m_Value;
-    std::optional<T> m_CompareValue;
-    T m_DefaultValue;
-    bool m_Changed = false;
+    std::optional<T> mValue;
+    std::optional<T> mCompareValue;
+    T mDefaultValue;
+    bool mChanged = false;
 };
 
 }  // namespace Orvik::Pattern::Data

@@ -68,21 +68,21 @@ void ValueData<T>::Reload() {
 
 template <class T>
 bool ValueData<T>::Stage() {
-    if (m_Changed) SetStringValue(StoredText(m_Value));
-    return std::exchange(m_Changed, false);
+    if (mChanged) SetStringValue(StoredText(mValue));
+    return std::exchange(mChanged, false);
 }
 
 template <class T>
 void ValueData<T>::Read() {
-    m_Value = m_DefaultValue;
-    m_Changed = false;
+    mValue = mDefaultValue;
+    mChanged = false;
     const std::optional<std::string> text = GetStringValue();
     if (!text) return;
 
     if constexpr (std::is_same_v<T, std::string>) {
-        m_Value = *text;
+        mValue = *text;
     } else if (const auto parsed = TextForm<T>::kParse(*text)) {
-        m_Value = *parsed;
+        mValue = *parsed;
     } else if (!text->empty()) {
         Log::Error(fmt::format("can not parse key {} with value {} to {}", Key(), *text, TextForm<T>::kName));
     }

@@ -10,28 +10,28 @@ template <class T>
 class ValueData : public FunData {
 public:
     explicit ValueData(int id, T defaultValue = {}, std::string alias = {})
-        : FunData(id, std::move(alias)), m_Value(defaultValue), m_DefaultValue(std::move(defaultValue)) {}
+        : FunData(id, std::move(alias)), mValue(defaultValue), mDefaultValue(std::move(defaultValue)) {}
 
-    const T& Value() const { return m_Value; }
+    const T& Value() const { return mValue; }
 
     void SetValue(T value) {
-        if (value == m_Value) return;
-        m_Value = std::move(value);
-        m_Changed = true;
+        if (value == mValue) return;
+        mValue = std::move(value);
+        mChanged = true;
     }
 
     void Load(std::string_view baseKey, const std::string& saverIdString) override;
     void Reload() override;
-    void Reset() override { SetValue(m_DefaultValue); }
+    void Reset() override { SetValue(mDefaultValue); }
     bool Stage() override;
-    bool Cleanable() const override { return Index() >= 0 && m_Value == m_DefaultValue; }
+    bool Cleanable() const override { return Index() >= 0 && mValue == mDefaultValue; }
 
 private:
     void Read();
 
-    T m_Value;
-    T m_DefaultValue;
-    bool m_Changed = false;
+    T mValue;
+    T mDefaultValue;
+    bool mChanged = false;
 };
 
 extern template class ValueData<bool>;
