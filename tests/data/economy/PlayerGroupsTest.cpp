@@ -48,6 +48,11 @@ TEST_F(PlayerGroupsTest, ATutorialIsFinishedOnceThePlayerHasDoneWhatItTeaches) {
         {TutorialId::Battle_Control, {{"4.3", "1"}}},
         {TutorialId::Battle_Control, {{"1.0.1.2.1.2", "True"}}},
         {TutorialId::Home_UpgradeWeapon, {{"12.1.0", R"([{"b":1,"id":1,"r":1,"l":2,"q":1}])"}}},
+        {TutorialId::Home_ClaimTowerReward,
+         {{"1.0.1.2.1.1", "True"}, {"1.0.1.2.2.1", "True"}, {"1.0.1.2.3.1", "True"}}},
+        {TutorialId::Home_UpgradeTalent, {{"7.3.1.1", "[1]"}}},
+        {TutorialId::Home_UpgradeSkill, {{"7.1.1.1", "2"}}},
+        {TutorialId::Battle_UseSkill, {{"1.0.2.2.3.2", "True"}}},
     };
     for (const auto& [learnt, values] : deeds) {
         RelaunchWithValues(values);
