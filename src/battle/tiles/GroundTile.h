@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "framework/Namespaces.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace BW {
+class AnimationEventsListener;
+}
+
+namespace BW::GamePlay {
+
+class GroundAttachedObject;
+
+/// A piece of ground that rises, ripples and falls. What moves is its body, the object of its animator.
+class GroundTile : public Component {
+public:
+    enum class State { Idle, Raise, Fall, Wave };
+
+    static void Describe(Fields<GroundTile>& fields);
+
+    State GetState() const { return m_State; }
+    bool Displayed() const;
+    void SetDisplay(bool displayed);
+    bool IsSentryPlatform() const;
+
+    void Idle();
+
+    /// A tile that is rising already rises once more only when `forced`.
+    void Up(bool forced = false);
+
+    /// Calls back at the bottom; at once for a tile that is hidden, or was told to fall before.
+    void Fall(Action<> onFallEnd = nullptr);
+    void Wave();
+
+    /// Whether a point is over the tile. Its lower x and z edges count, and its upper ones do not.
+    bool Contain(const Vec3& position) const;
+
+    /// From now on the object rides on the body, as though it had been put there at rest.
+    void AddAttachedObject(Ref<SceneObject> object);
+
+    /// Notes which of the area's loose decorations stand on it.
+    void CollectObjectsOnSurface();
+    const List<Ref<GroundAttachedObject>>& AttachedObjects() const { return m_AttachedObjects; }
+
+    /// Below zero when it is nearer than the other.
+    int CompareTo(const GroundTile& other) const { return (distance > other.distance) - (distance < other.distance); }
+
+    Ref<SceneObject> center;
+
+    /// From the centre of the area's latest animation.
+    float distance = 0;
+
+private:
+    void OnStart() override;
+    void OnDisable() override;
+
+    void Enter(State state);
+    void HandleAnimEvent(const std::string& name);
+
+    Ref<Animator> m_Animator;
+    Ref<AnimationEventsListener> m_AnimEventsListener;
+
+    /// The shaft below it, which is stretched down into the fog.
+    Ref<SceneObject> m_ScaledPart;
+
+    /// Its footprint, from `center`.
+    Bounds m_DecoBounds{{-2.5f, 2.5f, 2.5f}, {5, 10, 5}};
+    List<Ref<GroundAttachedObject>> m_AttachedObjects;
+
+    State m_State = State::Idle;
+
+    /// Entered at the next clip event.
+    std::optional<State> m_NextState;
+    Action<> m_OnFallEnd;
+};
+
+}  // namespace BW::GamePlay
