@@ -8,6 +8,10 @@
 #include "data/runs/StylistStats.h"
 #include "engine/animation/Tween.h"
 
+namespace Orvik::Components {
+class ColumnsCreator;
+}
+
 namespace BW::Data {
 class EnemyData;
 struct EnemyDefinition;
@@ -17,7 +21,6 @@ namespace BW::GamePlay {
 
 class AreaManager;
 class CameraFollowingRig;
-class ColumnsCreator;
 class EnemyController;
 class Loot;
 class PlayerController;
