@@ -1,4 +1,4 @@
-#include "ui/views/UpgradeProgressBar.h"
+#include "ui/views/equipment/UpgradeProgressBar.h"
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
