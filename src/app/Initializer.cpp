@@ -43,7 +43,7 @@ Routine IEWaitFor(Answered answered) {
 Answered FetchRemoteConfig() {
     const Answered answered = MakeShared<bool>(false);
     QBackendManager::Init([answered](bool) {
-        QBackendRemote::Initialize(RemoteConfig::DefaultRemoteConfig(), [answered](bool fetched) {
+        QBackendRemote::Initialize(RemoteConfig::defaultRemoteConfig(), [answered](bool fetched) {
             *answered = true;
             if (fetched) Initializer::LoadRemoteConfig();
         });
@@ -71,13 +71,13 @@ Answered SignIn() {
 
 Routine IECheckUpdate() {
     if (!RemoteConfig::InAppUpdate()) co_return;
-    const TimeSpan sinceLastCheck = Clock::LocalNow() - LocalSaver::LastTimeCheckUpdate().Value();
+    const TimeSpan sinceLastCheck = Clock::Now() - LocalSaver::LastTimeCheckUpdate().Value();
     if (sinceLastCheck.TotalHours() < kHoursBetweenUpdateChecks && !RemoteConfig::IsTester()) co_return;
 
     const auto request = StoreService::Get().RequestUpdateInfo();
     co_await Until([request] { return request->isCompleted; });
     if (request->IsFaulted()) co_return;
-    LocalSaver::LastTimeCheckUpdate().SetValue(Clock::LocalNow());
+    LocalSaver::LastTimeCheckUpdate().SetValue(Clock::Now());
     if (request->result.availability != UpdateAvailability::Available) co_return;
 
     const auto download = StoreService::Get().StartFlexibleUpdate(request->result);

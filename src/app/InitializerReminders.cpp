@@ -46,7 +46,7 @@ void Initializer::SendNotification(std::string title, std::string text, TimeSpan
                              .text = std::move(text),
                              .smallIcon = "app_icon_small",
                              .largeIcon = "app_icon_large",
-                             .fireTime = Clock::LocalNow() + delay,
+                             .fireTime = Clock::Now() + delay,
                              .repeatInterval = repeatInterval,
                              .intentData = std::move(callbackData),
                              .channelId = kChannelId});

@@ -1,0 +1,69 @@
+#include "app/Initializer.h"
+#include "data/config/ConfigGroup.h"
+#include "data/progress/ProgressGroup.h"
+#include "engine/Runtime.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "services/cloud/AndroidSaveGameServices.h"
+#include "services/local/LocalCore.h"
+#include "services/local/LocalPlayers.h"
+#include "services/local/LocalRemote.h"
+#include "support/GameDataTest.h"
+
+namespace BW {
+namespace {
+
+class StartUpTest : public GameDataTest {
+protected:
+    /// Starts from the splash, with empty scenes to go to. Gives the seconds until one of them is loaded.
+    double Start(const Action<>& prepare = {}) {
+        Restart();
+        Assets::Put("Scenes/SceneHome", "{}");
+        Assets::Put("Scenes/SceneBattle", "{}");
+        prepare();
+        Scenes::LoadNow("SceneSplash");
+        EXPECT_TRUE(RunUntil([] { return Scenes::ActiveBuildIndex() > 0; }, 30));
+        return Time::UnscaledElapsed();
+    }
+};
+
+TEST_F(StartUpTest, ANewPlayerGoesToBattleWhateverTheServicesDo) {
+    for (const auto& [behaviour, longest] : {std::pair{Behaviour::Work, 1.5}, {Behaviour::Fail, 1.5}, {Behaviour::StaySilent, 10.5}}) {
+        const double seconds = Start([behaviour] {
+            PerRun<LocalCore>().behaviour = PerRun<LocalRemote>().behaviour = PerRun<LocalPlayers>().behaviour = behaviour;
+        });
+        EXPECT_LT(seconds, longest);
+        EXPECT_EQ(Scenes::ActiveName(), "SceneBattle");
+        EXPECT_EQ(Initializer::Instance()->initState, Initializer::InitState::Done);
+    }
+}
+
+TEST_F(StartUpTest, ACloudSaveOfAHigherLevelReplacesALostOne) {
+    SignIn();
+    ReachLevel(5);
+    Game().Save(true);
+    RunSeconds(1);
+
+    Start([] { Preferences::DeleteAll(); });
+    EXPECT_EQ(Progress().PlayerLevel(), 5);
+    EXPECT_EQ(Scenes::ActiveName(), "SceneHome");
+}
+
+TEST_F(StartUpTest, PausingSchedulesTheRemindersUnlessTheyAreSwitchedOff) {
+    Start();
+    Runtime::Pause(true);
+    const auto& scheduled = Notifications::Scheduled();
+    ASSERT_EQ(scheduled.size(), 16u);
+    EXPECT_EQ((scheduled.front().fireTime - Clock::Now()).TotalHours(), 9);
+    EXPECT_EQ((scheduled.back().fireTime - Clock::Now()).TotalHours(), 186);
+
+    Runtime::Pause(false);
+    Game().ConfigGroup().SetEnabledNoti(false);
+    Runtime::Pause(true);
+    EXPECT_TRUE(Notifications::Scheduled().empty());
+}
+
+}  // namespace
+}  // namespace BW
