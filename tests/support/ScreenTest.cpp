@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include "engine/canvas/graphics/Label.h"
+#include "engine/core/Strings.h"
 
 namespace BW {
 
