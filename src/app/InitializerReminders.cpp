@@ -66,7 +66,8 @@ void Initializer::SendLocalNotification() {
         Remind(Texts::NOTIFICATION_REWARD_TITLE, Texts::NOTIFICATION_REWARD_MSG, TimeSpan::FromSeconds(seconds));
     }
     if (save->lastEndlessBattleStats->Value()) {
-        Remind(Texts::NOTIFICATION_ENDLESS_TITLE, Texts::NOTIFICATION_ENDLESS_MSG, TimeSpan::FromHours(kEndlessReminderHours));
+        Remind(Texts::NOTIFICATION_ENDLESS_TITLE, Texts::NOTIFICATION_ENDLESS_MSG,
+               TimeSpan::FromHours(kEndlessReminderHours));
     }
 }
 

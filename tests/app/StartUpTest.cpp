@@ -30,9 +30,11 @@ protected:
 };
 
 TEST_F(StartUpTest, ANewPlayerGoesToBattleWhateverTheServicesDo) {
-    for (const auto& [behaviour, longest] : {std::pair{Behaviour::Work, 1.5}, {Behaviour::Fail, 1.5}, {Behaviour::StaySilent, 10.5}}) {
+    for (const auto& [behaviour, longest] :
+         {std::pair{Behaviour::Work, 1.5}, {Behaviour::Fail, 1.5}, {Behaviour::StaySilent, 10.5}}) {
         const double seconds = Start([behaviour] {
-            PerRun<LocalCore>().behaviour = PerRun<LocalRemote>().behaviour = PerRun<LocalPlayers>().behaviour = behaviour;
+            PerRun<LocalCore>().behaviour = PerRun<LocalRemote>().behaviour = PerRun<LocalPlayers>().behaviour =
+                behaviour;
         });
         EXPECT_LT(seconds, longest);
         EXPECT_EQ(Scenes::ActiveName(), "SceneBattle");

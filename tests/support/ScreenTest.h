@@ -23,7 +23,8 @@ protected:
     std::string TextOf(std::string_view path) const;
 
     Pilot m_Pilot;
-    Ref<SceneObject> m_Canvas = Spawn(R"({"extends": ["UI/Styles/Canvases#Screen", "UI/Styles/Canvases#Backdrop"], "name": "Canvas"})");
+    Ref<SceneObject> m_Canvas =
+        Spawn(R"({"extends": ["UI/Styles/Canvases#Screen", "UI/Styles/Canvases#Backdrop"], "name": "Canvas"})");
 };
 
 }  // namespace BW

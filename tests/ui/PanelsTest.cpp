@@ -21,7 +21,8 @@ protected:
     PanelsTest() { Time::SetScale(0); }
 
     Ref<PanelController> Fading(const std::string& name) {
-        return Spawn<PanelController>(R"({"extends": "UI/Common/Panels#Popup", "name": ")" + name + "\"}", m_Root->Owner());
+        return Spawn<PanelController>(R"({"extends": "UI/Common/Panels#Popup", "name": ")" + name + "\"}",
+                                      m_Root->Owner());
     }
 
     /// Lets every fade end.
@@ -98,7 +99,8 @@ TEST_F(PanelsTest, AMessageOpenedByAnActionKeepsItsOwnActions) {
     Ref<MessagePopup> popup = Templates::Load<MessagePopup>("UI/Common/MessagePopup");
     bool confirmed = false;
     const auto ask = [&](std::string text, Action<> yes) {
-        m_Root->PushPanelToTop(popup)->InitMessage(MakeShared<MessagePopup::Message>("Notice", text, yes, [] { FAIL(); }));
+        m_Root->PushPanelToTop(popup)->InitMessage(
+            MakeShared<MessagePopup::Message>("Notice", text, yes, [] { FAIL(); }));
     };
     ask("Quit the battle?", [&] { ask("Are you sure?", [&] { confirmed = true; }); });
     RunSeconds(1);
@@ -131,7 +133,9 @@ TEST_F(PanelsTest, OnlyTheWholeTapSequenceUnlocksTheConsole) {
     const auto tap = [this](std::string_view buttons) {
         for (const char button : buttons) m_Pilot.Tap(std::string("Trigger") + button);
     };
-    tap("11122111" "2" "111221111");
+    tap("11122111"
+        "2"
+        "111221111");
     EXPECT_FALSE(DebugConsole::IsInitialized());
     tap("2");
     EXPECT_TRUE(DebugConsole::IsInitialized());

@@ -57,7 +57,8 @@ protected:
 TEST_F(PopupsTest, ABonusNeedsAVideoOrTheVipTierAndPaysOnce) {
     std::string toast;
     HomeCalls::Get().showWarningToast = [&](std::string text) { toast = text; };
-    Open<PopupRewards>("PopupRewards")->Init({Amount(1, 1200), Amount(2, 30), Amount(6, 4), Amount(7, 2), Amount(9, 1)}, {Amount(2, 15)});
+    Open<PopupRewards>("PopupRewards")
+        ->Init({Amount(1, 1200), Amount(2, 30), Amount(6, 4), Amount(7, 2), Amount(9, 1)}, {Amount(2, 15)});
     Check("PopupRewards");
     const int gems = Currencies().TotalGem();
 
@@ -82,7 +83,9 @@ TEST_F(PopupsTest, EveryLockedPopupCanBeLeftByItsOwnButton) {
     CloseWith("BtnContinue");
 
     bool stopShowing = false;
-    Open<PopupTip>("PopupTip")->Init("Endless", "An interrupted run goes on from its last checkpoint.", [&](bool stop) { stopShowing = stop; });
+    Open<PopupTip>("PopupTip")->Init("Endless", "An interrupted run goes on from its last checkpoint.", [&](bool stop) {
+        stopShowing = stop;
+    });
     RunSeconds(1);
     m_Pilot.Tap("TogStopDisplay");
     Check("PopupTip");
@@ -98,20 +101,25 @@ TEST_F(PopupsTest, EveryLockedPopupCanBeLeftByItsOwnButton) {
 TEST_F(PopupsTest, AFreeResetIsPaidForWithAWholeVideo) {
     AdMediationProvider::Instance().Init();
     int resets = 0;
-    const auto message = MakeShared<MessagePopup::Message>("Talents", "Reset every talent point?", [&] { ++resets; }, [] {});
+    const auto message =
+        MakeShared<MessagePopup::Message>("Talents", "Reset every talent point?", [&] { ++resets; }, [] {});
     Open<PopupRepoints>("PopupRepoints")->Ini(IDs::CURRENCY_V_COIN, 0, message);
     Check("PopupRepoints");
     EXPECT_FALSE(Pilot::IsVisible("BtnYes"));
 
     m_Pilot.Run("tap BtnYesAds \n wait 1 \n tap BtnCloseAdvert \n wait 2");
     EXPECT_EQ(resets, 0);
-    m_Pilot.Run("tap BtnYesAds \n wait 10 \n tap BtnCloseAdvert \n wait 1");
+    m_Pilot.Run("tap BtnYesAds \n wait 7");
     EXPECT_EQ(resets, 1);
 }
 
 TEST_F(PopupsTest, ThePickerRestylesTheTappedRowAndChangesTheLanguageOnConfirming) {
     Ref<PanelLocalization> picker = Open<PanelLocalization>("PanelLocalization");
-    for (const auto& [row, language] : {std::pair{7, "russian (ru)"}, {10, "thai (th)"}, {4, "japan (jp)"}, {12, "vietnamese (vi)"}, {1, "germany (de)"}}) {
+    for (const auto& [row, language] : {std::pair{7, "russian (ru)"},
+                                        {10, "thai (th)"},
+                                        {4, "japan (jp)"},
+                                        {12, "vietnamese (vi)"},
+                                        {1, "germany (de)"}}) {
         RunSeconds(1);
         const auto rows = picker->Owner().GetComponentsInChildren<LanguageToggle>();
         ASSERT_EQ(rows.Count(), 13);

@@ -58,7 +58,8 @@ TEST_F(WidgetsTest, RowsSqueezeAndATablesShortLastRowStaysOnTheGrid) {
     table->AlignByTweener([&] { ++finished; });
     RunSeconds(1);
     EXPECT_EQ(finished, 2);
-    EXPECT_THAT(PlacesOf(*table), ElementsAre(Vec2(-100, 40), Vec2(0, 40), Vec2(100, 40), Vec2(-100, -40), Vec2(0, -40)));
+    EXPECT_THAT(PlacesOf(*table),
+                ElementsAre(Vec2(-100, 40), Vec2(0, 40), Vec2(100, 40), Vec2(-100, -40), Vec2(0, -40)));
 }
 
 TEST_F(WidgetsTest, AFlungListCoastsAndItsFewCellsAlwaysCoverTheView) {
@@ -85,7 +86,9 @@ TEST_F(WidgetsTest, AFlungListCoastsAndItsFewCellsAlwaysCoverTheView) {
 }
 
 TEST_F(WidgetsTest, ThePagerSnapsAfterAFlingAndAfterAReleaseAtRest) {
-    Assets::Put("Page", R"({"RectTransform": {"size": 1080}, "BlankPage": {"m_Main": "Main"}, "children": {"Main": {"RectTransform": {}}}})");
+    Assets::Put(
+        "Page",
+        R"({"RectTransform": {"size": 1080}, "BlankPage": {"m_Main": "Main"}, "children": {"Main": {"RectTransform": {}}}})");
     const auto pager = Show<HorizontalSnapScrollView>(R"({
         "extends": "UI/Styles/Lists#Strip", "with": {"spacing": 0}, "RectTransform": {},
         "HorizontalSnapScrollView": {"m_ScrollView": ".", "m_Items": ["A", "B", "C"], "m_StartIndex": 1, "m_PointToCheckDistanceToCenter": "."},
@@ -114,7 +117,9 @@ TEST_F(WidgetsTest, TheJoystickFollowsTheFirstFingerAndEndsEachDragOnce) {
     stick->onDrag.Add([&](Vec3 value) { direction = value; });
     stick->onDragEnd.Add([&] { ++ends; });
 
-    m_Pilot.Run("touch 0 down 200 900 \n touch 0 move 400 900 \n touch 1 down 100 100 \n touch 1 move 100 300 \n touch 1 up 100 300");
+    m_Pilot.Run(
+        "touch 0 down 200 900 \n touch 0 move 400 900 \n touch 1 down 100 100 \n touch 1 move 100 300 \n touch 1 up "
+        "100 300");
     direction = {};
     RunFrames();
     EXPECT_TRUE(Math::Approximately(direction, Math::kRight));
@@ -137,7 +142,8 @@ TEST_F(WidgetsTest, InactiveButtonsAndLockedTabsAnswerButDoNotAct) {
     button->SetEnable(true);
     m_Pilot.Tap("Go");
 
-    const auto tab = Show<CustomToggleTab>(R"({"extends": "UI/Styles/Controls#Tabs", "children": {"Hard": {"extends": "UI/Common/Widgets#Tab"}}})");
+    const auto tab = Show<CustomToggleTab>(
+        R"({"extends": "UI/Styles/Controls#Tabs", "children": {"Hard": {"extends": "UI/Common/Widgets#Tab"}}})");
     tab->isLocked = true;
     tab->OnClickOnLock = [&] { heard += "locked"; };
     RunFrames();
@@ -162,7 +168,8 @@ TEST_F(WidgetsTest, ABarWritesEachOfItsForms) {
 }
 
 TEST_F(WidgetsTest, TheMaskLetsOnlyItsTargetBeTouchedAndStaysOffOnceSwitchedOff) {
-    const auto target = Show<RectTransform>(R"({"extends": "UI/Styles/Buttons#Primary", "name": "Target", "RectTransform": {"anchor": "bottom-left"}})");
+    const auto target = Show<RectTransform>(
+        R"({"extends": "UI/Styles/Buttons#Primary", "name": "Target", "RectTransform": {"anchor": "bottom-left"}})");
     Show<RectTransform>(R"({"extends": "UI/Styles/Buttons#Claim", "name": "Other"})");
     const auto mask = Show<HoledLayerMask>("UI/Common/FocusMask");
     mask->FocusToTarget(target, 0.3f);

@@ -25,10 +25,6 @@ void ScreenSafeArea::Describe(Fields<ScreenSafeArea>& fields) {
     fields.Add("fixedBottom", &ScreenSafeArea::fixedBottom);
 }
 
-void ScreenSafeArea::OnValidate() {
-    if (!canvas) canvas = Owner().GetComponentInParent<Canvas>();
-}
-
 void ScreenSafeArea::SetTopOffsetForBannerAd(float bannerHeight, bool placeInSafeArea) {
     const float unsafe = static_cast<float>(Screen::Height()) - Screen::SafeArea().Size().y;
     const float offset = placeInSafeArea ? bannerHeight : std::max(bannerHeight - unsafe, 0.0f);
@@ -44,6 +40,7 @@ Routine ScreenSafeArea::IERefit() {
 }
 
 void ScreenSafeArea::CheckSafeArea2() {
+    if (!canvas) canvas = Owner().GetComponentInParent<Canvas>();
     m_CurrentSafeArea = Screen::SafeArea();
     const Vec2 pixels = canvas->PixelSize();
     const Vec2 min = fixedBottom ? Vec2(0) : m_CurrentSafeArea.min / pixels;

@@ -37,7 +37,6 @@ private:
         float topOffset = 0;
     };
 
-    void OnValidate() override;
     void OnStart() override { CheckSafeArea2(); }
     Routine IERefit();
 

@@ -63,7 +63,8 @@ void PopupLevelUp::AfterHiding() {
     TesselonPanel::AfterHiding();
     if (!LocalSaver::AutoBackUp() && !RemoteConfig::IsTester()) return;
 
-    const auto path = Files::DataFolder() / Format("level_{0}.json", GameData::Instance()->ProgressGroup().PlayerLevel());
+    const auto path =
+        Files::DataFolder() / Format("level_{0}.json", GameData::Instance()->ProgressGroup().PlayerLevel());
     if (DataSaverContainer::BackupData(path)) Debug::Log("Exported save to " + path.string() + "!");
 }
 

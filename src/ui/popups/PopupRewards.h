@@ -6,7 +6,7 @@
 namespace Orvik::Components {
 class JustButton;
 class TableAlignmentUI;
-}
+}  // namespace Orvik::Components
 
 namespace BW::UI {
 

@@ -26,7 +26,8 @@ void EquipmentSlot::Describe(Fields<EquipmentSlot>& fields) {
 
 void EquipmentSlot::OnValidate() {
     if (!m_RarityVariant) m_RarityVariant = Owner().GetComponentInChildren<UIRarityVariant>();
-    if (!m_ImgIcon) m_ImgIcon = ComponentExtension::FindComponentInChildrenWithIndex<Image>(m_RarityVariant->Owner(), 1);
+    if (!m_ImgIcon)
+        m_ImgIcon = ComponentExtension::FindComponentInChildrenWithIndex<Image>(m_RarityVariant->Owner(), 1);
     if (!m_TxtDetail) m_TxtDetail = Owner().GetComponentInChildren<Label>();
     if (!m_BtnSelect) m_BtnSelect = Owner().GetComponentInChildren<JustButton>();
     if (!m_EquippedMark) m_EquippedMark = ComponentExtension::FindChildObject(Owner(), "Equipped", true);

@@ -16,7 +16,8 @@ void EquipmentStatView::Describe(Fields<EquipmentStatView>& fields) {
     fields.Add("m_StatProgressBar", &EquipmentStatView::m_StatProgressBar);
 }
 
-void EquipmentStatView::Init(int mod, const std::string& name, float max, float value, float ceilValue, float nextValue) {
+void EquipmentStatView::Init(int mod, const std::string& name, float max, float value, float ceilValue,
+                             float nextValue) {
     const auto rounded = [](float number) { return MathHelper::Round(number, 2); };
     Owner().SetName(name);
     m_TxtName->SetText(name);

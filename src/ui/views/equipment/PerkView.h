@@ -5,7 +5,7 @@
 namespace Engine {
 class CanvasGroup;
 class Image;
-}
+}  // namespace Engine
 
 namespace Orvik::Components {
 class JustButton;

@@ -7,7 +7,7 @@ class Button;
 class Image;
 class Label;
 class Sprite;
-}
+}  // namespace Engine
 
 namespace BW::UI {
 

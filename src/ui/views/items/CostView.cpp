@@ -15,7 +15,8 @@ REGISTER_COMPONENT(CostView);
 namespace {
 
 bool ShowsHolding(int currency) {
-    return currency == IDs::CURRENCY_STAMINA || (currency >= IDs::CURRENCY_COMMON_PART && currency <= IDs::CURRENCY_RELIC_PART);
+    return currency == IDs::CURRENCY_STAMINA ||
+           (currency >= IDs::CURRENCY_COMMON_PART && currency <= IDs::CURRENCY_RELIC_PART);
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ void CostView::OnCurrencyChanged(CurrencyChangedEvent event) {
 void CostView::Init(int currencyId, int cost) {
     currency = static_cast<IDs::Currency>(currencyId);
     m_Cost = cost;
-    imgIcon->Owner().SetActive(ShowsHolding(currency) || currency == IDs::CURRENCY_G_COIN || currency == IDs::CURRENCY_V_COIN);
+    imgIcon->Owner().SetActive(ShowsHolding(currency) || currency == IDs::CURRENCY_G_COIN ||
+                               currency == IDs::CURRENCY_V_COIN);
     txtValue->SetText(PriceText());
     Refresh();
 }

@@ -6,7 +6,7 @@
 namespace Engine {
 class Image;
 class Label;
-}
+}  // namespace Engine
 
 namespace BW::UI {
 

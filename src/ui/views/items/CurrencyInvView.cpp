@@ -49,7 +49,8 @@ void CurrencyInvView::Hide() {
 
 void CurrencyInvView::Refresh() {
     const int amount = GameData::Instance()->CurrenciesGroup().Value(Currency());
-    m_TxtValue->SetText(Format(Currency() == IDs::CURRENCY_STAMINA ? "{0}/{1}" : "{0}", amount, Constants::MAX_STAMINA));
+    m_TxtValue->SetText(
+        Format(Currency() == IDs::CURRENCY_STAMINA ? "{0}/{1}" : "{0}", amount, Constants::MAX_STAMINA));
 }
 
 }  // namespace BW::UI

@@ -32,7 +32,8 @@ void ItemView::OnValidate() {
 
 void ItemView::Init(const RewardInfo& reward) {
     Init(reward.Icon(), ToText(reward.value), reward.rarity);
-    if (reward.type == IDs::REWARD_CURRENCY) txtValue->SetColor(AssetsCollection::Instance().GetCurrencyTextColor(reward.id));
+    if (reward.type == IDs::REWARD_CURRENCY)
+        txtValue->SetColor(AssetsCollection::Instance().GetCurrencyTextColor(reward.id));
 }
 
 void ItemView::Init(Asset<Sprite> icon, std::string value, int rarity) {

@@ -5,7 +5,7 @@
 namespace Engine {
 class Image;
 class Label;
-}
+}  // namespace Engine
 
 namespace BW::UI {
 

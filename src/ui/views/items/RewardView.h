@@ -5,7 +5,7 @@
 namespace Engine {
 class Image;
 class Sprite;
-}
+}  // namespace Engine
 
 namespace BW::UI {
 
