@@ -134,15 +134,18 @@ public:
     Ref<LineWarningFX> SpawnLineWarningFX(Vec3 position);
     Ref<LineWarningFX> SpawnLineWarningFX(Point point) { return SpawnLineWarningFX(point->Position()); }
     void ReleaseLineWarningFX(Ref<LineWarningFX> line);
+    List<Ref<LineWarningFX>> GetActiveLineWarnings() const;
 
     Ref<WarningCricle> SpawnCircleWarningFX(Vec3 position);
     Ref<WarningCricle> SpawnCircleWarningFX(Point point) { return SpawnCircleWarningFX(point->Position()); }
     void ReleaseCircleWarningFX(Ref<WarningCricle> circle);
+    List<Ref<WarningCricle>> GetActiveCircleWarnings() const;
 
     // Portals
 
     Ref<FXPortal> SpawnPortal(Ref<FXPortal> prefab, Vec3 position);
     void ReleasePortalFX(Ref<FXPortal> portal);
+    List<Ref<FXPortal>> GetActivePortals() const;
 
     // Loot. The caller gives it its value, with Init.
 
@@ -180,9 +183,9 @@ private:
     PoolsContainer<FXPortal> m_PortalsPools;
     PoolsContainer<TrapController> m_TrapsPools;
     PoolsContainer<Loot> m_LootsPools;
-    Shared<CustomPool<LineWarningFX>> m_LineWarningFXPool;
-    Shared<CustomPool<WarningCricle>> mCircleWarningFXPool;
-    Shared<CustomPool<ShockWaveAnim>> mShockwavePool;
+    PoolsContainer<LineWarningFX> m_LineWarningFXPool;
+    PoolsContainer<WarningCricle> mCircleWarningFXPool;
+    PoolsContainer<ShockWaveAnim> mShockwavePool;
     CountdownEventsManager m_CountdownEventsManager;
     bool m_Initialized = false;
     Ref<PlayerController> m_PlayerCtrl;

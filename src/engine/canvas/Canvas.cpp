@@ -66,6 +66,7 @@ void Canvas::Fit() {
     Rect().SetSize(pixels / scale);
     Owner().SetLocalScale(Vec3(scale));
     Owner().SetPosition(Vec3(pixels * 0.5f, 0));
+    if (Owner().Parent()) Owner().SetRotation({});
 }
 
 void Canvas::OnEnable() {

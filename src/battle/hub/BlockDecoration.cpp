@@ -1,0 +1,7 @@
+#include "battle/hub/BlockDecoration.h"
+
+namespace BW::GamePlay {
+
+REGISTER_COMPONENT(BlockDecoration);
+
+}  // namespace BW::GamePlay
