@@ -64,7 +64,7 @@ struct BattleAssets {
     Ref<FX_ParticleComponent> fxChain;
     Ref<FX_ParticleComponent> fxLevelUp;
 
-    /// The height of throws and jumps over their time.
+    /// The easing of throws and jumps: their progress over their time.
     Curve throwCurve;
     /// Marks an area's exit.
     Ref<SceneObject> targetPointer;

@@ -181,6 +181,9 @@ public:
     int id = 0;
 
 protected:
+    /// False where there is no battle.
+    static bool IsBattleRunning();
+
     void OnEnable() override;
     void OnStart() override;
     void OnPhysicsStep() override;

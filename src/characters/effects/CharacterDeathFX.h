@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Namespaces.h"
+#include "battle/camera/ShakingIntensity.h"
 
 namespace Orvik::Components {
 class FX_ParticleComponent;
@@ -9,7 +9,6 @@ class FX_ParticleComponent;
 namespace BW::GamePlay {
 
 class CharacterBase;
-enum class ShakingIntensity;
 
 /// The burst, shake, shock wave and sound with which a character breaks apart.
 class CharacterDeathFX : public Component {
@@ -22,7 +21,7 @@ private:
     void OnValidate() override;
 
     Ref<CharacterBase> m_Character;
-    ShakingIntensity m_ShakingCam{};
+    ShakingIntensity m_ShakingCam = ShakingIntensity::None;
     /// Optional.
     Ref<FX_ParticleComponent> m_ParticlePrefab;
     bool m_ShockWave = true;

@@ -25,7 +25,6 @@ public:
 private:
     void OnValidate() override;
     void OnCreate() override;
-    void OnStart() override;
     void OnUpdate() override;
     void OnShadowUpdated();
     Ref<MeshRenderer> Flashed() const;

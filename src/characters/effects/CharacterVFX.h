@@ -1,7 +1,7 @@
 #pragma once
 
+#include "characters/effects/StatsWatcher.h"
 #include "characters/effects/StatusEffect.h"
-#include "data/stats/TotalStats.h"
 
 namespace BW::GamePlay {
 
@@ -16,10 +16,9 @@ private:
     void OnStart() override;
     void OnStateChanged(int state);
     void OnModChanged(const Mod& mod);
-    void OnModsChanged(const List<Mod>& mods);
 
     Ref<PlayerController> m_PlayerController;
-    Shared<TotalStats> m_Watched;
+    StatsWatcher m_Stats{Bind(this, &CharacterVFX::OnModChanged)};
     StatusEffect m_VFXInvincibleShield;
     StatusEffect m_VFXChain;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "characters/effects/StatsWatcher.h"
 #include "characters/effects/StatusEffect.h"
-#include "data/stats/TotalStats.h"
 
 namespace BW::GamePlay {
 
@@ -17,12 +17,9 @@ private:
     void OnStart() override;
     void OnStateChanged(int state);
     void OnModChanged(const Mod& mod);
-    void OnModsChanged(const List<Mod>& mods);
-    void ListenTo(Shared<TotalStats> stats);
 
     Ref<EnemyController> m_Controller;
-    /// The sheet to which it listens; empty while the enemy is dead.
-    Shared<TotalStats> m_ListeningStats;
+    StatsWatcher m_ListeningStats{Bind(this, &EnemyVFX::OnModChanged)};
     StatusEffect m_VFXInvincibleShield;
     StatusEffect m_VFXChain;
 };

@@ -13,7 +13,8 @@ class CharacterBase;
 /// A pooled, looping effect that a character wears while a status lasts.
 class StatusEffect {
 public:
-    explicit operator bool() const { return static_cast<bool>(m_Effect); }
+    /// The pool takes every effect back between areas, and may then lend it to someone else.
+    bool IsHeld() const;
 
     /// Takes a copy of the template unless it holds one, fits it round the character, and plays it.
     void Show(Ref<FX_ParticleComponent> effectTemplate, SceneObject& holder, const CharacterBase& character);
@@ -23,9 +24,6 @@ public:
     void Release();
 
 private:
-    /// The pool takes every effect back between areas, and may lend it to someone else.
-    void ForgetIfTakenBack();
-
     Ref<FX_ParticleComponent> m_Effect;
     Ref<SceneObject> m_Holder;
 };

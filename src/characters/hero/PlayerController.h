@@ -25,12 +25,12 @@ class ActiveSkillBase;
 class ExplosionController;
 class HeroHeadHud;
 class PassiveAbilitiesController;
-class PowerUpDraft;
 class TargetPointer;
 struct AttackSettings;
+struct PowerUpDraft;
 
 /// The hero. The player steers it and fires its skill; it aims and shoots by itself.
-/// Each group of methods below has its bodies in a file of its own.
+/// Its bodies are split by topic over the files Player*.cpp.
 class PlayerController : public CharacterBase {
 public:
     using Record = HeroRecord;
@@ -172,6 +172,9 @@ protected:
 private:
     using CharacterBase::Init;
 
+    /// Seconds, after a respawn or a broken shield.
+    static constexpr float kRevivalInvincibility = 3;
+
     void InitRun(Shared<CharacterDefinition> definition, int levelCap, const Record& setup);
     void CopyCounters(const Record& setup);
     void InitArmors();
@@ -193,7 +196,6 @@ private:
     void InitWeaponSkill();
     Ref<ActiveSkillBase> AddSkill(const Shared<ActiveSkillDefinition>& definition, int level);
     void OnFullChargeSkill(bool full);
-    void OnSkillTriggered();
     void AutoTriggerSkill();
 
     bool Move(float x, float y);
@@ -201,6 +203,7 @@ private:
     bool CanAttackWhileMoving() const;
     Routine IEPinWhileTeleporting(Vec3 position);
 
+    bool ShouldFaceTarget() const { return m_CurTarget && !m_StopAutoLookingTarget; }
     void AutoAttack();
     bool CanAutoAttack();
     void SearchTargetBySensor(bool searchNewTarget);
@@ -211,9 +214,9 @@ private:
     void SpawnDeadExplosion(Action<> onFinished);
     void PlayDeadFX();
 
+    void InitPowerUps(const Record& setup);
     PowerUpDraft Draft() const;
     void RegisterAbility(const PassiveAbilityDefinition& definition);
-    void RecountDifficulty();
 
     Ref<TargetsSensor> m_TargetsSensor;
     Ref<SceneObject> mTargetMark;
