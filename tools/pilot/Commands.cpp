@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/gl/Bitmap.h"
 #include "engine/scene/Scenes.h"
+#include "pilot/Fighter.h"
 #include "pilot/Monkey.h"
 #include "pilot/Pilot.h"
 #include "pilot/Reports.h"
@@ -49,6 +50,10 @@ void RunType(Pilot& pilot, Words& words) {
     pilot.Step();
 }
 
+void RunAutoplay(Pilot& pilot, Words& words) {
+    Autoplay(pilot, words.IsEmpty() ? std::nullopt : std::optional(words.Amount()));
+}
+
 void RunUi(Pilot& pilot, Words&) {
     for (const std::string& line : ListInterface()) pilot.Print(line);
 }
@@ -71,6 +76,7 @@ constexpr Command kCommands[] = {
     {"back", [](Pilot& pilot, Words&) { pilot.Back(); }},
     {"skip", [](Pilot& pilot, Words& words) { pilot.Suspend(words.Amount() * kSecondsPerHour); }},
     {"monkey", [](Pilot& pilot, Words& words) { PlayLikeAMonkey(pilot, words.Amount()); }},
+    {"autoplay", RunAutoplay},
     {"shot", [](Pilot& pilot, Words& words) { pilot.Capture().SavePng(words.Rest()); }, true},
     {"ui", RunUi, true},
     {"state", [](Pilot& pilot, Words&) { pilot.Print(GameState().Dump()); }, true},

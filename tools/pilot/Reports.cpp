@@ -1,5 +1,6 @@
 #include "pilot/Reports.h"
 
+#include "battle/flow/Battle.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/core/Digest.h"
 #include "engine/math/Random.h"
@@ -24,6 +25,16 @@ std::string SimulationHash() {
     return fmt::format("{:016x}", digest.Value());
 }
 
+BattleState CurrentBattleState() {
+    return Battle::Instance() ? Battle::Instance()->CurState() : BattleState::None;
+}
+
+/// From 1; 0 outside a battle.
+int CurrentArea() {
+    const Ref<Battle> battle = Battle::Instance();
+    return battle && battle->BattleStats() ? battle->BattleStats()->CurAreaStats()->areaId : 0;
+}
+
 struct StateField {
     std::string_view name;
     Json (*read)();
@@ -31,6 +42,8 @@ struct StateField {
 
 constexpr StateField kStateFields[] = {
     {"scene", [] { return Json(Scenes::ActiveName()); }},
+    {"battleState", [] { return Json(EnumName(CurrentBattleState())); }},
+    {"area", [] { return Json(CurrentArea()); }},
     {"faults", [] { return Json(Faults::Count()); }},
     {"hash", [] { return Json(SimulationHash()); }},
 };

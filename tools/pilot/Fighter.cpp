@@ -1,0 +1,125 @@
+#include "pilot/Fighter.h"
+
+#include "battle/flow/Battle.h"
+#include "battle/flow/BattleTutorials.h"
+#include "characters/hero/PlayerController.h"
+#include "engine/Runtime.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Screen.h"
+#include "pilot/Pilot.h"
+#include "ui/widgets/Joystick.h"
+
+namespace BW {
+
+namespace {
+
+/// The joystick listens to this finger only.
+constexpr int kThumb = 0;
+
+/// Where the thumb comes down, and how far it goes from there, as shares of the screen and of its width.
+const Vec2 kThumbRest(0.4f, 0.3f);
+constexpr float kThumbReach = 0.15f;
+
+constexpr double kTapInterval = 0.4;
+constexpr double kLongestBattle = 3600;
+
+bool IsPartOf(Ref<SceneObject> object, std::string_view componentType) {
+    for (; object; object = object->Parent()) {
+        for (int i = 0; i < object->ComponentCount(); ++i) {
+            if (object->ComponentAt(i).Type().name == componentType) return true;
+        }
+    }
+    return false;
+}
+
+/// Where a finger would press the working controls that belong to components of that type.
+List<Vec2> ControlsOf(std::string_view componentType) {
+    List<Vec2> points;
+    for (const VisibleControl& control : Canvases::VisibleControls()) {
+        if (control.isInteractable && control.touchPoint && IsPartOf(control.object, componentType))
+            points.push_back(*control.touchPoint);
+    }
+    return points;
+}
+
+bool IsOnJoystickArea(Vec2 pixel) {
+    const Ref<Graphic> touched = Canvases::HitTest(pixel);
+    const Ref<JoystickArea> area = touched ? touched->Owner().GetComponentInParent<JoystickArea>() : nullptr;
+    return area && area->IsEnabled();
+}
+
+}  // namespace
+
+Fighter::~Fighter() {
+    if (m_ThumbDown) Input::ReleaseTouch(kThumb, Input::PointerPosition());
+}
+
+bool Fighter::IsUndecided() {
+    const Ref<Battle> battle = Battle::Instance();
+    return battle && battle->CurState() != BattleState::Victory && battle->CurState() != BattleState::Defeat;
+}
+
+void Fighter::Play() {
+    const Vec2 rest = Vec2(Screen::Width(), Screen::Height()) * kThumbRest;
+    if (!IsOnJoystickArea(rest)) {
+        LiftThumb();
+        TouchWhatIsInTheWay();
+    } else if (Battle::Instance()->IsRunning() && !Battle::Player()->IsDead()) {
+        Fight(rest);
+    } else {
+        LiftThumb();
+    }
+    m_Pilot.Step();
+}
+
+void Fighter::Fight(Vec2 rest) {
+    const Vec3 direction = m_Tactics.Steer();
+    if (Math::IsZero(direction)) {
+        LiftThumb();
+    } else if (std::exchange(m_ThumbDown, true)) {
+        Input::MoveTouch(kThumb, rest + StickFor(direction) * kThumbReach * static_cast<float>(Screen::Width()));
+    } else {
+        return Input::PressTouch(kThumb, rest);
+    }
+
+    const Ref<PlayerController> hero = Battle::Player();
+    if (!hero->FoundTarget() || !hero->CanTriggerSkill() || Time::UnscaledElapsed() < m_NextTap) return;
+    m_NextTap = Time::UnscaledElapsed() + kTapInterval;
+    if (const List<Vec2> buttons = ControlsOf("SkillActiveButton"); !buttons.empty()) m_Pilot.Tap(buttons.front());
+}
+
+void Fighter::LiftThumb() {
+    if (!std::exchange(m_ThumbDown, false)) return;
+    Input::ReleaseTouch(kThumb, Input::PointerPosition());
+    m_Pilot.Wait(2 * Pilot::kFrame);
+}
+
+void Fighter::TouchWhatIsInTheWay() {
+    if (Time::UnscaledElapsed() < m_NextTap) return;
+    m_NextTap = Time::UnscaledElapsed() + kTapInterval;
+    if (const std::optional<Vec2> button = Pilot::TouchPoint("PanelSelectRandomCard/BtnContinue"))
+        return m_Pilot.Tap(*button);
+
+    for (const char* card : {"AbilitySelection", "BattleCard"}) {
+        const List<Vec2> offers = ControlsOf(card);
+        if (!offers.empty()) return m_Pilot.Tap(offers[m_Pilot.Dice().Range(0, offers.Count())]);
+    }
+
+    // A lesson's dialog goes on at a tap anywhere.
+    if (BattleTutorials::Current().Running()) m_Pilot.Tap(Vec2(Screen::Width(), Screen::Height()) * kThumbRest);
+}
+
+void Autoplay(Pilot& pilot, std::optional<double> seconds) {
+    if (!Battle::Instance()) throw PilotError("there is no battle");
+    const double end = Time::UnscaledElapsed() + seconds.value_or(kLongestBattle);
+    {
+        Fighter fighter(pilot);
+        while (Fighter::IsUndecided() && !Runtime::IsQuitRequested() && Time::UnscaledElapsed() < end) fighter.Play();
+    }
+    pilot.Wait(2 * Pilot::kFrame);
+    if (!seconds && Fighter::IsUndecided()) throw PilotError("the battle has stalled");
+}
+
+}  // namespace BW
