@@ -15,18 +15,24 @@ namespace {
 
 constexpr const char* kScene = "SceneBattleUnderTest";
 
-constexpr const char* kOpenArea = R"({"children": {
-    "AreaScene": {"MapSceneAreas": {"areas": ["Area"]}},
-    "Area": {
-        "active": false,
-        "AreaManager": {
-            "mAreaSize": 80, "m_CameraDirection": "WestSouth", "m_HeroPositions": [[40, 0, 40]],
-            "m_BossSpawnPoints": [[40, 0, 55]],
-            "mSpawnPoints": [[28, 0, 28], [28, 0, 52], [52, 0, 28], [52, 0, 52], [20, 0, 60], [60, 0, 20], [5, 0, 5]]
-        },
-        "children": {"Floor": {"layer": "Ground", "tag": "Ground", "position": [40, -1, 40], "BoxCollider": {"size": [80, 2, 80]}}}
+/// The template "Test/OpenArea".
+constexpr const char* kOpenArea = R"({
+    "active": false,
+    "AreaManager": {
+        "mAreaSize": 80, "m_CameraDirection": "WestSouth", "m_HeroPositions": [[40, 0, 40]],
+        "m_BossSpawnPoints": [[40, 0, 55]],
+        "mSpawnPoints": [[28, 0, 28], [28, 0, 52], [52, 0, 28], [52, 0, 52], [20, 0, 60], [60, 0, 20], [5, 0, 5]]
+    },
+    "children": {
+        "Floor": {
+            "layer": "Ground", "tag": "Ground", "position": [40, -1, 40], "BoxCollider": {"size": [80, 2, 80]},
+            "MeshRenderer": {"mesh": {"parts": [{"size": [80, 2, 80], "color": "#8FAEDC"}]}, "castShadows": false}
+        }
     }
-}})";
+})";
+
+constexpr const char* kOpenScene =
+    R"({"children": {"AreaScene": {"MapSceneAreas": {"areas": ["Area"]}}, "Area": {"extends": "Test/OpenArea"}}})";
 
 /// The fixture has done the start-up, and starts the battle itself.
 std::string SceneText(bool realScreens, const std::string& changes) {
@@ -45,6 +51,7 @@ void BattleTest::LaunchBattle(const Setup& setup) {
     Game().MapsGroup().UnlockAll();
     Game().MapsGroup().SetCurrentMap(setup.map, setup.hard);
 
+    Assets::Put("Test/OpenArea", kOpenArea);
     Assets::Put(std::string("Scenes/") + kScene, SceneText(setup.realScreens, setup.changes));
     Scenes::LoadNow(kScene);
     Time::SetScale(1);
@@ -59,7 +66,7 @@ void BattleTest::StartBattle(const Setup& setup) {
 }
 
 void BattleTest::StartQuietBattle(Setup setup) {
-    Assets::Put("Scenes/SceneMap_Open", kOpenArea);
+    Assets::Put("Scenes/SceneMap_Open", kOpenScene);
     setup.changes += setup.changes.empty() ? "" : ",";
     setup.changes += R"("Map": {"MapSceneManager": {"m_TestMode": true, "m_NormalAreasSceneTest": ["SceneMap_Open"]}})";
     LaunchBattle(setup);
