@@ -2,6 +2,7 @@
 
 #include "battle/camera/CameraPreset.h"
 #include "battle/camera/ShakingIntensity.h"
+#include "engine/animation/Tween.h"
 
 namespace Engine {
 class Camera;
@@ -59,6 +60,9 @@ private:
 
     Ref<Mixer> mAnimation;
     Asset<Clip> mShakingSmallClip, mShakingMediumClip;
+    Tween m_PositionShake, m_RotationShake;
+    Vec3 m_RestPosition;
+    Quat m_RestRotation;
 
     LayerMask mBlockerLayer;
     Ref<BuildingTransparent> mCurObstacle;

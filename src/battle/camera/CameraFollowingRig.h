@@ -70,6 +70,9 @@ private:
     /// A free point for the views to follow.
     Ref<SceneObject> m_TempTarget;
 
+    /// The views that turn, and the sizes of their offsets as authored.
+    List<std::pair<Ref<VirtualCamera>, Vec3>> m_Reaches;
+
     State m_State = State::None;
     RoutineHandle m_Shaking;
 

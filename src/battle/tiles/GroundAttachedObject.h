@@ -15,7 +15,6 @@ public:
 private:
     void OnValidate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
     void ApplyShadowSetting();
 };

@@ -55,7 +55,7 @@ public:
     float distance = 0;
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnDisable() override;
 
     void Enter(State state);

@@ -1,0 +1,23 @@
+#include "battle/scenery/ThemedMesh.h"
+
+#include "battle/scenery/ThemeSetting.h"
+
+namespace BW {
+
+REGISTER_COMPONENT(ThemedMesh);
+
+void ThemedMesh::Describe(Fields<ThemedMesh>& fields) {
+    fields.Base<MeshRenderer>();
+    fields.Add("meshes", &ThemedMesh::m_Meshes);
+}
+
+void ThemedMesh::OnValidate() {
+    if (m_Meshes.Count() != kMapThemeCount) throw ContentError("needs one mesh for each theme");
+}
+
+void ThemedMesh::OnEnable() {
+    SetSharedMesh(m_Meshes[static_cast<int>(ThemeSetting::CurTheme())]);
+    MeshRenderer::OnEnable();
+}
+
+}  // namespace BW

@@ -1,0 +1,130 @@
+#include "battle/tiles/GroundTile.h"
+
+#include "battle/maps/AreaManager.h"
+#include "battle/tiles/GroundAttachedObject.h"
+#include "characters/base/AnimationEventsListener.h"
+#include "characters/enemies/SentryPlatform.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Scenes.h"
+
+namespace BW::GamePlay {
+namespace {
+
+/// In the order of the states.
+constexpr std::string_view kTriggers[] = {"Stay", "Up", "Down", "Wave"};
+
+}  // namespace
+
+REGISTER_COMPONENT(GroundTile);
+
+void GroundTile::Describe(Fields<GroundTile>& fields) {
+    fields.Add("m_Animator", &GroundTile::m_Animator);
+    fields.Add("m_AnimEventsListener", &GroundTile::m_AnimEventsListener);
+    fields.Add("m_ScaledPart", &GroundTile::m_ScaledPart);
+    fields.Add("m_DecoBounds", &GroundTile::m_DecoBounds);
+    fields.Add("m_AttachedObjects", &GroundTile::m_AttachedObjects);
+    fields.Add("center", &GroundTile::center);
+}
+
+void GroundTile::OnCreate() {
+    m_AnimEventsListener->callback.Add(this, &GroundTile::HandleAnimEvent);
+    if (!m_ScaledPart) return;
+    m_ScaledPart->SetActive(true);
+    m_ScaledPart->SetLocalScale({1, 100, 1});
+}
+
+/// The animator returns to rest, so the end of its clip will never come.
+void GroundTile::OnDisable() {
+    m_State = State::Idle;
+    m_NextState.reset();
+    m_OnFallEnd = nullptr;
+}
+
+bool GroundTile::Displayed() const {
+    return m_Animator->Owner().IsActiveSelf();
+}
+
+void GroundTile::SetDisplay(bool displayed) {
+    m_Animator->Owner().SetActive(displayed);
+}
+
+bool GroundTile::IsSentryPlatform() const {
+    return static_cast<bool>(GetComponent<SentryPlatform>());
+}
+
+void GroundTile::Enter(State state) {
+    m_State = state;
+    m_Animator->SetTrigger(kTriggers[static_cast<int>(state)]);
+}
+
+void GroundTile::Idle() {
+    m_OnFallEnd = nullptr;
+    Enter(State::Idle);
+}
+
+void GroundTile::Up(bool forced) {
+    if (!Displayed() || (m_State == State::Raise && !forced)) return;
+    m_OnFallEnd = nullptr;
+    if (m_State == State::Idle || m_State == State::Fall) {
+        Enter(State::Raise);
+    } else {
+        m_NextState = State::Raise;
+    }
+}
+
+void GroundTile::Fall(Action<> onFallEnd) {
+    if (m_State == State::Fall || !Displayed()) {
+        m_State = State::Fall;
+        return onFallEnd();
+    }
+    m_OnFallEnd = std::move(onFallEnd);
+    if (m_State == State::Wave) {
+        m_NextState = State::Fall;
+    } else {
+        m_NextState.reset();
+        Enter(State::Fall);
+    }
+}
+
+void GroundTile::Wave() {
+    if (m_State != State::Idle) return;
+    m_OnFallEnd = nullptr;
+    Enter(State::Wave);
+}
+
+void GroundTile::HandleAnimEvent(const std::string& name) {
+    if (name == "end") {
+        if (m_State == State::Fall) {
+            std::exchange(m_OnFallEnd, nullptr)();
+        } else {
+            m_State = State::Idle;
+        }
+    }
+
+    const std::optional<State> next = std::exchange(m_NextState, std::nullopt);
+    if (next == State::Raise) Up();
+    if (next == State::Fall) Fall(std::exchange(m_OnFallEnd, nullptr));
+}
+
+bool GroundTile::Contain(const Vec3& position) const {
+    const Vec3 low = center->Position() + m_DecoBounds.Min(), high = center->Position() + m_DecoBounds.Max();
+    return Box2{{low.x, low.z}, {high.x, high.z}}.Contains({position.x, position.z});
+}
+
+void GroundTile::AddAttachedObject(Ref<SceneObject> object) {
+    SceneObject& body = m_Animator->Owner();
+    if (object->Parent() == &body) return;
+    object->SetParent(body);
+    object->SetLocalPosition(object->LocalPosition() + body.LocalPosition());
+}
+
+void GroundTile::CollectObjectsOnSurface() {
+    m_AttachedObjects.clear();
+    const Ref<AreaManager> area = Scenes::Find<AreaManager>();
+    if (!area) return;
+    for (const Ref<GroundAttachedObject>& decoration : area->GroundAttachedObjects()) {
+        if (decoration && Contain(decoration->center->Position())) m_AttachedObjects.push_back(decoration);
+    }
+}
+
+}  // namespace BW::GamePlay
