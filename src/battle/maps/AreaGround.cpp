@@ -153,7 +153,8 @@ void AreaManager::AttachObjectsToGroundTile() {
     m_FloorAttachedObjects.RemoveIf([this](const Ref<GroundAttachedObject>& decoration) {
         if (!decoration) return true;
         const Vec3 at = decoration->center->Position();
-        const auto below = std::find_if(m_Floors.rbegin(), m_Floors.rend(), [&](auto tile) { return tile->Contain(at); });
+        const auto below =
+            std::find_if(m_Floors.rbegin(), m_Floors.rend(), [&](auto tile) { return tile->Contain(at); });
         const bool onTile = below != m_Floors.rend();
         if (const Ref<GroundTile> tile = onTile ? *below : NearestTile(m_Floors, at)) {
             tile->AddAttachedObject(decoration->Owner());

@@ -51,7 +51,7 @@ void AreaLayout::OnExpand(const Reader& settings) {
     const Vec2 size = Vec2(m_Plan.Size()) * m_TileSize;
     Owner().SetLocalPosition({-size.x / 2, -m_TileSize, -size.y / 2});
 
-    for (const Vec2i cell : m_Plan.Cells()) {
+    for (const Vec2i& cell : m_Plan.Cells()) {
         const Cell& meaning = CellAt(cell);
         Place(meaning.tiles, CenterOf(cell), 0);
         if (meaning.cover) Place({meaning.cover}, CenterOf(cell), meaning.coverYaw);
@@ -82,7 +82,7 @@ Vec3 AreaLayout::CenterOf(Vec2i cell) const {
 
 List<Vec3> AreaLayout::Points(List<Vec3> Cell::* kind) const {
     List<Vec3> points;
-    for (const Vec2i cell : m_Plan.Cells()) {
+    for (const Vec2i& cell : m_Plan.Cells()) {
         for (const Vec3& offset : CellAt(cell).*kind) points.push_back(Owner().TransformPoint(CenterOf(cell) + offset));
     }
     return points;

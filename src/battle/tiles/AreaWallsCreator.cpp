@@ -26,7 +26,8 @@ void AreaWallsCreator::ActiveWalls(bool active) {
 void AreaWallsCreator::CreateWalls() {
     for (const Ref<SceneObject>& block : m_ColumnsTransform) block->SetActive(false);
     m_Columns = ProbeColumns(BotLeft(), {m_AreaSize.x, m_AreaSize.z}, m_AreaSize.y, m_LayerMask, Ground::Absent);
-    if (m_CubePrefab) StandBlocks(m_Columns, m_ColumnsTransform, m_CubePrefab, Owner(), [this] { return m_AreaSize.y; });
+    if (m_CubePrefab)
+        StandBlocks(m_Columns, m_ColumnsTransform, m_CubePrefab, Owner(), [this] { return m_AreaSize.y; });
 }
 
 void AreaWallsCreator::CombineMeshs() {

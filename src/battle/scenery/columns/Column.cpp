@@ -12,7 +12,8 @@ List<Column> ProbeColumns(const Vec3& corner, Vec2 size, float height, LayerMask
             const Vec3 foot = corner + Vec3(x, 0, z) + Vec3(0.5f, 0, 0.5f);
             const RaycastHit hit =
                 Physics::Raycast(foot + Math::kUp * height, -Math::kUp, height, groundLayers, Triggers::Skip);
-            if ((hit ? Ground::Present : Ground::Absent) == wanted) columns.push_back({.x = x, .z = z, .position = foot});
+            if ((hit ? Ground::Present : Ground::Absent) == wanted)
+                columns.push_back({.x = x, .z = z, .position = foot});
         }
     }
     return columns;
