@@ -63,6 +63,12 @@ protected:
     /// Spawns a shot at the point, and fires it.
     void Launch(Ref<ProjectileBase> prefab, Shared<ProjectileSettings> settings, Ref<SceneObject> point, Quat rotation,
                 int spreadIndex = 0);
+    /// Readies a beam or a flame at the firing point, and makes it if there is none yet. It is the attack's own copy:
+    /// the pools would take one of theirs back between areas, and hand it to somebody else.
+    Ref<ProjectileBase> Hold(Ref<ProjectileBase> held, Shared<ProjectileSettings> settings, Ref<SceneObject> parent,
+                             Quat rotation);
+    /// As far as the sight shows.
+    float BeamLength() const;
     /// The yaw of one shot of a fan that is centred on `aim`.
     static float FanYaw(float aim, float step, int count, int index);
     static float StepOrRing(float spreadAngle, int count) { return spreadAngle != 0 ? spreadAngle : 360.0f / count; }

@@ -44,8 +44,6 @@ private:
 
     WarningPhase m_Transition;
     WarningPhase m_Highlight;
-    Vec3 m_From;
-    Vec3 m_To;
 };
 
 }  // namespace BW::GamePlay

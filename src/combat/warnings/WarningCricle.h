@@ -13,7 +13,7 @@ class WarningCricle : public Component {
 public:
     static void Describe(Fields<WarningCricle>& fields);
 
-    /// Plays once over `duration` seconds, which must be positive. `size` is its diameter.
+    /// Plays once over `duration` seconds, which must be positive. `size` is its scale.
     void Play(float duration, float size);
     /// Pauses and resumes.
     void Run(bool run);

@@ -1,0 +1,7 @@
+#include "combat/melee/MeleeWeaponAttack.h"
+
+namespace BW::GamePlay {
+
+REGISTER_COMPONENT(MeleeWeaponAttack);
+
+}  // namespace BW::GamePlay
