@@ -245,7 +245,8 @@ int Battle::AdLimitReRoll() const {
 void Battle::ClearAreaImmediately() {
     m_ClearAreaImmediately = true;
     for (const Ref<EnemyController>& enemy : PoolsManager::Instance()->GetActiveEnemies()) {
-        if (!enemy->IsDead()) enemy->Die();
+        // By its hit points: one from the pool still reads as dead while it appears.
+        if (enemy->CurrentHP() > 0) enemy->Die();
     }
 }
 
