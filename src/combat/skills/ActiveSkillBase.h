@@ -52,6 +52,13 @@ public:
 protected:
     void OnUpdate() override;
 
+    void StartCharge();
+    void CheckFullCharge();
+
+    /// The nearest enemy that can be hurt and is not the hero's target; failing that, any enemy.
+    Ref<SceneObject> OtherTarget() const;
+    static void PlaySound(int sfxId);
+
     // What these give is armed for the hero's side; the caller sets it off or fires it.
     Ref<ExplosionController> SpawnExplosion(Ref<ExplosionController> prefab, Shared<ExplosionSetings> settings,
                                             Vec3 position);
@@ -81,9 +88,7 @@ private:
     void ReadDefinition();
     void CombineWithCharacterMods(const List<IDs::GM>& groups);
     Shared<AttackSettings> MakeAttackSettings() const;
-    void StartCharge();
     void OnCharged();
-    void CheckFullCharge();
 
     /// What was last reported.
     std::optional<bool> m_FullCharge;

@@ -4,7 +4,7 @@
 #include "engine/math/Color.h"
 
 namespace Engine {
-class SpriteRenderer;
+class GroundDecal;
 }
 
 namespace BW::GamePlay {
@@ -26,6 +26,10 @@ private:
     void Ready() override {}
     void Active() override;
 
+    Routine IEWarn();
+    Routine IERaiseSpears();
+    Routine IEReset();
+
     /// It watches a box of half this size, this far above the floor.
     Vec3 m_ScanBox;
     float m_YOffset = 0;
@@ -37,7 +41,7 @@ private:
     Ref<Collider> m_Collider;
 
     // The mark on the floor, and its colours.
-    Ref<SpriteRenderer> m_ScanerRenderer;
+    Ref<GroundDecal> m_ScanerRenderer;
     Color m_IdleColor;
     Color m_ActiveColor;
     bool m_Warning = false;
