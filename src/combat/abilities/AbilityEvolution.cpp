@@ -1,6 +1,5 @@
 #include "combat/abilities/AbilityEvolution.h"
 
-
 namespace BW::GamePlay {
 
 REGISTER_COMPONENT(AbilityTriggerAuraFireEvol);

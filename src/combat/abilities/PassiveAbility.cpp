@@ -33,8 +33,8 @@ AttackSettings PassiveAbility::HeroAttackSettings() const {
     return AttackSettings(*m_Owner->CreateHeroStatsBaseAttack());
 }
 
-void PassiveAbility::Detonate(Ref<ExplosionController> prefab, Ref<FX_ParticleComponent> effect, Shared<ExplosionSetings> settings,
-                 Vec3 position, ShakingIntensity shaking) const {
+void PassiveAbility::Detonate(Ref<ExplosionController> prefab, Ref<FX_ParticleComponent> effect,
+                              Shared<ExplosionSetings> settings, Vec3 position, ShakingIntensity shaking) const {
     const Ref<ExplosionController> blast = Attacks().SpawnExplosion(prefab, settings, position);
     blast->SetVFXExplosionPrefab(effect);
     blast->Explode(settings->aoeRadius, shaking, true);

@@ -5,6 +5,7 @@
 #include "characters/hero/PlayerController.h"
 #include "data/stats/TotalStats.h"
 #include "engine/physics/Collider.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/audio/SfxIDs.h"
 
 namespace BW::GamePlay {
@@ -19,7 +20,7 @@ void AS_BasicBuff::Describe(Fields<AS_BasicBuff>& fields) {
 bool AS_BasicBuff::TriggerSkill(const AimingSettings& aim) {
     if (!ActiveSkillBase::TriggerSkill(aim)) return false;
     if (m_Buff == Buff::Hastle) GrantHaste();
-    PlaySound(SfxIDs::POSITIVE_EFFECT);
+    AudioManager::Instance()->PlaySFX(SfxIDs::POSITIVE_EFFECT);
     return true;
 }
 
@@ -40,7 +41,8 @@ void AS_BasicBuff::PlayEffect(Ref<FX_ParticleComponent>& playing, Ref<FX_Particl
     // Between areas the pool takes effects back without telling anyone.
     if (playing && playing->Owner().IsActiveSelf() && playing->Owner().Parent() == &Owner()) return;
 
-    const Ref<FX_ParticleComponent> effect = playing = PoolsManager::Instance()->SpawnFX(prefab, Owner().Position() + Math::kUp * 0.3f);
+    const Ref<FX_ParticleComponent> effect = playing =
+        PoolsManager::Instance()->SpawnFX(prefab, Owner().Position() + Math::kUp * 0.3f);
     effect->Owner().SetParent(Owner());
     effect->Play(true, duration);
     effect->onHidden = [effect] { PoolsManager::Instance()->ReleaseFX(effect); };

@@ -3,6 +3,7 @@
 #include "characters/base/CharacterBase.h"
 #include "combat/explosions/TimerExplosionController.h"
 #include "data/stats/TotalStats.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/audio/SfxIDs.h"
 
 namespace BW::GamePlay {
@@ -30,12 +31,13 @@ bool AS_CallAirBeam::TriggerSkill(const AimingSettings& aim) {
     m_LastTargetId = target->InstanceId();
 
     const auto settings = MakeShared<ExplosionSetings>(AttackSettings(*m_Stats));
-    const auto beam = SpawnExplosion(m_ExplosionPrefab, settings, target->Position() + Math::kUp * 0.1f).As<TimerExplosionController>();
+    const auto beam = SpawnExplosion(m_ExplosionPrefab, settings, target->Position() + Math::kUp * 0.1f)
+                          .As<TimerExplosionController>();
     beam->SetVFXExplosionPrefab(m_VFXExplosionPrefab);
     beam->SetWarningDuration(m_WarningDuration);
     beam->SetDuration(m_SustainTime);
     beam->Explode(settings->aoeRadius, ShakingIntensity::Medium, true);
-    PlaySound(SfxIDs::SUMMON);
+    AudioManager::Instance()->PlaySFX(SfxIDs::SUMMON);
     return true;
 }
 

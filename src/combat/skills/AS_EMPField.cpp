@@ -2,6 +2,7 @@
 
 #include "characters/base/AnimationEventsListener.h"
 #include "engine/animation/Animator.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/audio/SfxIDs.h"
 
 namespace BW::GamePlay {
@@ -27,7 +28,7 @@ bool AS_EMPField::TriggerSkill(const AimingSettings& aim) {
     m_AnimListener->callback.Set(Bind(this, [this](const std::string& event) {
         if (event == "Stop") ShowWall(false);
     }));
-    PlaySound(SfxIDs::SUMMON);
+    AudioManager::Instance()->PlaySFX(SfxIDs::SUMMON);
     return true;
 }
 

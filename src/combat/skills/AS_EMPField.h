@@ -12,7 +12,6 @@ class AnimationEventsListener;
 
 namespace BW::GamePlay {
 
-
 /// Raises a wall of energy round the hero, for as long as the wall's clip lasts.
 class AS_EMPField final : public ActiveSkillBase {
 public:

@@ -3,6 +3,7 @@
 #include "battle/hub/PoolsManager.h"
 #include "combat/traps/TurretTrapController.h"
 #include "data/stats/TotalStats.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/audio/SfxIDs.h"
 
 namespace BW::GamePlay {
@@ -28,7 +29,7 @@ bool AS_SummonTurret::TriggerSkill(const AimingSettings& aim) {
     }
     turret->Init(m_Owner, AttackSettings(*m_Stats));
     m_TurrentsSummoned.push_back(turret);
-    PlaySound(SfxIDs::SUMMON);
+    AudioManager::Instance()->PlaySFX(SfxIDs::SUMMON);
     return true;
 }
 

@@ -33,7 +33,8 @@ void AS_ThrowSphereField::OnAttack() {
     const auto settings = MakeShared<ProjectileSettings>(AttackSettings(*m_Stats), m_AimingSettings);
     settings->targetPos = target->Position();
     const Quat rotation = Math::FromYaw(m_AimingSettings.fixedAngle.value_or(m_Owner->GetAtkAngle()));
-    const auto sphere = SpawnProjectile(m_ThrowFieldPrefab, settings, m_FiringPoint, rotation).As<ProjectileThrowSphereField>();
+    const auto sphere =
+        SpawnProjectile(m_ThrowFieldPrefab, settings, m_FiringPoint, rotation).As<ProjectileThrowSphereField>();
     sphere->Init(m_Stats->aoeRadius, m_Duration, m_WarningDuration);
     sphere->Fire(nullptr);
 }

@@ -1,6 +1,8 @@
 #include "combat/skills/ActiveSkillBase.h"
 
 #include "battle/flow/Battle.h"
+#include "battle/hub/PoolsManager.h"
+#include "characters/enemies/EnemyController.h"
 #include "characters/hero/PlayerController.h"
 #include "combat/attacks/AttackBase.h"
 #include "combat/damage/DamagerSettings.h"
@@ -131,6 +133,21 @@ void ActiveSkillBase::OnAttack() {
 
 void ActiveSkillBase::OnAttackEnd() {
     if (m_AttackCtrl) m_AttackCtrl->OnAttackEnd();
+}
+
+Ref<SceneObject> ActiveSkillBase::OtherTarget() const {
+    const List<Ref<EnemyController>> enemies = PoolsManager::Instance()->GetActiveEnemies(true);
+    if (enemies.empty()) return m_Owner->CurTarget();
+
+    Ref<SceneObject> nearest = enemies.front()->Owner();
+    float least = std::numeric_limits<float>::max();
+    for (const Ref<EnemyController>& enemy : enemies) {
+        const float distance = glm::distance(enemy->Owner().Position(), m_Owner->Owner().Position());
+        if (&enemy->Owner() == m_Owner->CurTarget().Get() || distance >= least) continue;
+        nearest = enemy->Owner();
+        least = distance;
+    }
+    return nearest;
 }
 
 AttacksController& ActiveSkillBase::Attacks() const {

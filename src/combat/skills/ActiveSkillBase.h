@@ -57,7 +57,6 @@ protected:
 
     /// The nearest enemy that can be hurt and is not the hero's target; failing that, any enemy.
     Ref<SceneObject> OtherTarget() const;
-    static void PlaySound(int sfxId);
 
     // What these give is armed for the hero's side; the caller sets it off or fires it.
     Ref<ExplosionController> SpawnExplosion(Ref<ExplosionController> prefab, Shared<ExplosionSetings> settings,

@@ -56,8 +56,9 @@ void SpearTrapController::Init() {
 bool SpearTrapController::ScanTarget() {
     if (m_Triggered) return false;
     const Vec3 center = Owner().Position() + Math::kUp * m_YOffset;
-    const bool found = std::ranges::any_of(Physics::OverlapBox(center, m_ScanBox * 0.25f, Quat(), m_TargetLayerMask),
-                                           [](const Ref<Collider>& collider) { return SideOf(collider->Owner()).has_value(); });
+    const bool found =
+        std::ranges::any_of(Physics::OverlapBox(center, m_ScanBox * 0.25f, Quat(), m_TargetLayerMask),
+                            [](const Ref<Collider>& collider) { return SideOf(collider->Owner()).has_value(); });
     if (found && !m_Warning) StartRoutine(IEWarn());
     return found;
 }

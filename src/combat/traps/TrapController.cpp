@@ -68,12 +68,13 @@ void TrapController::OnUpdate() {
     if (ScanTarget()) Trigger();
 }
 
-Ref<ExplosionController> TrapController::SpawnExplosion(Ref<ExplosionController> prefab, Shared<ExplosionSetings> settings, Vec3 position) {
+Ref<ExplosionController> TrapController::SpawnExplosion(Ref<ExplosionController> prefab,
+                                                        Shared<ExplosionSetings> settings, Vec3 position) {
     return Arm(PoolsManager::Instance()->SpawnExplosion(prefab, position), Owner(), std::move(settings), m_Owner);
 }
 
 Ref<ProjectileBase> TrapController::SpawnProjectile(Ref<ProjectileBase> prefab, Shared<ProjectileSettings> settings,
-                                       Ref<SceneObject> root, Quat rotation, int spreadIndex) {
+                                                    Ref<SceneObject> root, Quat rotation, int spreadIndex) {
     const Ref<ProjectileBase> projectile = PoolsManager::Instance()->SpawnProjectile(prefab, root);
     projectile->Owner().SetRotation(rotation);
     Arm(projectile, Owner(), std::move(settings), m_Owner)->SetSpreadIndex(spreadIndex);

@@ -35,7 +35,8 @@ void TurretTrapController::Active() {
 }
 
 bool TurretTrapController::ScanTarget() {
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(Owner().Position(), m_AttackSettings.range, m_TargetLayerMask)) {
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(Owner().Position(), m_AttackSettings.range, m_TargetLayerMask)) {
         m_TargetCtrl = collider->GetComponent<CharacterBase>();
         if (m_TargetCtrl && m_TargetCtrl->Damagable() && !m_TargetCtrl->IsDead()) return true;
     }

@@ -66,7 +66,8 @@ Routine AbilityTriggerSkyStrike::IEStrikeSeries() {
 void AbilityTriggerSkyStrike::Strike(const AttackSettings& attack, Vec3 position) const {
     const auto strike = MakeShared<ExplosionSetings>(attack);
     strike->aoeRadius = m_AoeRadius;
-    Detonate(m_ExplosionPrefab, m_Evoled ? m_EvolConifg.vfxExplosionPrefab : m_VFXExplosionPrefab, strike, position, m_Shaking);
+    Detonate(m_ExplosionPrefab, m_Evoled ? m_EvolConifg.vfxExplosionPrefab : m_VFXExplosionPrefab, strike, position,
+             m_Shaking);
     if (!m_Evoled) return;
 
     const auto shock = MakeShared<ExplosionSetings>(attack);

@@ -38,7 +38,9 @@ bool AbilityTriggerKillShardExplosion::Trigger(Ref<SceneObject> target) {
     settings->maxRange = kShardRange;
     for (int i = 0; i < m_Spread; ++i) {
         const Quat rotation = Math::FromYaw(m_SpreadAngle * static_cast<float>(i));
-        Attacks().SpawnProjectile(m_ProjectilePrefab, settings, target->Position() + Math::kUp, rotation, i)->Fire(nullptr);
+        Attacks()
+            .SpawnProjectile(m_ProjectilePrefab, settings, target->Position() + Math::kUp, rotation, i)
+            ->Fire(nullptr);
     }
     return true;
 }

@@ -17,7 +17,8 @@ constexpr float kUntilTakenBack = 999;
 void AbilityTriggerSteady::Init(Ref<PlayerController> owner, IDs::TriggerType triggerType) {
     PassiveAbility::Init(owner, triggerType);
     const auto best = [this](int index) {
-        return std::max(HeroStats().standstill[index], m_Owner->WeaponStats() ? m_Owner->WeaponStats()->standstill[index] : 0);
+        return std::max(HeroStats().standstill[index],
+                        m_Owner->WeaponStats() ? m_Owner->WeaponStats()->standstill[index] : 0);
     };
     m_AtkTotalInc = best(0);
     m_Interval = best(1);

@@ -26,7 +26,8 @@ bool AbilityTriggerMissile::Launch() {
 
     const auto settings = GetProjectileSettings(m_AtkCoefficient + EvolAtkBonus(), m_Speed, kRange);
     settings->ignoreDodge = true;
-    const Ref<ProjectileHybrid> missile = SpawnTowards(m_Evoled ? m_MisslePrefabEvol : m_MisslePrefab, settings, *enemy);
+    const Ref<ProjectileHybrid> missile =
+        SpawnTowards(m_Evoled ? m_MisslePrefabEvol : m_MisslePrefab, settings, *enemy);
     missile->HitExplosion().SetRadius(BlastRadius(m_AoeRadius));
     missile->Fire(nullptr);
     return true;

@@ -41,7 +41,8 @@ bool AbilityTriggerMolotov::Launch() {
 
     const auto settings = GetProjectileSettings(m_AtkCoefficient + EvolAtkBonus(), m_Speed, kRange);
     LeadTarget(*settings, *enemy);
-    const Ref<ProjectileHybrid> bottle = SpawnTowards(m_Evoled ? m_ThrowProjectileEvol : m_ThrowProjectile, settings, *enemy);
+    const Ref<ProjectileHybrid> bottle =
+        SpawnTowards(m_Evoled ? m_ThrowProjectileEvol : m_ThrowProjectile, settings, *enemy);
     bottle->MoveThrowed().SetJumpToTargetPosition(true);
     bottle->HitExplosion().SetRadius(BlastRadius(m_AoeRadius));
     bottle->HitExplosion().SetEffectDuration(EFFECT_DURATION);

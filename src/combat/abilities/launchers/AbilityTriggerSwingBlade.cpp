@@ -1,6 +1,5 @@
 #include "combat/abilities/launchers/AbilityTriggerSwingBlade.h"
 
-
 namespace BW::GamePlay {
 
 REGISTER_COMPONENT(AbilityTriggerSwingBlade);
@@ -40,15 +39,18 @@ bool AbilityTriggerSwingBlade::Launch() {
         if (!m_SwingBlades.Contains(blade)) m_SwingBlades.push_back(blade);
         if (!m_Evoled) continue;
 
-        auto& orbit = FireSaw(m_ChildSawPrefab, kChildStrength, blade->Owner().Position(), rotation, 0)->MoveRotateArround();
+        auto& orbit =
+            FireSaw(m_ChildSawPrefab, kChildStrength, blade->Owner().Position(), rotation, 0)->MoveRotateArround();
         orbit.SetRoot(blade->Owner());
         orbit.extendSpeed = orbit.maxRadius = kChildRadius;
     }
     return true;
 }
 
-Ref<ProjectileHybrid> AbilityTriggerSwingBlade::FireSaw(Ref<ProjectileHybrid> prefab, float strength, Vec3 position, Quat rotation, int index) const {
-    const auto settings = GetProjectileSettings((m_AtkCoefficient + EvolAtkBonus()) * strength, m_RotateSpeed / strength, kRange);
+Ref<ProjectileHybrid> AbilityTriggerSwingBlade::FireSaw(Ref<ProjectileHybrid> prefab, float strength, Vec3 position,
+                                                        Quat rotation, int index) const {
+    const auto settings =
+        GetProjectileSettings((m_AtkCoefficient + EvolAtkBonus()) * strength, m_RotateSpeed / strength, kRange);
     const auto saw = Attacks().SpawnProjectile(prefab, settings, position, rotation, index).As<ProjectileHybrid>();
     saw->SetLifeTime(m_LifeTime);
     saw->Fire(nullptr);

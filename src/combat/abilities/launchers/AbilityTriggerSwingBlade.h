@@ -17,7 +17,8 @@ private:
     bool Launch() override;
 
     /// `strength` scales its damage; a weaker saw is quicker by as much.
-    Ref<ProjectileHybrid> FireSaw(Ref<ProjectileHybrid> prefab, float strength, Vec3 position, Quat rotation, int index) const;
+    Ref<ProjectileHybrid> FireSaw(Ref<ProjectileHybrid> prefab, float strength, Vec3 position, Quat rotation,
+                                  int index) const;
 
     Ref<ProjectileHybrid> m_SawPrefab;
     Ref<ProjectileHybrid> m_ChildSawPrefab;

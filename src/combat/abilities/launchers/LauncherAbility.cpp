@@ -30,7 +30,7 @@ bool LauncherAbility::IsSkillBeingTaught() {
 }
 
 Ref<ProjectileHybrid> LauncherAbility::SpawnTowards(Ref<ProjectileHybrid> prefab, Shared<ProjectileSettings> settings,
-                                      const CharacterBase& enemy) const {
+                                                    const CharacterBase& enemy) const {
     const Vec3 direction = Math::Flat(enemy.Owner().Position() - Owner().Position());
     return Attacks().SpawnProjectile(prefab, std::move(settings), m_FiringPoint, direction).As<ProjectileHybrid>();
 }

@@ -22,7 +22,8 @@ void ShotAbility::ForEachShot(bool copyTemplates, const Action<ProjectileHybrid&
         if (!gun) continue;
         for (Ref<ProjectileBase>& prefab : gun->ProjectilesPrefab()) {
             if (!prefab.As<ProjectileHybrid>()) continue;
-            for (const Ref<ProjectileBase>& shot : Pools()->GetAllProjectiles(prefab)) visit(*shot.As<ProjectileHybrid>());
+            for (const Ref<ProjectileBase>& shot : Pools()->GetAllProjectiles(prefab))
+                visit(*shot.As<ProjectileHybrid>());
 
             if (prefab->Owner().IsTemplate()) {
                 if (!copyTemplates) continue;
