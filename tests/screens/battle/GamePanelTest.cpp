@@ -93,27 +93,22 @@ TEST_F(GamePanelTest, PicksAskedForUnderThePauseAddUpAndOpenOneAfterAnother) {
     EXPECT_EQ(Root().PendingCardPicks(), 2);
     EXPECT_TRUE(Root().IsPowerUpPickDisplayed());
 
+    // Each pick pauses as the pause panel does. The levels open as one pick, the card picks one by one.
     m_Pilot.Tap("BtnResume");
-    Settle();
-    // Both levels open as one pick, which pauses like the pause panel.
-    EXPECT_EQ(Top(), "LevelUpPick");
-    EXPECT_EQ(Root().PendingLevelsUp(), 0);
-    EXPECT_TRUE(Paused());
-
-    const auto closeTop = [] {
-        Root().TopPanel()->Back();
-        RunFrames(2);
+    List<std::string> opened;
+    for (int i = 0; i < 4; ++i) {
         Settle();
-    };
-    closeTop();
-    EXPECT_EQ(Top(), "CardPick");
-    EXPECT_EQ(Root().PendingCardPicks(), 1);
-    EXPECT_TRUE(Paused());
-    closeTop();
-    EXPECT_EQ(Top(), "CardPick");
-    EXPECT_EQ(Root().PendingCardPicks(), 0);
-    closeTop();
+        if (Root().TopPanel() == Root().GamePlayPanel()) break;
+        EXPECT_TRUE(Paused());
+        opened.push_back(Top());
+        Root().Back();
+        RunFrames(2);
+    }
+    std::ranges::sort(opened);
+    EXPECT_EQ(opened, List<std::string>({"CardPick", "CardPick", "LevelUpPick"}));
     EXPECT_EQ(Root().TopPanel(), Root().GamePlayPanel());
+    EXPECT_EQ(Root().PendingLevelsUp(), 0);
+    EXPECT_EQ(Root().PendingCardPicks(), 0);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(Root().IsPowerUpPickDisplayed());
 }

@@ -122,8 +122,9 @@ private:
 
     /// The front panel is the display with nothing of its own open.
     bool IsDisplayBare() const;
-    /// A pick may open: nothing but the bare display is up and the hero is alive.
-    bool CanShowPick() const;
+    /// A pick may open: nothing but the bare display is up, the hero is alive, and the pick's panel has finished
+    /// closing from the time before.
+    bool CanShowPick(const Ref<PanelController>& pick) const;
     void OpenPendingLevelUps();
     void OpenPendingCardPick();
 

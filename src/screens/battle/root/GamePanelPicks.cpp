@@ -8,21 +8,22 @@
 
 namespace BW::UI {
 
-bool GamePanel::CanShowPick() const {
+bool GamePanel::CanShowPick(const Ref<PanelController>& pick) const {
     const Ref<GamePlay::PlayerController> hero = GamePlay::Battle::Player();
     if (hero && hero->IsDead()) return false;
+    if (const Ref<PanelController> live = Live(pick); live && live->Displayed()) return false;
     return StackCount() == 0 || IsDisplayBare();
 }
 
 void GamePanel::ShowPanelSelectAbility(int levelsUp) {
     if (!m_PanelSelectPowerUp) return;
     m_PendingLevelsUp += levelsUp;
-    if (CanShowPick()) {
+    if (CanShowPick(m_PanelSelectPowerUp)) {
         OpenPendingLevelUps();
         return;
     }
     auto wait = MakeShared<WaitUtil::ConditionEvent>(m_PanelSelectPowerUp->InstanceId());
-    wait->triggerCondition = Bind(this, [this] { return CanShowPick(); });
+    wait->triggerCondition = Bind(this, [this] { return CanShowPick(m_PanelSelectPowerUp); });
     wait->onTrigger = Bind(this, [this] { ShowPanelSelectAbility(0); });
     WaitUtil::Start(wait);
     CreatePanel(m_PanelSelectPowerUp);
@@ -44,7 +45,7 @@ void GamePanel::ShowPanelSelectRandomCard(int totalPowerUps) {
 
 void GamePanel::OpenPendingCardPick() {
     if (m_PendingCardPicks.empty()) return;
-    if (CanShowPick()) {
+    if (CanShowPick(m_PanelSelectRandomCard)) {
         const int budget = m_PendingCardPicks.front();
         m_PendingCardPicks.erase(m_PendingCardPicks.begin());
         PushPanel(m_PanelSelectRandomCard, true, true, true);
@@ -53,7 +54,7 @@ void GamePanel::OpenPendingCardPick() {
     }
     // The next one waits until this one has closed.
     auto wait = MakeShared<WaitUtil::ConditionEvent>(m_PanelSelectRandomCard->InstanceId());
-    wait->triggerCondition = Bind(this, [this] { return CanShowPick(); });
+    wait->triggerCondition = Bind(this, [this] { return CanShowPick(m_PanelSelectRandomCard); });
     wait->onTrigger = Bind(this, [this] { OpenPendingCardPick(); });
     WaitUtil::Start(wait);
     CreatePanel(m_PanelSelectRandomCard);
