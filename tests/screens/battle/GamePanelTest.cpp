@@ -3,12 +3,14 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Screen.h"
 #include "framework/scene/ComponentExtension.h"
 #include "pilot/Pilot.h"
 #include "screens/battle/hud/PanelGamePlay.h"
 #include "screens/battle/pause/PanelPause.h"
 #include "screens/battle/root/GamePanel.h"
 #include "support/BattleTest.h"
+#include "support/ScreenTest.h"
 #include "ui/views/HeartView.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -167,6 +169,24 @@ TEST_F(GamePanelTest, TheDisplayFollowsTheHero) {
     Settle();
     EXPECT_EQ(Root().TopPanel(), Root().GamePlayPanel());
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(GamePanelTest, TheDisplayAndThePauseShowEveryTextWholeOnTallAndShortScreens) {
+    const Vec2i usual = Screen::Size();
+    EventDispatcher::Raise(BossHPChangedEvent(80, 120));
+    EventDispatcher::Raise(HeroExpChangedEvent(0.6f));
+    for (const Vec2i& size : {Vec2i(540, 1080), Vec2i(540, 1170), Vec2i(540, 1260)}) {
+        Screen::Resize(size);
+        const std::string name = fmt::format("{}x{}", size.x, size.y);
+        RunFrames(2);
+        CheckScreen(m_Pilot, "BattleDisplay" + name);
+        m_Pilot.Tap("BtnPause");
+        Settle();
+        CheckScreen(m_Pilot, "BattlePause" + name);
+        m_Pilot.Tap("BtnResume");
+        Settle();
+    }
+    Screen::Resize(usual);
 }
 
 }  // namespace

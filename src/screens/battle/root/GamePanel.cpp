@@ -107,7 +107,26 @@ void GamePanel::ShowLoadingPanel() {
 }
 
 void GamePanel::HideLoadingPanel() {
-    PopTillNoPanel(*CreatePanel(m_PopupLoading));
+    AfterLoadingSettles(Bind(this, [this] {
+        const Ref<PanelController> loading = CreatePanel(m_PopupLoading);
+        if (panelStack.Contains(loading)) PopTillNoPanel(*loading);
+    }));
+}
+
+// A panel that is still coming in can't be popped, and would stay over the battle.
+void GamePanel::AfterLoadingSettles(Action<> action) {
+    const Ref<PanelController> loading = Live(m_PopupLoading);
+    if (loading && loading->Transiting()) {
+        StartRoutine(IEAfterLoadingSettles(std::move(action)));
+    } else {
+        action();
+    }
+}
+
+Routine GamePanel::IEAfterLoadingSettles(Action<> action) {
+    const Ref<PanelController> loading = Live(m_PopupLoading);
+    co_await Until([loading] { return !loading || !loading->Transiting(); });
+    action();
 }
 
 void GamePanel::SetTakesInput(bool takesInput) {
@@ -115,7 +134,7 @@ void GamePanel::SetTakesInput(bool takesInput) {
 }
 
 void GamePanel::ShowGamePlayPanel() {
-    PushPanel(m_PanelGamePlay, false, true, true);
+    AfterLoadingSettles(Bind(this, [this] { PushPanel(m_PanelGamePlay, false, true, true); }));
 }
 
 void GamePanel::OnAreaInitialized() {

@@ -106,6 +106,10 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// Runs the action once the loading panel has finished coming in, which the battle's reveal may not wait for.
+    void AfterLoadingSettles(Action<> action);
+    Routine IEAfterLoadingSettles(Action<> action);
+
     void OnBackKey();
     void ShowQuitPopup();
     void PlaceBlackLayer();
