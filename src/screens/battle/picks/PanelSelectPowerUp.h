@@ -60,7 +60,6 @@ public:
 
 protected:
     Routine IE_HideFX() override;
-    void AfterShowing() override;
 
 private:
     void OnStart() override;
@@ -70,10 +69,10 @@ private:
     void OnDealEnded();
     void ApplyTutorialScript();
     void ApplyCampaignScript();
+    /// Steps of `id` and what it needs (0 for nothing), with a fresh protected list.
     void RunScript(std::initializer_list<std::pair<int, int>> steps);
     void HideReRollButtons();
     void CloseEmptyDraft();
-    List<Ref<AbilitySelection>> DealtCards() const;
 
     List<Ref<AbilitySelection>> m_SkillViews;
     Ref<JustButton> m_BtnReRoll;
@@ -84,6 +83,9 @@ private:
     Ref<JustButton> m_BtnGetBonus;
     Ref<AbilitySelection> m_SkillBonusView;
     Ref<Label> m_TxtExtraNum;
+
+    /// The cards of the present deal; card i shows offer i.
+    List<Ref<AbilitySelection>> m_Dealt;
 
     int m_ReRollFreeMax = 1;
     int m_ReRollFreeCount = 0;
@@ -99,7 +101,7 @@ private:
     bool m_Rerolled = false;
     bool m_TutorialAbilities = false;
 
-    /// The last pick of this opening, to announce once the panel has really closed.
+    /// A pick was made in this opening, so there is a change to announce once the panel has really closed.
     bool m_HasPick = false;
 
     /// Counts deals, so that a deal that ended after a newer one began is ignored.

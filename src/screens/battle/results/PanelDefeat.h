@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/battle/results/PanelGameOver.h"
+#include "services/adverts/AdvertService.h"
 
 namespace Engine {
 class Label;
@@ -22,7 +23,8 @@ public:
 
     using PanelGameOver::Init;
 
-    /// Before it shows: `onCompleted` saves the defeat; it runs once, when the window closes unused.
+    /// Before the push, which decides on the window: `onCompleted` saves the defeat, and runs once, when the window
+    /// closes unused.
     void Init(Action<> onCompleted);
 
     bool IsWin() const override { return false; }
@@ -52,6 +54,7 @@ private:
     void ShowWindow();
     void CloseWindow();
     void Revive();
+    void OnAdvertEvent(AdvertFormat format, AdvertEvent event);
 
     Ref<SceneObject> mCountdownWindow;
     Ref<SceneObject> mFinalWindow;
@@ -73,6 +76,12 @@ private:
 
     /// Set while a rewarded video plays; its time does not count.
     bool m_WatchingVideo = false;
+
+    /// Only the continue button of the very first battle is offered.
+    bool m_FirstBattle = false;
+
+    /// The window of this opening closed before a callback was handed over.
+    bool m_ClosedWithoutCallback = false;
 };
 
 }  // namespace BW::UI

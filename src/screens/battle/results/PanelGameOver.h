@@ -8,6 +8,7 @@ namespace Engine {
 class Button;
 class Image;
 class RectTransform;
+class Sprite;
 }  // namespace Engine
 
 namespace Orvik::Components {
@@ -44,8 +45,11 @@ protected:
     virtual void BeforeRewardsShow();
     virtual void AfterRewardsShow();
 
-    /// Offers the bonus of a results screen: a share of the run's experience, and its gold once more.
-    void OfferBonus(float expShare, Ref<Button> claim, Ref<RectTransform> container);
+    /// Offers the bonus of a results screen: that much experience, and the run's gold once more. The views wait in
+    /// `container`, and the claim button's parent shows while there is something to claim.
+    void OfferBonus(int exp, Ref<Button> claim, Ref<RectTransform> container);
+
+    /// For a rewarded video, or without one for VIP tier 2.
     void ClaimBonus(Ref<Button> claim);
 
     /// A view from the reward pool, active.
@@ -77,10 +81,10 @@ protected:
 
 private:
     Routine IEShowRewards();
-    Routine IEBonusEffect(Ref<Button> claim, Ref<RectTransform> container);
+    Routine IEBonusEffect(Ref<Button> claim);
     void ShowProgress(float value);
     void PlaceGiftMarks(float progress);
-    void ShowInterstitial(int mapId, bool watchedAds, bool win) const;
+    Ref<RewardView> ShowReward(Asset<Sprite> icon, int value);
 };
 
 }  // namespace BW::UI
