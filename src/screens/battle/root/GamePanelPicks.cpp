@@ -4,6 +4,10 @@
 #include "characters/hero/PlayerController.h"
 #include "framework/waits/WaitUtil.h"
 #include "screens/battle/hud/PanelGamePlay.h"
+#include "screens/battle/picks/PanelSelectPowerUp.h"
+#include "screens/battle/picks/PanelSelectRandomCard.h"
+#include "screens/battle/picks/PanelSelectStarterAbility.h"
+#include "screens/battle/results/PanelDefeat.h"
 #include "screens/battle/root/GamePanel.h"
 
 namespace BW::UI {
@@ -32,9 +36,9 @@ void GamePanel::ShowPanelSelectAbility(int levelsUp) {
 void GamePanel::OpenPendingLevelUps() {
     const int levels = std::exchange(m_PendingLevelsUp, 0);
     if (levels <= 0) return;
-    PushPanel(m_PanelSelectPowerUp, true, true, true);
-    // The pick deals as many times as levels were gained.
-    (void)levels;
+    // One pick deals once for each level gained.
+    const Ref<PanelController> pick = PushPanel(m_PanelSelectPowerUp, true, true, true);
+    if (const Ref<PanelSelectPowerUp> levelUp = pick.As<PanelSelectPowerUp>()) levelUp->Init(levels);
 }
 
 void GamePanel::ShowPanelSelectRandomCard(int totalPowerUps) {
@@ -48,8 +52,8 @@ void GamePanel::OpenPendingCardPick() {
     if (CanShowPick(m_PanelSelectRandomCard)) {
         const int budget = m_PendingCardPicks.front();
         m_PendingCardPicks.erase(m_PendingCardPicks.begin());
-        PushPanel(m_PanelSelectRandomCard, true, true, true);
-        (void)budget;
+        const Ref<PanelController> pick = PushPanel(m_PanelSelectRandomCard, true, true, true);
+        if (const Ref<PanelSelectRandomCard> cards = pick.As<PanelSelectRandomCard>()) cards->Init(budget);
         if (m_PendingCardPicks.empty()) return;
     }
     // The next one waits until this one has closed.
@@ -62,7 +66,9 @@ void GamePanel::OpenPendingCardPick() {
 
 Ref<PanelController> GamePanel::ShowPanelSelectStarterAbility() {
     if (!m_PanelSelectStarterPowerUp) return nullptr;
-    return PushPanelToTop(m_PanelSelectStarterPowerUp);
+    const Ref<PanelController> pick = PushPanelToTop(m_PanelSelectStarterPowerUp);
+    if (const Ref<PanelSelectStarterAbility> starter = pick.As<PanelSelectStarterAbility>()) starter->Init(1);
+    return pick;
 }
 
 Ref<PanelController> GamePanel::PreparePanelSelectPassive() {
@@ -86,9 +92,11 @@ void GamePanel::ShowVictoryPanel() {
 }
 
 void GamePanel::ShowDefeatPanel(Action<> onCompleted) {
-    if (!m_PanelDefeat) return onCompleted();
+    // The panel holds the callback before it opens, since opening decides whether a revive is offered.
+    const Ref<PanelDefeat> defeat = m_PanelDefeat ? CreatePanel(m_PanelDefeat).As<PanelDefeat>() : nullptr;
+    if (!defeat) return onCompleted();
+    defeat->Init(std::move(onCompleted));
     PushPanel(m_PanelDefeat, false, true, true);
-    onCompleted();
 }
 
 }  // namespace BW::UI
