@@ -158,7 +158,7 @@ void PanelGamePlay::UnbindHero() {
 // Only the first weapon's magazine is followed, as it was bound when the display started.
 void PanelGamePlay::BindAttack() {
     const Ref<GamePlay::AttackBase> attack = CurrentAttack();
-    m_ShowMagazine = attack && attack->MaxMagazine() > 0 && attack->ReloadTimer().timeTarget > 0;
+    m_ShowMagazine = attack && attack->MaxMagazine() > 0 && attack->ReloadTime() > 0;
     if (!m_ShowMagazine) return;
     m_Hero->AtksController()->onAmmoCapacityChanged.Add(this, &PanelGamePlay::OnAmmoChanged);
     m_Hero->AtksController()->onOutOfAmmo.Add(this, &PanelGamePlay::OnAmmoChanged);
