@@ -1,9 +1,9 @@
 #include "combat/projectiles/special/ProjectileChild.h"
 
 #include "combat/damage/Sides.h"
+#include "combat/projectiles/Scenery.h"
 #include "combat/projectiles/ShotEffects.h"
 #include "combat/projectiles/special/ProjectileChildren.h"
-#include "data/settings/GameSettings.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "framework/effects/FX_ParticleComponent.h"
@@ -38,8 +38,7 @@ void ProjectileChild::SetLayer(int layer, const std::string& tag) {
 void ProjectileChild::OnTriggerEnter(Collider& other) {
     if (!Owner().IsActiveSelf()) return;
     const SceneObject& touched = other.Owner();
-    const bool scenery = touched.Tag() == GameSettings::TagObstacle() || touched.Tag() == GameSettings::TagGround();
-    if ((scenery && m_CollideWithObstacle) || SideOf(touched)) Hit(Owner().Position());
+    if ((m_CollideWithObstacle && Scenery::IsScenery(touched)) || SideOf(touched)) Hit(Owner().Position());
 }
 
 void ProjectileChild::Hit(Vec3 position) {

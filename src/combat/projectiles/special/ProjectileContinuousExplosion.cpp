@@ -1,6 +1,6 @@
 #include "combat/projectiles/special/ProjectileContinuousExplosion.h"
 
-#include "combat/projectiles/special/GroundBelow.h"
+#include "combat/projectiles/Scenery.h"
 #include "engine/physics/Collider.h"
 
 namespace BW::GamePlay {
@@ -30,7 +30,7 @@ void ProjectileContinuousExplosion::OnUpdate() {
     m_ExplosionIntervalTemp -= Time::Delta();
     if (m_ExplosionIntervalTemp > 0) return;
     m_ExplosionIntervalTemp = m_ExplosionInterval;
-    if (const std::optional<float> ground = GroundBelow(Owner().Position())) m_Y = *ground;
+    if (const std::optional<float> ground = Scenery::GroundBelow(Owner().Position())) m_Y = *ground;
 
     Vec3 point = Owner().Position();
     point.y = m_Y;

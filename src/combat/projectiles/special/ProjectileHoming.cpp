@@ -1,5 +1,6 @@
 #include "combat/projectiles/special/ProjectileHoming.h"
 
+#include "combat/projectiles/Scenery.h"
 #include "combat/projectiles/ShotTargets.h"
 
 namespace BW::GamePlay {
@@ -44,6 +45,10 @@ void ProjectileHoming::Steer() {
     aim.y = m_InitialPosition.y;
     const Quat wanted = Math::LookRotation(aim - self.Position());
     self.SetRotation(Math::Slerp(self.Rotation(), wanted, Time::Delta() * m_Clamp));
+}
+
+bool ProjectileHoming::IsStoppedBy(const SceneObject& other) const {
+    return m_CollideWithObstacle && Scenery::IsScenery(other);
 }
 
 void ProjectileHoming::Ricochet() {

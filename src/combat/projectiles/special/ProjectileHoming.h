@@ -15,7 +15,7 @@ public:
 protected:
     void OnUpdate() override;
 
-    bool IsStoppedBy(const SceneObject& other) const override { return MeetsScenery(other); }
+    bool IsStoppedBy(const SceneObject& other) const override;
     bool ShowsMuzzleFlash() const override { return true; }
     void Ricochet() override;
 

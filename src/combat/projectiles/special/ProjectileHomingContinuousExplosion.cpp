@@ -1,6 +1,6 @@
 #include "combat/projectiles/special/ProjectileHomingContinuousExplosion.h"
 
-#include "combat/projectiles/special/GroundBelow.h"
+#include "combat/projectiles/Scenery.h"
 #include "engine/physics/Collider.h"
 
 namespace BW::GamePlay {
@@ -32,7 +32,7 @@ void ProjectileHomingContinuousExplosion::OnUpdate() {
     if (m_ExplosionIntervalTemp > 0) return;
     m_ExplosionIntervalTemp = m_ExplosionInterval;
     // Over a gap it drops nothing.
-    if (const std::optional<float> ground = GroundBelow(Owner().Position())) {
+    if (const std::optional<float> ground = Scenery::GroundBelow(Owner().Position())) {
         Vec3 point = Owner().Position();
         point.y = *ground;
         if (const Ref<ExplosionController> explosion = Arm(*this, point)) SetOff(*explosion);

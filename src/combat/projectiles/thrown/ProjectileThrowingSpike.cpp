@@ -2,6 +2,7 @@
 
 #include "battle/hub/PoolsManager.h"
 #include "combat/damage/Sides.h"
+#include "combat/projectiles/Scenery.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -41,7 +42,7 @@ void ProjectileThrowingSpike::Fire(Ref<SceneObject> /*root*/) {
 
     if (const std::optional<Vec3> target = m_Settings->targetPos) AimAt(*target);
     mRigidbody->SetVelocity(Owner().Forward() * MoveSpeed() * kLaunchFactor);
-    ShotEffects::SwitchTrail(mTrail, true);
+    StartTrail();
 }
 
 void ProjectileThrowingSpike::AimAt(Vec3 target) {
@@ -69,7 +70,7 @@ void ProjectileThrowingSpike::OnUpdate() {
 void ProjectileThrowingSpike::OnTriggerEnter(Collider& other) {
     if (!m_Firing) return;
     DamagerGeneric::OnTriggerEnter(other);
-    if (MeetsScenery(other.Owner())) {
+    if (m_CollideWithObstacle && Scenery::IsScenery(other.Owner())) {
         Stick(nullptr);
     } else if (SideOf(other.Owner())) {
         Stick(&other.Owner());

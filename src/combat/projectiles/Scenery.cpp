@@ -1,9 +1,9 @@
-#include "combat/projectiles/special/GroundBelow.h"
+#include "combat/projectiles/Scenery.h"
 
 #include "data/settings/GameSettings.h"
 #include "engine/physics/Physics.h"
 
-namespace BW::GamePlay {
+namespace BW::GamePlay::Scenery {
 
 namespace {
 
@@ -13,10 +13,14 @@ constexpr float kLift = 0.3f;
 
 }  // namespace
 
+bool IsScenery(const SceneObject& object) {
+    return object.Tag() == GameSettings::TagObstacle() || object.Tag() == GameSettings::TagGround();
+}
+
 std::optional<float> GroundBelow(Vec3 point) {
     const RaycastHit hit = Physics::Raycast(point, -Math::kUp, kReach, GameSettings::LayerMaskGround());
     if (!hit) return std::nullopt;
     return hit.point.y + kLift;
 }
 
-}  // namespace BW::GamePlay
+}  // namespace BW::GamePlay::Scenery
