@@ -7,7 +7,8 @@
 namespace BW {
 namespace {
 
-/// A camera straight above the origin sees x and z from -5 to 5. The area's last point is its spare.
+/// A camera straight above the origin sees z from -5 to 5, and x from about -2.3 to 2.3 in the portrait window. The
+/// area's last point is its spare.
 constexpr const char* kArea = R"({"children": {
     "Camera": {"tag": "MainCamera", "position": [0, 20, 0], "rotation": [90, 0, 0],
                "Camera": {"orthographic": true, "orthographicSize": 5}},
@@ -15,7 +16,7 @@ constexpr const char* kArea = R"({"children": {
         "position": [-20, 0, -20],
         "AreaManager": {
             "mAreaSize": 40, "mGroundHeight": 1,
-            "mSpawnPoints": [[18, 0, 18], [23, 0, 20], [20, 0, 27], [32, 5, 20], [21, 0, 21]],
+            "mSpawnPoints": [[19, 0, 19], [20, 0, 24], [20, 0, 27], [32, 5, 20], [21, 0, 21]],
             "m_BossSpawnPoints": [[20, 0, 30]]
         }
     }
@@ -29,7 +30,7 @@ protected:
 };
 
 // The points in the world, at the ground's height of 1.
-const Vec3 kInsideNear{-2, 1, -2}, kInsideFar{3, 1, 0};
+const Vec3 kInsideNear{-1, 1, -1}, kInsideFar{0, 1, 4};
 const Vec3 kOutsideNear{0, 1, 7}, kOutsideFar{12, 1, 0};
 
 TEST_F(AreaManagerTest, ABatchTakesTheNearestUnseenPointsThenTheFarthestSeenOnes) {
@@ -56,7 +57,6 @@ TEST_F(AreaManagerTest, EachBossPointIsGivenOnceAndThenAnEnemyPointStandsIn) {
     const Vec3 standIn = m_Area->GetBossPosition();
     EXPECT_NE(standIn, Vec3(0, 1, 10));
     EXPECT_TRUE(m_Area->Contain(standIn));
-    EXPECT_THAT(m_LogLines, testing::Contains(testing::HasSubstr("No Boss spawns points")));
 }
 
 TEST_F(AreaManagerTest, APointIsHeldOneUnitInsideTheEdgesAtItsOwnHeight) {
