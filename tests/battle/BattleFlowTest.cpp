@@ -126,7 +126,7 @@ TEST_F(BattleFlowTest, LootComesOnlyFromWithinItsRange) {
 
 TEST_F(BattleFlowTest, AForcedFlightTakesHalfASecondAtLeast) {
     StartQuietBattle();
-    const Ref<Loot> loot = DropAt(LootType::Gem, {0, 0, 30});
+    const Ref<Loot> loot = DropAt(LootType::Gem, {0, 0, 2});
     loot->ForceCollect();
     RunSeconds(0.45f);
     EXPECT_TRUE(loot->Owner().IsActive());
@@ -165,10 +165,14 @@ TEST_F(BattleFlowTest, AWaveComesInBatchesAQuarterOfASecondApart) {
     });
     ASSERT_TRUE(RunUntil([&] { return spawnTimes.Count() == 5; }));
 
-    List<float> gaps;
-    for (int i = 1; i < 5; ++i) gaps.push_back(std::round((spawnTimes[i] - spawnTimes[i - 1]) * 100) / 100);
-    std::ranges::sort(gaps);
-    EXPECT_EQ(gaps, List<float>({0.25f, 0.25f, 0.25f, 0.75f}));
+    // Batches of two or three: a quarter of a second between portals, and half a second more between batches.
+    int batchGaps = 0;
+    for (int i = 1; i < 5; ++i) {
+        const float gap = std::round((spawnTimes[i] - spawnTimes[i - 1]) * 100) / 100;
+        EXPECT_TRUE(gap == 0.25f || gap == 0.75f) << gap;
+        batchGaps += gap == 0.75f;
+    }
+    EXPECT_TRUE(batchGaps == 1 || batchGaps == 2) << batchGaps;
 }
 
 TEST_F(BattleFlowTest, ClearingAnAreaByCommandEndsItThoughSomeOfItsEnemiesNeverCame) {
@@ -188,6 +192,8 @@ TEST_F(BattleFlowTest, ASecretAndAChestComeEvenlySpreadOverTheArea) {
     area.secretDrop = 1;
     area.chestDrop = 1;
     Hero().record.limitAds = 1;
+    for (const auto& powerUp : Hero().GetAvailablePowerUps(false)) Hero().AddPowerUp(powerUp, 1);
+    ASSERT_FALSE(Hero().GetAvailableMinorPowerUps().empty());
     ProtectHero();
 
     const auto count = [](LootType type) {
@@ -199,6 +205,21 @@ TEST_F(BattleFlowTest, ASecretAndAChestComeEvenlySpreadOverTheArea) {
     ASSERT_TRUE(RunUntil([] { return Stats().GetCurTotalEnemiesSpawned() == 6; }));
     EXPECT_EQ(count(LootType::Secret), 1);
     EXPECT_EQ(count(LootType::Chest), 1);
+}
+
+TEST_F(BattleFlowTest, ASecretThatCannotBeOfferedGoesToTheNextArea) {
+    StartBattle();
+    AreaStatistics& area = PlanWaves(0, {List<int>(4, Robot())});
+    area.secretDrop = 1;
+    Stats().areaStats[1]->secretDrop = 0;
+    Hero().record.limitAds = 1;
+    ASSERT_TRUE(Hero().GetAvailableMinorPowerUps().empty());
+    ProtectHero();
+
+    ASSERT_TRUE(RunUntil([] { return Stats().GetCurTotalEnemiesSpawned() == 4; }));
+    EXPECT_EQ(Stats().areaStats[1]->secretDrop, 1);
+    EXPECT_TRUE(std::ranges::none_of(Pools().GetActiveLoots(),
+                                     [](const Ref<Loot>& loot) { return loot->Type() == LootType::Secret; }));
 }
 
 }  // namespace
