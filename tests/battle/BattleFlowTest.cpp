@@ -34,8 +34,7 @@ TEST_F(BattleFlowTest, ADeathWithALifeLeftRespawnsTheHeroThreeAndAHalfSecondsLat
     ASSERT_GE(Hero().GetLives(), 2);
     const auto changes = Heard<BattleStateChangedEvent>();
     Fight().KillPlayer();
-    RunFrames();
-    EXPECT_EQ(Fight().CurState(), BattleState::Idle);
+    ASSERT_TRUE(RunUntilState(BattleState::Idle));
 
     RunSeconds(3.4f);
     EXPECT_EQ(Fight().CurState(), BattleState::Idle);
@@ -49,8 +48,7 @@ TEST_F(BattleFlowTest, ADeathWithNoLifeLeftLosesTheBattleAndSavesItWhenTheReviva
     StartQuietBattle();
     Hero().record.deathCount = Hero().GetMaxLives() - 1;
     Fight().KillPlayer();
-    RunFrames();
-    EXPECT_EQ(Fight().CurState(), BattleState::Defeat);
+    ASSERT_TRUE(RunUntilState(BattleState::Defeat));
 
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Screens().declineRevival); }, 4));
     const auto tasks = Heard<TaskReportedEvent>();
@@ -63,6 +61,7 @@ TEST_F(BattleFlowTest, TwoStartsOfTheHeroLeaveOneHandlerOfItsDeath) {
     Fight().InitPlayer(HeroPosition(), false);
     const auto changes = Heard<BattleStateChangedEvent>();
     Fight().KillPlayer();
+    ASSERT_TRUE(RunUntilState(BattleState::Idle));
     RunFrames();
     EXPECT_EQ(changes->Count(), 1);
 }
