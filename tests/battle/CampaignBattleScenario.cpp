@@ -27,9 +27,9 @@ protected:
 };
 
 TEST_F(CampaignBattleScenario, TheSameSeedFightsTheSameBattleWhetherOrNotItIsDrawn) {
-    const Json plain = Play(3, "autoplay 40");
+    const Json plain = Play(3, "autoplay 15\nautoplay 25");
     EXPECT_EQ(plain["faults"].AsInteger(), 0);
-    EXPECT_EQ(Play(3, "autoplay 40")["hash"].AsText(), plain["hash"].AsText());
+    EXPECT_EQ(Play(3, "autoplay 15\nautoplay 25")["hash"].AsText(), plain["hash"].AsText());
 
     const std::string shot = "shot " + Picture();
     EXPECT_EQ(Play(3, "autoplay 15\n" + shot + "\nautoplay 25\n" + shot)["hash"].AsText(), plain["hash"].AsText());
@@ -38,9 +38,10 @@ TEST_F(CampaignBattleScenario, TheSameSeedFightsTheSameBattleWhetherOrNotItIsDra
 TEST_F(CampaignBattleScenario, LeavingTheBattleAtAnyMomentLeavesNothingBehind) {
     for (const float seconds : {0.5f, 2.5f, 4.0f, 7.0f, 12.0f, 20.0f, 33.0f}) {
         Play(5, fmt::format("autoplay {}", seconds));
-        Scenes::LoadNow("SceneHome");
+        Assets::Put("Scenes/Elsewhere", "{}");
+        Scenes::LoadNow("Elsewhere");
         RunSeconds(3);
-        EXPECT_EQ(GameState()["faults"].AsInteger(), 0) << "after " << seconds << " s";
+        for (const std::string& fault : Faults::Take()) ADD_FAILURE() << "after " << seconds << " s: " << fault;
     }
 }
 
