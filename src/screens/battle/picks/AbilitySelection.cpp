@@ -37,27 +37,24 @@ void AbilitySelection::Describe(Fields<AbilitySelection>& fields) {
     fields.Add("m_ImgEvoFirstForm", &AbilitySelection::m_ImgEvoFirstForm);
     fields.Add("m_ImgEvoFinalForm", &AbilitySelection::m_ImgEvoFinalForm);
     fields.Add("m_TxtRarity", &AbilitySelection::m_TxtRarity);
+    fields.Add("m_ImgFrame", &AbilitySelection::m_ImgFrame);
 }
 
 void StarterAbilitySelection::Describe(Fields<StarterAbilitySelection>& fields) {
     fields.Base<AbilitySelection>();
 }
 
-void AbilitySelection::OnValidate() {
-    if (m_ContentAnimator) m_ContentEvents = m_ContentAnimator->GetComponent<AnimationEventsListener>();
-}
-
 void AbilitySelection::Init(const Shared<PassiveAbilityDefinition>& powerUp, int fromLevel, int toLevel) {
     if (txtName) txtName->SetText(powerUp->GetName());
     if (txtDescription) txtDescription->SetText(powerUp->GetDescription(fromLevel, toLevel));
     if (skillView) skillView->Init(powerUp, toLevel);
+    const int rarity = powerUp->rarity;
+    const UIRaritySet* set = AssetsCollection::Instance().GetRaritySet(rarity);
     if (m_TxtRarity) {
-        const int rarity = powerUp->rarity;
         m_TxtRarity->SetText(rarity == IDs::RARITY_HEROIC ? kEvolvedLabel : DataCollection::GetRarityName(rarity));
-        if (const UIRaritySet* set = AssetsCollection::Instance().GetRaritySet(rarity)) {
-            m_TxtRarity->SetColor(set->textColor);
-        }
+        if (set) m_TxtRarity->SetColor(set->textColor);
     }
+    if (m_ImgFrame && set) m_ImgFrame->SetColor(set->outlineColor);
     EnableButton(true);
     CheckEvo(powerUp);
 }
@@ -78,6 +75,10 @@ void AbilitySelection::CheckEvo(const Shared<PassiveAbilityDefinition>& definiti
         }
         return;
     }
+}
+
+AnimationEventsListener& AbilitySelection::ContentEvents() const {
+    return *m_ContentAnimator->GetComponent<AnimationEventsListener>();
 }
 
 void AbilitySelection::AddButtonCallback(Action<> action) {
@@ -105,14 +106,14 @@ void AbilitySelection::Show(Action<> onEnd) {
     Owner().SetActive(true);
     m_ContentAnimator->SetTrigger("Show");
     m_OnShown = std::move(onEnd);
-    m_ContentEvents->callback.Set(Bind(this, &AbilitySelection::OnShowEvent));
+    ContentEvents().callback.Set(Bind(this, &AbilitySelection::OnShowEvent));
 }
 
 void AbilitySelection::Hide() {
     EnableButton(false);
     m_ContentAnimator->SetTrigger("Hide");
     m_OnShown = {};
-    m_ContentEvents->callback.Set(Bind(this, &AbilitySelection::OnHideEvent));
+    ContentEvents().callback.Set(Bind(this, &AbilitySelection::OnHideEvent));
 }
 
 void AbilitySelection::OnShowEvent(const std::string& name) {
@@ -124,7 +125,7 @@ void AbilitySelection::OnShowEvent(const std::string& name) {
 void AbilitySelection::OnHideEvent(const std::string& name) {
     if (name != "end") return;
     EnableButton(true);
-    m_ContentEvents->callback.Set(Bind(this, [](const std::string&) {}));
+    ContentEvents().callback.Set(Bind(this, [](const std::string&) {}));
     Owner().SetActive(false);
 }
 

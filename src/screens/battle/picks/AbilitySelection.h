@@ -51,21 +51,23 @@ public:
     Ref<Label> txtDescription;
     Ref<BattleUpgradeView> skillView;
 
-protected:
-    void OnValidate() override;
-
 private:
+    /// Beside the content's animator.
+    AnimationEventsListener& ContentEvents() const;
+
     void OnShowEvent(const std::string& name);
     void OnHideEvent(const std::string& name);
 
     Ref<Animator> m_ContentAnimator;
-    Ref<AnimationEventsListener> m_ContentEvents;
     Ref<Image> m_ImgHighlight;
     Ref<Button> m_BtnSelect;
     Ref<CanvasGroup> m_CanvasGroup;
     Ref<Image> m_ImgEvoFirstForm;
     Ref<Image> m_ImgEvoFinalForm;
     Ref<Label> m_TxtRarity;
+
+    /// Optional: drawn in the colour of the power-up's rarity.
+    Ref<Image> m_ImgFrame;
 
     Action<> m_OnShown;
 };

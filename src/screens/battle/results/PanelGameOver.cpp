@@ -154,13 +154,18 @@ void PanelGameOver::ShowProgress(float value) {
     if (mStarsBar->txtProgessValue) mStarsBar->txtProgessValue->SetText(Format("{0}%", Math::RoundToInt(value * 100)));
 }
 
+int PanelGameOver::GiftMark(float progress) {
+    if (progress >= kSecondGift) return 2;
+    return progress >= kFirstGift ? 1 : 0;
+}
+
 void PanelGameOver::PlaceGiftMarks(float progress) {
     // A negative progress stands for a special mode, which has no gifts.
     const float width = mStarsBar->Owner().GetComponent<RectTransform>()->Width();
     m_ImgGiftBox1->Rect().SetAnchoredPosition({kFirstGift * width, 0});
     m_ImgGiftBox2->Rect().SetAnchoredPosition({kSecondGift * width, 0});
-    m_ImgGiftBox1->Owner().SetActive(progress >= kFirstGift && progress < kSecondGift);
-    m_ImgGiftBox2->Owner().SetActive(progress >= kSecondGift);
+    m_ImgGiftBox1->Owner().SetActive(GiftMark(progress) == 1);
+    m_ImgGiftBox2->Owner().SetActive(GiftMark(progress) == 2);
 }
 
 Ref<RewardView> PanelGameOver::ObtainRewardView() {

@@ -37,6 +37,9 @@ public:
     /// The share of the run's enemies that were killed, from 0 to 1.
     static float KillProgress(int killed, int total);
 
+    /// The gift mark that a campaign's kill progress shows: 0 for none, 1 for the first gift, 2 for the second.
+    static int GiftMark(float progress);
+
 protected:
     void OnValidate() override;
     void OnStart() override;
