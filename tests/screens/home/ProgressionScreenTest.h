@@ -26,6 +26,7 @@ protected:
     template <class T>
     Ref<T> ShowPage(const std::string& path) {
         const Ref<T> page = Show<T>(path);
+        m_Root->Owner().SetAsLastSibling();
         page->Init();
         RunSeconds(0.5);
         return page;

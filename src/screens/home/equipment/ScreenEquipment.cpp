@@ -42,15 +42,13 @@ void ScreenEquipment::Describe(Fields<ScreenEquipment>& fields) {
 }
 
 void ScreenEquipment::OnCreate() {
-    // The unlock events come while the page's component is off between commits, so the object's life bounds them.
-    EventDispatcher::AddListener<EquipmentUnlockedEvent>(this, &ScreenEquipment::OnEquipmentUnlocked);
-    EventDispatcher::AddListener<ActiveSkillUnlockedEvent>(this, &ScreenEquipment::OnActiveSkillUnlocked);
-}
-
-void ScreenEquipment::OnStart() {
+    // The page's component is off but for the frames in which it commits, and so never starts before its first
+    // commit: its object's life bounds what it hears.
     m_TabWeapons->onValueChanged.Add(this, &ScreenEquipment::TabWeapons_Changed);
     m_TabPowers->onValueChanged.Add(this, &ScreenEquipment::TabPowers_Changed);
     EventDispatcher::AddListener<PlayerLevelChangedEvent>(this, &ScreenEquipment::OnPlayerLevelChanged);
+    EventDispatcher::AddListener<EquipmentUnlockedEvent>(this, &ScreenEquipment::OnEquipmentUnlocked);
+    EventDispatcher::AddListener<ActiveSkillUnlockedEvent>(this, &ScreenEquipment::OnActiveSkillUnlocked);
 }
 
 void ScreenEquipment::OnDestroy() {

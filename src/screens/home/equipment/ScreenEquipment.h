@@ -41,7 +41,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
     void OnDestroy() override;
 
     void ApplyLock();

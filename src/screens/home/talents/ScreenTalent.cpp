@@ -53,7 +53,11 @@ void ScreenTalent::Describe(Fields<ScreenTalent>& fields) {
 }
 
 void ScreenTalent::OnCreate() {
-    // The component is switched off between commits, so the object's life bounds what the page hears.
+    // The page's component is off but while it commits or shows the widget, and so never starts before its first
+    // commit: its object's life bounds what it hears.
+    m_WidgetInfoRectTransform = m_WidgetInfo->GetComponent<RectTransform>();
+    m_BtnInfo->onClick.Add(this, &ScreenTalent::BtnInfo_Pressed);
+    m_BtnReset->onClick.Add(this, &ScreenTalent::BtnReset_Pressed);
     EventDispatcher::AddListener<TalentAppointedEvent>(this, &ScreenTalent::OnTalentAppointed);
     EventDispatcher::AddListener<PlayerLevelChangedEvent>(this, &ScreenTalent::OnPlayerLevelChanged);
 }
@@ -61,12 +65,6 @@ void ScreenTalent::OnCreate() {
 void ScreenTalent::OnDestroy() {
     EventDispatcher::RemoveListener<TalentAppointedEvent>(this, &ScreenTalent::OnTalentAppointed);
     EventDispatcher::RemoveListener<PlayerLevelChangedEvent>(this, &ScreenTalent::OnPlayerLevelChanged);
-}
-
-void ScreenTalent::OnStart() {
-    m_WidgetInfoRectTransform = m_WidgetInfo->GetComponent<RectTransform>();
-    m_BtnInfo->onClick.Add(this, &ScreenTalent::BtnInfo_Pressed);
-    m_BtnReset->onClick.Add(this, &ScreenTalent::BtnReset_Pressed);
 }
 
 void ScreenTalent::Init() {

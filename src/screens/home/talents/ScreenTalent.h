@@ -36,7 +36,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
     void OnDestroy() override;
     void OnUpdate() override;
 
