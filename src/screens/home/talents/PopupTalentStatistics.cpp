@@ -16,6 +16,7 @@ void PopupTalentStatistics::Describe(Fields<PopupTalentStatistics>& fields) {
     fields.Base<TesselonPanel>();
     fields.Add("m_ModLines", &PopupTalentStatistics::m_ModLines);
     fields.Add("m_Grid", &PopupTalentStatistics::m_Grid);
+    fields.Add("m_EmptyNote", &PopupTalentStatistics::m_EmptyNote);
 }
 
 void PopupTalentStatistics::OnEnable() {
@@ -26,7 +27,9 @@ void PopupTalentStatistics::OnEnable() {
 void PopupTalentStatistics::Refresh() {
     ComponentExtension::Free(m_ModLines);
     const DataCollection& data = DataCollection::Instance();
-    for (const auto& [id, values] : GameData::Instance()->SkillsGroup().GetAllTalentModsAppointed()) {
+    const ModMap sums = GameData::Instance()->SkillsGroup().GetAllTalentModsAppointed();
+    if (m_EmptyNote) m_EmptyNote->SetActive(sums.empty());
+    for (const auto& [id, values] : sums) {
         const Shared<ModDefinition> definition = data.GetMod(id);
         if (!definition) continue;
         std::string text = definition->GetDescription(values);

@@ -25,6 +25,8 @@ private:
     /// Item 0 is the template.
     List<Ref<ImageWithTextTMP>> m_ModLines;
     Ref<RectTransform> m_Grid;
+    /// Shown instead of the lines while no point is spent.
+    Ref<SceneObject> m_EmptyNote;
 };
 
 }  // namespace BW::UI
