@@ -1,5 +1,7 @@
 #include "data/economy/LogicAPI.h"
 #include "data/equipment/EquipmentsGroupV2.h"
+#include "data/skills/SkillsGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/ProgressionScreenTest.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
@@ -145,6 +147,23 @@ TEST_F(EquipmentScreenTest, APerkIsDrawnAgainForGoldOnce) {
     EXPECT_EQ(Currencies().TotalGold(), 0);
 }
 
+TEST_F(EquipmentScreenTest, ThePerkBoxGrowsWithItsStatLines) {
+    const List<std::pair<int, float>> heights = {{1, 730}, {2, 840}, {3, 950}, {4, 1060}, {5, 1060}};
+    ReachLevel(5);
+    for (const auto& [lines, height] : heights) {
+        SCOPED_TRACE(lines);
+        const auto perk = MakeShared<WeaponPerkDefinition>(*DataCollection::Instance().GetPerk(1));
+        AttributeParse attack;
+        attack.id = IDs::MOD_ATK_INC;
+        attack.value = 5;
+        perk->Attributes.assign(lines, attack);
+        UI::ProgressionCalls::Get().showPopupPerk(Weapon(), perk);
+        RunSeconds(0.3f);
+        EXPECT_EQ(m_PopupPerk->Owner().Find("Window")->GetComponent<RectTransform>()->Height(), height)
+            << "five lines keep the height of four";
+    }
+}
+
 TEST_F(EquipmentScreenTest, FusionTurnsFivePartsIntoOneWhileTheyLast) {
     ReachLevel(5);
     Currencies().Set(IDs::CURRENCY_COMMON_PART, 9);
@@ -166,6 +185,14 @@ TEST_F(EquipmentScreenTest, FusionTurnsFivePartsIntoOneWhileTheyLast) {
     EXPECT_EQ(LastToast(), LocalizationCommon::Get(LocalizationCommon::NOT_ENOUGH_RES));
     EXPECT_EQ(Currencies().Value(IDs::CURRENCY_COMMON_PART), 4);
 
+    // Opening it again starts without a target.
+    m_PopupRefineCurrencies->Hide();
+    RunSeconds(0.5f);
+    UI::ProgressionCalls::Get().showPopupRefineCurrencies();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Pilot::IsVisible("Fusion/Input"));
+    EXPECT_FALSE(fuse->Enabled());
+
     SaveAndRestart();
     EXPECT_EQ(Currencies().Value(IDs::CURRENCY_COMMON_PART), 4);
     EXPECT_EQ(Currencies().Value(IDs::CURRENCY_RARE_PART), 1);
@@ -183,6 +210,20 @@ TEST_F(EquipmentScreenTest, TheLockedPageBuildsNoWeaponsUntilLevelTwo) {
     RunFrames(2);
     EXPECT_FALSE(Pilot::IsVisible("LockMessage"));
     CheckScreen(m_Pilot, "ScreenEquipment");
+}
+
+TEST_F(EquipmentScreenTest, TheDotsFollowUnlocksWhileThePageRestsBetweenCommits) {
+    ReachLevel(3);
+    const auto page = ShowPage<UI::ScreenEquipment>("UI/Home/Equipment/Page");
+    page->Stage();
+    RunFrames(2);
+    ASSERT_FALSE(page->IsEnabled());
+    ASSERT_TRUE(Game().SkillsGroup().HasActiveSkillNotice());
+    EXPECT_TRUE(Pilot::IsVisible("Tabs/Powers/Buzz"));
+    for (const Ref<ActiveSkillData>& skill : Game().SkillsGroup().GetActiveSkills()) {
+        if (skill->CanUnlock()) skill->Unlock();
+    }
+    EXPECT_FALSE(Pilot::IsVisible("Tabs/Powers/Buzz"));
 }
 
 TEST_F(EquipmentScreenTest, AWeaponForGemsIsBoughtOnceAndWornAtOnce) {

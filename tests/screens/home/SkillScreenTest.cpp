@@ -59,6 +59,17 @@ TEST_F(SkillScreenTest, TheFirstSkillIsUnlockedForFreeThenLevelledForGemsOnce) {
     EXPECT_EQ(Currencies().TotalGem(), 3);
 }
 
+TEST_F(SkillScreenTest, TheFirstSkillSuitsTheTutorialThatUpgradesIt) {
+    const Shared<ActiveSkillDefinition> first = DataCollection::Instance().GetActiveSkill(1);
+    EXPECT_GE(first->maxLevel, 2);
+    EXPECT_LE(first->levelUnlock, 2);
+    EXPECT_LE(first->mapUnlock, 2);
+    const Shared<EquipmentDefinition> weapon = DataCollection::Instance().GetEquipment(1);
+    EXPECT_TRUE(weapon->visible);
+    EXPECT_GE(weapon->GetAttValue(IDs::MOD_ATTACK_RANGE), 7) << "the hero of the first battle must reach";
+    EXPECT_TRUE(weapon->skillController.empty());
+}
+
 TEST_F(SkillScreenTest, OneSkillIsWornAtATime) {
     const auto page = OpenPowers();
     const List<Ref<ActiveSkillData>> skills = Skills().GetActiveSkills();

@@ -1,4 +1,5 @@
 #include "data/skills/SkillsGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/ProgressionScreenTest.h"
 #include "screens/home/talents/ScreenTalent.h"
@@ -41,6 +42,8 @@ TEST_F(TalentScreenTest, APointCostsItsPriceOnceAndOpensTheNextRow) {
     m_Pilot.Tap("Row/Selections/Cell");
     RunSeconds(0.1f);
     ASSERT_TRUE(m_Page->GetWidgetInfoTalent()->Owner().IsActive());
+    const Box2 widget = m_Page->GetWidgetInfoTalent()->GetComponent<RectTransform>()->ScreenBox();
+    EXPECT_GE(widget.min.x, 0) << "kept inside the screen, though the cell is near its edge";
     CheckScreen(m_Pilot, "ScreenTalentWidget");
     m_Pilot.Tap("WidgetInfo/BtnAddPoint");
     RunSeconds(1);
@@ -64,6 +67,12 @@ TEST_F(TalentScreenTest, APointCostsItsPriceOnceAndOpensTheNextRow) {
     SaveAndRestart();
     EXPECT_EQ(Row(0)->GetTalentLevel(), 2);
     EXPECT_EQ(Currencies().TotalGold(), 1399);
+}
+
+TEST_F(TalentScreenTest, TheRowsTheColumnOpensOneByOneFollowEachOther) {
+    // A row opens when the row numbered one less signals, so the numbers must run on without a gap.
+    const List<Ref<TalentSelectionData>> rows = Skills().GetTalentSlectsData();
+    for (int i = 0; i < rows.Count(); ++i) EXPECT_EQ(rows[i]->Definition()->level, i + 1);
 }
 
 TEST_F(TalentScreenTest, ARefusedPointShowsWhyAndSpendsNothing) {

@@ -86,7 +86,6 @@ void TalentSelectionView::Init(Ref<TalentSelectionData> pData, bool pFinal) {
         cell->Owner().SetActive(true);
     }
     m_CanvasGroup->SetInteractable(open);
-    m_CanvasGroup->SetBlocksTouches(open);
     m_TxtLevel->SetText(ToText(m_Data->Definition()->level));
     m_Selections->SetActive(true);
 
