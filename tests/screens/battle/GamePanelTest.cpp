@@ -163,6 +163,24 @@ TEST_F(GamePanelTest, TheDisplayFollowsTheHero) {
     EventDispatcher::Raise(BossHPChangedEvent(0, 120));
     EXPECT_FALSE(find("BossBar")->IsActive());
 
+    // The style meter: a rank shows its icon and points; a streak that ends on a new best shows it for a while.
+    auto& style = Fight().stylist;
+    style.curStylist = MakeShared<Stylist>();
+    style.curStylist->type = Stylist::Type::C;
+    style.point = 1250;
+    EventDispatcher::Raise(StylistChangedEvent(false));
+    EXPECT_TRUE(find("Rank")->IsActive());
+    EXPECT_EQ(find("Points")->GetComponent<Label>()->Text(), "12 pt");
+    style.curStylist = MakeShared<Stylist>();
+    style.newBest = true;
+    style.highestType = Stylist::Type::B;
+    style.highestPoint = 4000;
+    EventDispatcher::Raise(StylistChangedEvent(true));
+    EXPECT_FALSE(find("Rank")->IsActive());
+    EXPECT_TRUE(find("NewBest")->IsActive());
+    EXPECT_EQ(ComponentExtension::FindChildObject(find("NewBest"), "Text")->GetComponent<Label>()->Text(),
+              "NEW BEST\n40 pt");
+
     // While the hero dies the display holds, and its pause button does nothing.
     Hero().SetState(PlayerState::DYING);
     m_Pilot.Tap("BtnPause");
