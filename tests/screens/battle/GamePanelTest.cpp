@@ -181,6 +181,15 @@ TEST_F(GamePanelTest, TheDisplayFollowsTheHero) {
     EXPECT_EQ(ComponentExtension::FindChildObject(find("NewBest"), "Text")->GetComponent<Label>()->Text(),
               "NEW BEST\n40 pt");
 
+    // Each banner plays to its end, and a newer one takes the place of an older one.
+    const Ref<SceneObject> banner = find("Banner");
+    EventDispatcher::Raise(BossSpawnedEvent());
+    EXPECT_EQ(banner->GetComponentInChildren<Label>()->Text(), "BOSS IS COMING!!!");
+    Root().GamePlayPanel()->ShowBonusMessage("Critical chance +10%");
+    EXPECT_EQ(banner->GetComponentInChildren<Label>()->Text(), "Critical chance +10%");
+    RunSeconds(3);
+    EXPECT_FALSE(banner->IsActive());
+
     // While the hero dies the display holds, and its pause button does nothing.
     Hero().SetState(PlayerState::DYING);
     m_Pilot.Tap("BtnPause");
