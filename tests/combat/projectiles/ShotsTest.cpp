@@ -5,7 +5,7 @@
 #include "combat/projectiles/held/FlameProjectileV2.h"
 #include "combat/projectiles/held/ProjectileBeam.h"
 #include "combat/projectiles/hybrid/ProjectileHybrid.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Scenes.h"
 #include "support/BattleTest.h"
 
@@ -233,6 +233,21 @@ TEST_F(ShotsTest, ABeamStopsAtWallsAndHitsAgainAndAgain) {
     RunSeconds(0.5f);
     EXPECT_TRUE(hits->empty());
     EXPECT_FALSE(beam->Owner().IsActive());
+
+    // A robot's beam passes its fellows, and stops at the hero.
+    ProtectHero();
+    const Ref<EnemyController> gunner = SpawnDummy({0, 0, 13});
+    const auto held = Clone(Prefab("Combat/Projectiles/Enemy#Beam").As<ProjectileBeam>());
+    held->Owner().SetPosition(HeroPosition() + Vec3(0, 1, 12));
+    held->SetLayer(gunner->AtksController()->AttackLayer(), gunner->AtksController()->AttackTag());
+    held->Init(Numbers(10), gunner);
+    held->SetLength(20);
+    held->Owner().SetRotation(Math::LookRotation(-kAhead));
+    held->Fire(nullptr);
+    RunFrames(2);
+    EXPECT_NEAR(Flat(held->EndPoint(), HeroPosition()), Hero().GetCollider().As<CapsuleCollider>()->Radius() - 0.2f,
+                0.01f);
+    EXPECT_TRUE(hits->empty());
 }
 
 // Full damage at the thrower, none at its reach of 6, and never less than none beyond.
