@@ -182,7 +182,39 @@ TEST_F(ShotsTest, TheMoveTypesSteerAsTheyShould) {
     EXPECT_NEAR(Flat(again->Owner().Position(), dummy->Owner().Position()), 3, 0.01f);
 }
 
+// The ring is laid out in the world, whatever the heading, and its parts share one halved record.
+TEST_F(ShotsTest, ASplittingShotBreaksIntoARingOfWeakerParts) {
+    SpawnDummy({0, 0, 6});
+    const auto shot = Arm<ProjectileHybrid>("Combat/Projectiles/Hero#Pistol", Numbers(), {0, 1, 2}, kAhead);
+    shot->HitDivided().Enable(true);
+    shot->Fire(nullptr);
+    EXPECT_TRUE(shot->GetCurrentBody()->Name() == "Sharded" && shot->GetCurrentBody()->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return !shot->IsFiring(); }, 1));
+
+    List<float> yaws;
+    for (const Ref<ProjectileBase>& part : Pools().GetProjectiles()) {
+        if (part == shot) continue;
+        yaws.push_back(std::round(part->Owner().Yaw()));
+        EXPECT_FLOAT_EQ(part->Settings()->atk, 50);
+        EXPECT_FLOAT_EQ(part->Settings()->speed, 10);
+        EXPECT_FLOAT_EQ(part->Settings()->maxRange, 15);
+    }
+    std::ranges::sort(yaws);
+    EXPECT_THAT(yaws, testing::ElementsAre(0, 120, 240));
+}
+
 TEST_F(ShotsTest, ALaserHitsForHalfAndAHeroLaserBouncesOnce) {
+    // A wall stops a new laser from its very first frame.
+    const Ref<EnemyController> hidden = SpawnDummy({-8, 0, 0});
+    const auto hiddenHits = Hits(*hidden);
+    Spawn(R"({"layer": "Obstacle", "tag": "Obstacle", "BoxCollider": {"size": [1, 3, 3]}})")
+        ->SetPosition(HeroPosition() + Vec3(-4, 1, 0));
+    const Shared<ProjectileSettings> short_ = Numbers(100);
+    short_->maxRange = 8;
+    Arm("Combat/Projectiles/Enemy#Laser", short_, {0, 1, 0}, Vec3(-1, 0, 0))->Fire(nullptr);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(hiddenHits->empty());
+
     const Ref<EnemyController> first = SpawnDummy({0, 0, 6});
     const Ref<EnemyController> second = SpawnDummy({4, 0, 6});
     const auto firstHits = Hits(*first);
