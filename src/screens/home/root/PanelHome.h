@@ -14,6 +14,7 @@ class Label;
 namespace Orvik::Components {
 class CustomToggleTab;
 class HorizontalSnapScrollView;
+class MainMenuScrollItem;
 class ProgressBar;
 }  // namespace Orvik::Components
 
@@ -21,9 +22,6 @@ namespace BW::UI {
 
 class BtnCustomCharacter;
 class CurrencyView;
-class PanelCustomizeCharacter;
-class PanelLeaderboard;
-class PanelSettings;
 class PopupLevelUp;
 class PopupLoading;
 class PopupRepoints;
@@ -58,6 +56,11 @@ public:
     void ShowScreenTasks() { MoveToPage(Tab::Tasks, false); }
 
     Ref<ScreenCampaign> GetScreenCampaign() const { return m_ScreenCampaign; }
+    Ref<MainMenuScrollItem> ScreenEquipment() const { return m_ScreenEquipment; }
+    Ref<MainMenuScrollItem> ScreenTalent() const { return m_ScreenTalent; }
+    Tab CurrentTab() const { return m_CurTap; }
+    bool Ready() const { return m_Ready; }
+    int QueuedCount() const { return m_PanelQueued.Count(); }
     Ref<CustomToggleTab> TabEquipment() const { return m_TabEquipment; }
     Ref<CustomToggleTab> TabCampaign() const { return m_TabCampaign; }
     Ref<CustomToggleTab> TabTalent() const { return m_TabTalent; }
@@ -100,7 +103,11 @@ public:
     void ShowPopupLoadingSimple();
     void ShowPopupLevelUp(int level, RewardList rewards);
     void ShowPopupRate();
+    void ShowPanelCheckin();
     void ShowSettingsPanel();
+    void ShowAreaRewards(bool hardMode);
+    void ShowPopupExchangeEnergy();
+    void ShowPanelFreeRewards();
     void ShowPanelCustomCharacter(bool free);
     void ShowDebugPanel();
 
@@ -150,6 +157,7 @@ private:
     Routine IEShowBanner();
     Routine IEStaminaCountdown();
     Routine IELaunchReview();
+    Routine IEPushWhenTutorialEnds();
 
     /// Left to right.
     List<Ref<CustomToggleTab>> Tabs() const;
@@ -162,6 +170,10 @@ private:
     void Enqueue(PanelController& panel, bool campaignScreen);
     void OpenLeaderboard(BattleMode mode, int mapId, bool hard);
     void OnBackKey();
+    void ShowQuitQuestion();
+
+    /// Pushes a popup of a later screen, when the scene has one.
+    void PushOptional(Ref<PanelController>& popup);
 
     /// Fits the back button, the header, the footer and the world map to the panel in front.
     void OnFrontPanelChanged();
@@ -173,8 +185,8 @@ private:
     void OnScrollIndex_Changed(int index);
     void OnScrollStart();
     void ScreenCampaignStateChanged(bool show);
-    void OnTutorialCompleted(TutorialId) { PushQueuedPanels(true); }
-    void OnNewDay();
+    void OnTutorialFinished(const FinishedTutorialEvent&) { StartRoutine(IEPushWhenTutorialEnds()); }
+    void OnNewDay(const NewDayCheckinEvent&);
     void OnCharacterModelChanged(const CharacterModelChanged&) { RefreshAvatar(); }
     void OnPlayerLevelChanged(const PlayerLevelChangedEvent&);
     void OnPlayerExpChanged(const PlayerExpChangedEvent&) { RefreshLevelInfo(); }
@@ -200,6 +212,10 @@ private:
 
     Ref<HorizontalSnapScrollView> m_HorizontalSnapScrollView;
     Ref<ScreenCampaign> m_ScreenCampaign;
+    Ref<MainMenuScrollItem> m_ScreenEquipment;
+    Ref<MainMenuScrollItem> m_ShopScreen;
+    Ref<MainMenuScrollItem> m_ScreenTalent;
+    Ref<MainMenuScrollItem> m_ScreenTasks;
 
     Ref<SceneObject> m_Footer;
     Ref<CustomToggleTab> m_TabShop;
@@ -221,10 +237,16 @@ private:
     Ref<PanelController> m_PopupLoadingSimple;
     Ref<PopupLevelUp> m_PopupLevelUp;
     Ref<PanelController> m_PopupRate;
-    Ref<PanelSettings> m_PanelSettings;
-    Ref<PanelCustomizeCharacter> m_PanelCustomCharacter;
-    Ref<PanelLeaderboard> m_PanelLeaderboard;
+    Ref<PanelController> m_PanelSettings;
+    Ref<PanelController> m_PanelCustomCharacter;
+    Ref<PanelController> m_PanelLeaderboard;
     Ref<PanelController> m_PanelDebug;
+
+    // Those of later screens may be absent.
+    Ref<PanelController> m_PanelCheckin;
+    Ref<PanelController> m_PanelAreaRewards;
+    Ref<PanelController> m_PopupExchangeEnergy;
+    Ref<PanelController> m_PanelFreeRewards;
 
     Tab m_CurTap = Tab::None;
     bool m_Initialized = false;
