@@ -116,6 +116,7 @@ void PanelHome::Describe(Fields<PanelHome>& fields) {
     fields.Add("m_PanelCustomCharacter", &PanelHome::m_PanelCustomCharacter);
     fields.Add("m_PanelLeaderboard", &PanelHome::m_PanelLeaderboard);
     fields.Add("m_PanelDebug", &PanelHome::m_PanelDebug);
+    fields.Add("m_Dim", &PanelHome::m_Dim);
     fields.Add("m_PanelCheckin", &PanelHome::m_PanelCheckin);
     fields.Add("m_PanelAreaRewards", &PanelHome::m_PanelAreaRewards);
     fields.Add("m_PopupExchangeEnergy", &PanelHome::m_PopupExchangeEnergy);

@@ -178,6 +178,7 @@ private:
     /// Fits the back button, the header, the footer and the world map to the panel in front.
     void OnFrontPanelChanged();
     void PlaceBackButton();
+    void PlaceDim();
 
     MessagesHUD& MessagesInFront();
     Ref<Image> Fade(Color from, Color to, float duration, bool autoDeactivate, Action<> onComplete);
@@ -241,6 +242,9 @@ private:
     Ref<PanelController> m_PanelCustomCharacter;
     Ref<PanelController> m_PanelLeaderboard;
     Ref<PanelController> m_PanelDebug;
+
+    /// Darkens what lies behind the front popup.
+    Ref<SceneObject> m_Dim;
 
     // Those of later screens may be absent.
     Ref<PanelController> m_PanelCheckin;

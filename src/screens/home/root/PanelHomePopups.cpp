@@ -176,12 +176,21 @@ void PanelHome::OnAnyChildShow(PanelController& panel) {
 
 void PanelHome::OnFrontPanelChanged() {
     PlaceBackButton();
+    PlaceDim();
 
     const bool areaRewards = IsUp(*m_Container, m_PanelAreaRewards);
     const bool loading = IsUp(*m_Container, Ref<PanelController>(m_LoadingPopup));
     m_Footer->SetActive(!areaRewards && !loading);
     m_Header->SetActive(!loading);
     ShowWorldMap();
+}
+
+void PanelHome::PlaceDim() {
+    if (!m_Dim) return;
+    const Ref<PanelController> front = m_Container->TopPanel();
+    const bool shown = front && front->Displayed();
+    m_Dim->SetActive(shown);
+    if (shown) m_Dim->SetSiblingIndex(std::max(0, front->Owner().SiblingIndex() - (m_Dim->SiblingIndex() < front->Owner().SiblingIndex() ? 1 : 0)));
 }
 
 void PanelHome::PlaceBackButton() {
