@@ -334,7 +334,10 @@ void ScreenCampaign::RefreshStars() {
         m_ImgStars[i]->Owner().SetActive(shown);
         m_ImgStars[i]->SetSprite(i < stars ? m_SptFullStar : m_SptNotFullStar);
     }
-    m_ImgStylistRank->SetSprite(StylistIcon(static_cast<int>(m_CurMapData->StylistRank(hard).rank)));
+    const Stylist::Type rank = m_CurMapData->StylistRank(hard).rank;
+    m_ImgStylistRank->SetSprite(StylistIcon(static_cast<int>(rank)));
+    // No rank yet has no picture of its own; the slot stays empty rather than show the list's stand-in.
+    m_ImgStylistRank->Owner().SetActive(rank != Stylist::Type::None);
 }
 
 Asset<Sprite> ScreenCampaign::StylistIcon(int rank) const {
@@ -411,6 +414,7 @@ void ScreenCampaign::InitSpecialMode(BattleMode mode) {
         }
     }
     plate.imgStylistRank->SetSprite(StylistIcon(static_cast<int>(record.stylist)));
+    plate.imgStylistRank->Owner().SetActive(record.stylist != Stylist::Type::None);
 }
 
 void ScreenCampaign::BtnEndlessMode_Pressed() {

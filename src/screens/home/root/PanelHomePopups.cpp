@@ -190,7 +190,9 @@ void PanelHome::PlaceDim() {
     const Ref<PanelController> front = m_Container->TopPanel();
     const bool shown = front && front->Displayed();
     m_Dim->SetActive(shown);
-    if (shown) m_Dim->SetSiblingIndex(std::max(0, front->Owner().SiblingIndex() - (m_Dim->SiblingIndex() < front->Owner().SiblingIndex() ? 1 : 0)));
+    if (shown)
+        m_Dim->SetSiblingIndex(std::max(
+            0, front->Owner().SiblingIndex() - (m_Dim->SiblingIndex() < front->Owner().SiblingIndex() ? 1 : 0)));
 }
 
 void PanelHome::PlaceBackButton() {

@@ -1,0 +1,84 @@
+#include "data/ids/Constants.h"
+#include "data/modes/BossRushModeGroup.h"
+#include "data/modes/EndlessModeGroup.h"
+#include "data/progress/TutorialsGroup.h"
+#include "engine/scene/Scenes.h"
+#include "localization/LocalizationCommon.h"
+#include "screens/home/HomeTest.h"
+#include "screens/home/campaign/ScreenCampaign.h"
+
+namespace BW {
+namespace {
+
+class ScreenCampaignScenario : public HomeTest {
+protected:
+    static UI::ScreenCampaign& Campaign() { return *Home().GetScreenCampaign(); }
+};
+
+TEST_F(ScreenCampaignScenario, PlayChargesStaminaFromLevelTwoAndRefusesWhatCannotBePaid) {
+    struct Case {
+        int level;
+        int stamina;
+        bool vip2;
+        int left;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {1, 0, false, 0, true},  // The first battles are free.
+        {2, 25, false, 20, true}, {2, 5, false, 0, true},
+        {2, 4, false, 4, false},  {5, 0, true, 0, true},  // The second VIP tier plays for nothing.
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", stamina " << c.stamina);
+        GoHome([&] {
+            ReachLevelQuietly(c.level);
+            Currencies().SetStamina(c.stamina);
+            Progress().SetVip2(c.vip2);
+        });
+        m_Pilot.Tap("ScreenCampaign/Play");
+        EXPECT_EQ(Currencies().TotalStamina(), c.left);
+        if (c.leaves) {
+            EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SceneBattle"; }, 5));
+        } else {
+            EXPECT_TRUE(Shows(LocalizationCommon::Get(LocalizationCommon::NOT_ENOUGH_ENG)));
+            RunSeconds(3);
+            EXPECT_EQ(Scenes::ActiveName(), "SceneHome");
+            EXPECT_TRUE(m_Pilot.TouchPoint("ScreenCampaign/Play")) << "the page still takes touches";
+        }
+    }
+}
+
+TEST_F(ScreenCampaignScenario, TheSpecialModesOpenOnlyOnceEarned) {
+    GoHome([] { ReachLevelQuietly(2); });
+    m_Pilot.Tap("Modes/Endless");
+    EXPECT_TRUE(Shows(LocalizationCommon::Get(LocalizationCommon::ENDLESS_MODE_REQ, 2)));
+    m_Pilot.Tap("Modes/BossRush");
+    EXPECT_TRUE(Shows(LocalizationCommon::Get(LocalizationCommon::BOSS_RUSH_MODE_REQ, 8, 20)));
+    EXPECT_EQ(UI::ScreenCampaign::CurrentMode(), BattleMode::Campaign);
+    EXPECT_TRUE(Pilot::IsVisible("Mission"));
+
+    GoHome([] {
+        ReachLevelQuietly(20);
+        Game().TutorialsGroup().Finish(TutorialId::Home_UpgradeSkill);
+    });
+    m_Pilot.Tap("Modes/Endless");
+    EXPECT_EQ(UI::ScreenCampaign::CurrentMode(), BattleMode::Endless);
+    EXPECT_TRUE(Pilot::IsVisible("EndlessInfo"));
+    EXPECT_FALSE(Pilot::IsVisible("Mission"));
+
+    EXPECT_FALSE(Pilot::IsVisible("Modes/BossRush")) << "a special mode leads back to the campaign only";
+
+    RunSeconds(2);  // The camera settles on the special plot; until then a mode change is ignored.
+    m_Pilot.Tap("Modes/Campaign");
+    EXPECT_EQ(UI::ScreenCampaign::CurrentMode(), BattleMode::Campaign);
+    EXPECT_TRUE(Pilot::IsVisible("Mission"));
+
+    RunSeconds(2);
+    m_Pilot.Tap("Modes/BossRush");
+    EXPECT_EQ(UI::ScreenCampaign::CurrentMode(), BattleMode::BossRush);
+    EXPECT_TRUE(Game().BossRushModeGroup().Unlocked());
+    EXPECT_TRUE(Pilot::IsVisible("BossRushInfo"));
+}
+
+}  // namespace
+}  // namespace BW
