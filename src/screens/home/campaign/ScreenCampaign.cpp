@@ -155,6 +155,8 @@ void ScreenCampaign::Describe(Fields<ScreenCampaign>& fields) {
     fields.Add("m_EndlessMapInfo", &ScreenCampaign::m_EndlessMapInfo);
     fields.Add("m_BossRushModeInfo", &ScreenCampaign::m_BossRushModeInfo);
     fields.Add("m_BtnLeaderboardEndless", &ScreenCampaign::m_BtnLeaderboardEndless);
+    fields.Add("m_LockedInfo", &ScreenCampaign::m_LockedInfo);
+    fields.Add("m_TxtLockedName", &ScreenCampaign::m_TxtLockedName);
     fields.Add("m_CommunityLink", &ScreenCampaign::m_CommunityLink);
 }
 
@@ -289,6 +291,8 @@ void ScreenCampaign::ShowMap(Ref<MapData> map) {
     SetShown(m_BtnNextMap, maps.GetNextMap(map->Id()) != nullptr);
     SetShown(m_BtnPrevMap, maps.GetPrevMap(map->Id()) != nullptr);
     SetShown(m_ImgMissionInfo, unlocked);
+    SetShown(m_LockedInfo, !unlocked);
+    if (m_TxtLockedName) m_TxtLockedName->SetText(map->Definition()->name);
     m_ImgMissionInfo->SetSprite(maps.hardMode ? m_SptHardMission : m_SptNormalMission);
     ShowStaminaBadge(unlocked);
 
@@ -381,6 +385,7 @@ void ScreenCampaign::InitSpecialMode(BattleMode mode) {
     if (const Ref<SceneObject> difficulty = m_TogHardMode->Owner().Parent()) difficulty->SetActive(false);
     m_TogNormalMode->SetIsOn(true);
     SetShown(m_ImgMissionInfo, false);
+    SetShown(m_LockedInfo, false);
     SetShown(m_EndlessMapInfo.imgMainInfo, mode == BattleMode::Endless);
     SetShown(m_BossRushModeInfo.imgMainInfo, mode == BattleMode::BossRush);
     if (!IsSpecial(mode)) return;

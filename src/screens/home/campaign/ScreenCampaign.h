@@ -160,6 +160,10 @@ private:
     BossRushModeInfo m_BossRushModeInfo;
     Ref<JustButton> m_BtnLeaderboardEndless;
 
+    /// Stands where the plate and Play would, while the shown map is locked.
+    Ref<SceneObject> m_LockedInfo;
+    Ref<Label> m_TxtLockedName;
+
     /// The community's invitation.
     std::string m_CommunityLink;
 
