@@ -19,7 +19,9 @@ void HomeTest::GoHome(const Action<>& prepare) {
 
     Restart();
     Screen::Resize(m_ScreenSize);
-    Assets::Put("Scenes/SceneBattle", "{}");
+    for (const char* battle : {"Scenes/SceneBattle", "Scenes/SceneBattleEndless", "Scenes/SceneBattleBossRush"}) {
+        Assets::Put(battle, "{}");
+    }
     Scenes::LoadNow("SceneHome");
     ASSERT_TRUE(RunUntil([] { return UI::PanelHome::Instance() && UI::PanelHome::Instance()->Ready(); }, 30));
 }

@@ -1,8 +1,11 @@
+#include "data/config/ConfigGroup.h"
 #include "data/ids/Constants.h"
 #include "data/modes/BossRushModeGroup.h"
 #include "data/modes/EndlessModeGroup.h"
 #include "data/progress/TutorialsGroup.h"
+#include "data/runs/BattleStatistics.h"
 #include "engine/scene/Scenes.h"
+#include "framework/storage/PlayerPrefObject.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/HomeTest.h"
 #include "screens/home/campaign/ScreenCampaign.h"
@@ -78,6 +81,33 @@ TEST_F(ScreenCampaignScenario, TheSpecialModesOpenOnlyOnceEarned) {
     EXPECT_EQ(UI::ScreenCampaign::CurrentMode(), BattleMode::BossRush);
     EXPECT_TRUE(Game().BossRushModeGroup().Unlocked());
     EXPECT_TRUE(Pilot::IsVisible("BossRushInfo"));
+}
+
+TEST_F(ScreenCampaignScenario, ASavedRunIsResumedOrReplacedAsThePlayerChooses) {
+    struct Case {
+        bool resumable;
+        const char* press;
+        bool kept;
+    };
+    for (const Case& c : {Case{true, "BtnYes", true}, {true, "BtnAdditional", false}, {false, "BtnYes", false}}) {
+        SCOPED_TRACE(testing::Message() << "resumable " << c.resumable << ", " << c.press);
+        GoHome([&] {
+            ReachLevelQuietly(5);
+            Game().TutorialsGroup().Finish(TutorialId::Home_UpgradeSkill);
+            Game().ConfigGroup().SetResetBattleAfterUpdate(c.resumable);
+            auto run = MakeShared<BattleStatistics>();
+            run->lastAreaIndex = 3;
+            Game().lastEndlessBattleStats->SetValue(run);
+        });
+        m_Pilot.Tap("Modes/Endless");
+        EXPECT_FALSE(Pilot::IsVisible("ScreenCampaign/Play"));
+        m_Pilot.Tap("ContinueEndless");
+        RunSeconds(1);
+        EXPECT_EQ(Pilot::IsVisible("MessagePopup/BtnAdditional"), c.resumable);
+        m_Pilot.Tap(std::string("MessagePopup/") + c.press);
+        EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SceneBattleEndless"; }, 5));
+        EXPECT_EQ(Game().lastEndlessBattleStats->Value() != nullptr, c.kept);
+    }
 }
 
 }  // namespace
