@@ -3,6 +3,7 @@
 #include "localization/LocalizationCommon.h"
 #include "screens/home/HomeTest.h"
 #include "screens/home/campaign/ScreenCampaign.h"
+#include "screens/home/equipment/ScreenEquipment.h"
 #include "services/BackEnds.h"
 #include "services/local/LocalAnalytics.h"
 #include "services/store/StoreService.h"
@@ -44,7 +45,7 @@ TEST_F(PanelHomeScenario, TheBackKeyAsksToQuitOnlyOverASinglePopup) {
 
 TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {
     GoHome([] { ReachLevelQuietly(2); });
-    const Ref<MainMenuScrollItem> equipment = Home().ScreenEquipment();
+    const Ref<MainMenuScrollItem> equipment = Home().GetScreenEquipment();
     ASSERT_FALSE(equipment->IsEnabled()) << "a page works only in the frame after it is staged";
 
     // Frame by frame, since the page works for one frame only.

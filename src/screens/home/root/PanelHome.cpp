@@ -20,6 +20,7 @@
 #include "data/skills/SkillsGroup.h"
 #include "data/tasks/TasksGroup.h"
 #include "engine/Runtime.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
@@ -31,8 +32,16 @@
 #include "framework/time/TimeHelper.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/campaign/ScreenCampaign.h"
+#include "screens/home/equipment/PanelSelectEquipment.h"
+#include "screens/home/equipment/PopupPerk.h"
+#include "screens/home/equipment/PopupRefineCurrencies.h"
+#include "screens/home/equipment/ProgressionCalls.h"
+#include "screens/home/equipment/ScreenEquipment.h"
 #include "screens/home/header/BtnCustomCharacter.h"
 #include "screens/home/header/CurrencyView.h"
+#include "screens/home/skills/PopupActiveSkill.h"
+#include "screens/home/talents/PopupTalentStatistics.h"
+#include "screens/home/talents/ScreenTalent.h"
 #include "services/analytics/QBackendAnalytics.h"
 #include "services/analytics/QCrashReport.h"
 #include "services/players/GameServices.h"
@@ -116,6 +125,11 @@ void PanelHome::Describe(Fields<PanelHome>& fields) {
     fields.Add("m_PanelCustomCharacter", &PanelHome::m_PanelCustomCharacter);
     fields.Add("m_PanelLeaderboard", &PanelHome::m_PanelLeaderboard);
     fields.Add("m_PanelDebug", &PanelHome::m_PanelDebug);
+    fields.Add("m_PanelSelectEquipment", &PanelHome::m_PanelSelectEquipment);
+    fields.Add("m_PopupPerk", &PanelHome::m_PopupPerk);
+    fields.Add("m_PopupRefineCurrencies", &PanelHome::m_PopupRefineCurrencies);
+    fields.Add("m_PopupActiveSkill", &PanelHome::m_PopupActiveSkill);
+    fields.Add("m_PopupTalentStatistics", &PanelHome::m_PopupTalentStatistics);
     fields.Add("m_Dim", &PanelHome::m_Dim);
     fields.Add("m_PanelCheckin", &PanelHome::m_PanelCheckin);
     fields.Add("m_PanelAreaRewards", &PanelHome::m_PanelAreaRewards);
@@ -130,9 +144,35 @@ Ref<PanelHome> PanelHome::Instance() {
 void PanelHome::OnCreate() {
     PanelController::OnCreate();
     if (!Singleton<PanelHome>::Claim(*this)) return;
+    SupplyCalls();
+}
+
+void PanelHome::SupplyCalls() {
     HomeCalls& calls = HomeCalls::Get();
     calls.showWarningToast = Bind(this, [this](std::string message) { ShowWarningToastMessage(std::move(message)); });
     calls.launchReview = Bind(this, [this] { LaunchReviewObject(); });
+
+    ProgressionCalls& progression = ProgressionCalls::Get();
+    progression.showToast = Bind(this, [this](std::string message) { ShowToastMessage(std::move(message)); });
+    progression.showMessageBubble = Bind(this, [this](Ref<RectTransform> target, std::string message, Vec2 size) {
+        ShowMessageBubble(target, std::move(message), size);
+    });
+    progression.showMessagePopup =
+        Bind(this, [this](Shared<MessagePopup::Message> message) { ShowMessagePopup(std::move(message)); });
+    progression.showSpentCurrencyPopup =
+        Bind(this, [this](int currency, int cost, Shared<MessagePopup::Message> message) {
+            ShowSpentCurrencyPopup(currency, cost, std::move(message));
+        });
+    progression.showPopupRewards = Bind(this, [this](RewardList rewards) { ShowPopupRewards(std::move(rewards)); });
+    progression.showSelectEquipmentPanel =
+        Bind(this, [this](Shared<EquipmentItemData> item) { ShowSelectEquipmentPanel(std::move(item)); });
+    progression.showPopupPerk = Bind(this, [this](Shared<EquipmentItemData> item, Shared<WeaponPerkDefinition> perk) {
+        ShowPopupPerk(std::move(item), std::move(perk));
+    });
+    progression.showPopupRefineCurrencies = Bind(this, [this] { ShowPopupRefineCurrencies(); });
+    progression.showPopupActiveSkill = Bind(this, [this](Ref<ActiveSkillData> skill) { ShowPopupActiveSkill(skill); });
+    progression.showPopupTalentStatistics = Bind(this, [this] { ShowPopupTalentStatistics(); });
+    progression.homeRect = GetComponent<RectTransform>();
 }
 
 void PanelHome::OnEnable() {

@@ -18,6 +18,12 @@ class MainMenuScrollItem;
 class ProgressBar;
 }  // namespace Orvik::Components
 
+namespace BW::Data {
+class ActiveSkillData;
+struct EquipmentItemData;
+struct WeaponPerkDefinition;
+}  // namespace BW::Data
+
 namespace BW::UI {
 
 class BtnCustomCharacter;
@@ -27,7 +33,14 @@ class PopupLoading;
 class PopupRepoints;
 class PopupRewards;
 class PopupTip;
+class PanelSelectEquipment;
+class PopupActiveSkill;
+class PopupPerk;
+class PopupRefineCurrencies;
+class PopupTalentStatistics;
 class ScreenCampaign;
+class ScreenEquipment;
+class ScreenTalent;
 
 /// The root of the home scene: the header, five pages with their tabs, and a container that takes every popup.
 /// Popups that come by themselves wait in a queue until they would cover nothing.
@@ -56,8 +69,11 @@ public:
     void ShowScreenTasks() { MoveToPage(Tab::Tasks, false); }
 
     Ref<ScreenCampaign> GetScreenCampaign() const { return m_ScreenCampaign; }
-    Ref<MainMenuScrollItem> ScreenEquipment() const { return m_ScreenEquipment; }
-    Ref<MainMenuScrollItem> ScreenTalent() const { return m_ScreenTalent; }
+    Ref<ScreenEquipment> GetScreenEquipment() const { return m_ScreenEquipment; }
+    Ref<ScreenTalent> GetScreenTalent() const { return m_ScreenTalent; }
+    Ref<PopupPerk> GetPerkPopup() const { return m_PopupPerk; }
+    Ref<PanelSelectEquipment> GetPanelSelectEquipment() const { return m_PanelSelectEquipment; }
+    Ref<PopupActiveSkill> GetPopupActiveSkill() const { return m_PopupActiveSkill; }
     Tab CurrentTab() const { return m_CurTap; }
     bool Ready() const { return m_Ready; }
     int QueuedCount() const { return m_PanelQueued.Count(); }
@@ -110,6 +126,11 @@ public:
     void ShowPanelFreeRewards();
     void ShowPanelCustomCharacter(bool free);
     void ShowDebugPanel();
+    void ShowSelectEquipmentPanel(Shared<EquipmentItemData> item);
+    void ShowPopupPerk(Shared<EquipmentItemData> equipment, Shared<WeaponPerkDefinition> perk);
+    void ShowPopupRefineCurrencies();
+    void ShowPopupActiveSkill(Ref<ActiveSkillData> skill);
+    void ShowPopupTalentStatistics();
 
     // These sign the player in first.
     void ShowPanelLeaderboard(int mapId, bool hard) { OpenLeaderboard(BattleMode::Campaign, mapId, hard); }
@@ -146,6 +167,7 @@ public:
 
 private:
     void OnCreate() override;
+    void SupplyCalls();
     void OnEnable() override;
     void OnStart() override { StartRoutine(IEStart()); }
     void OnUpdate() override;
@@ -213,9 +235,9 @@ private:
 
     Ref<HorizontalSnapScrollView> m_HorizontalSnapScrollView;
     Ref<ScreenCampaign> m_ScreenCampaign;
-    Ref<MainMenuScrollItem> m_ScreenEquipment;
+    Ref<ScreenEquipment> m_ScreenEquipment;
     Ref<MainMenuScrollItem> m_ShopScreen;
-    Ref<MainMenuScrollItem> m_ScreenTalent;
+    Ref<ScreenTalent> m_ScreenTalent;
     Ref<MainMenuScrollItem> m_ScreenTasks;
 
     Ref<SceneObject> m_Footer;
@@ -242,6 +264,11 @@ private:
     Ref<PanelController> m_PanelCustomCharacter;
     Ref<PanelController> m_PanelLeaderboard;
     Ref<PanelController> m_PanelDebug;
+    Ref<PanelSelectEquipment> m_PanelSelectEquipment;
+    Ref<PopupPerk> m_PopupPerk;
+    Ref<PopupRefineCurrencies> m_PopupRefineCurrencies;
+    Ref<PopupActiveSkill> m_PopupActiveSkill;
+    Ref<PopupTalentStatistics> m_PopupTalentStatistics;
 
     /// Darkens what lies behind the front popup.
     Ref<SceneObject> m_Dim;

@@ -6,7 +6,12 @@
 #include "data/economy/CheckinRewardsGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "screens/home/equipment/PanelSelectEquipment.h"
+#include "screens/home/equipment/PopupPerk.h"
+#include "screens/home/equipment/PopupRefineCurrencies.h"
 #include "screens/home/root/PanelHome.h"
+#include "screens/home/skills/PopupActiveSkill.h"
+#include "screens/home/talents/PopupTalentStatistics.h"
 #include "services/analytics/QCrashReport.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/PopupLevelUp.h"
@@ -148,6 +153,26 @@ void PanelHome::ShowPopupExchangeEnergy() {
 
 void PanelHome::ShowPanelFreeRewards() {
     PushOptional(m_PanelFreeRewards);
+}
+
+void PanelHome::ShowSelectEquipmentPanel(Shared<EquipmentItemData> item) {
+    m_Container->PushPanelToTop(m_PanelSelectEquipment)->Init(std::move(item));
+}
+
+void PanelHome::ShowPopupPerk(Shared<EquipmentItemData> equipment, Shared<WeaponPerkDefinition> perk) {
+    m_Container->PushPanelToTop(m_PopupPerk)->Init(std::move(equipment), std::move(perk));
+}
+
+void PanelHome::ShowPopupRefineCurrencies() {
+    PushPanelToTop(m_PopupRefineCurrencies);
+}
+
+void PanelHome::ShowPopupActiveSkill(Ref<ActiveSkillData> skill) {
+    m_Container->PushPanelToTop(m_PopupActiveSkill)->Init(std::move(skill));
+}
+
+void PanelHome::ShowPopupTalentStatistics() {
+    m_Container->PushPanelToTop(m_PopupTalentStatistics);
 }
 
 void PanelHome::ShowDebugPanel() {
