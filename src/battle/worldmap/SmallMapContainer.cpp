@@ -26,6 +26,7 @@ void SmallMapContainer::Describe(Fields<SmallMapContainer>& fields) {
     fields.Add("m_Theme", &SmallMapContainer::m_Theme);
     fields.Add("m_Light", &SmallMapContainer::m_Light);
     fields.Add("m_IgnoreLightLayer", &SmallMapContainer::m_IgnoreLightLayer);
+    fields.Add("m_Props", &SmallMapContainer::m_Props);
 }
 
 void SmallMapContainer::Unlock(bool unlocked) {
@@ -54,7 +55,9 @@ void SmallMapContainer::OnUpdate() {
 
 void SmallMapContainer::ApplyShadow() {
     m_Shadows = GameSettings::Graphic().homeShadow.Value();
-    if (const Ref<MeshRenderer> renderer = Owner().GetComponentInChildren<MeshRenderer>()) {
+    // The merged columns; the props keep their own shadows.
+    const Ref<SceneObject> ground = m_CombinedMesh ? m_CombinedMesh : Ref<SceneObject>(&Owner());
+    if (const Ref<MeshRenderer> renderer = ground->GetComponentInChildren<MeshRenderer>()) {
         renderer->SetCastsShadows(m_Shadows);
     }
 }
@@ -76,11 +79,33 @@ void SmallMapContainer::BuildArea() {
         }
     }
 
+    SeatProps();
     m_CombinedMesh = SceneObject::Create(Owner().Name() + "_Combined", Owner());
     QUtil::CombineMeshs(m_Collumns, ThemeSetting::Instance().GetMapTheme(m_Theme), m_CombinedMesh, true);
     m_CombinedMesh->SetActive(true);
     m_Collumns.clear();
     if (m_Light) m_Light->SetTheme(m_Theme);
+}
+
+void SmallMapContainer::SeatProps() const {
+    const Asset<Material> material = ThemeSetting::Instance().GetMapTheme(m_Theme);
+    for (const Ref<SceneObject>& prop : m_Props) {
+        const Vec3 foot = prop->Position();
+        for (const Ref<SceneObject>& column : m_Collumns) {
+            const Ref<MeshRenderer> renderer = column ? column->GetComponent<MeshRenderer>() : nullptr;
+            if (!renderer) continue;
+            const Bounds box = renderer->WorldBounds();
+            const Vec3 low = box.center - box.size * 0.5f;
+            const Vec3 high = box.center + box.size * 0.5f;
+            if (foot.x >= low.x && foot.x < high.x && foot.z >= low.z && foot.z < high.z) {
+                prop->SetPosition({foot.x, high.y, foot.z});
+                break;
+            }
+        }
+        for (const Ref<MeshRenderer>& renderer : prop->GetComponentsInChildren<MeshRenderer>()) {
+            renderer->SetSharedMaterial(material);
+        }
+    }
 }
 
 void SmallMapContainer::ActiveCollumns(bool active) {

@@ -34,6 +34,7 @@ private:
     Routine IEStart();
     void ApplyShadow();
     bool Holds(const Vec3& position, const Bounds& box) const;
+    void SeatProps() const;
 
     Ref<WorldMapBuilder> m_WorldMapBuilder;
     List<Bounds> m_Bounds;
@@ -44,6 +45,9 @@ private:
     /// The layer that no plot light reaches.
     int m_IgnoreLightLayer = 0;
     List<Ref<SceneObject>> m_Collumns;
+
+    /// Scenery that stands on the plot: each is lifted onto the column under it and painted in the plot's theme.
+    List<Ref<SceneObject>> m_Props;
 
     bool m_Unlocked = false;
     bool m_Highlighted = false;

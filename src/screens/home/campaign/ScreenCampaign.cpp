@@ -216,7 +216,7 @@ void ScreenCampaign::BindControls() {
     m_BtnLeaderboardBossRush->onClick.Add(this, home([](PanelHome& root) { root.ShowLeaderboardBossRush(); }));
     m_BtnLeaderboardEndless->onClick.Add(this, home([](PanelHome& root) { root.ShowPanelLeaderboardEndless(); }));
     m_BtnLeaderboardAll->onClick.Add(this, home([](PanelHome& root) { root.ShowPanelLeaderboardProgress(); }));
-    m_BtnLike->onClick.Add(this, [] { Device::OpenUrl("market://details?id=" + Device::ApplicationId()); });
+    m_BtnLike->onClick.Add(this, &ScreenCampaign::OpenStore);
     m_BtnCommunity->onClick.Add(this, [this] { Device::OpenUrl(m_CommunityLink); });
 }
 
@@ -453,6 +453,10 @@ void ScreenCampaign::BtnDailyRewards_Pressed() {
     } else {
         home->ShowWarningToastMessage("Connection error!");
     }
+}
+
+void ScreenCampaign::OpenStore() {
+    Device::OpenUrl("market://details?id=" + Device::ApplicationId());
 }
 
 void ScreenCampaign::BtnPlay_Pressed() {

@@ -93,6 +93,9 @@ public:
     void BtnPrevMap_Pressed() { PageMap(-1); }
     void BtnDailyRewards_Pressed();
 
+    /// The game's own page in the store.
+    void OpenStore();
+
     Event<bool> onStateChanged;
 
 private:
