@@ -1,0 +1,154 @@
+#include "data/progress/CustomizationGroup.h"
+#include "data/progress/TutorialsGroup.h"
+#include "engine/canvas/graphics/Label.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Scenes.h"
+#include "pilot/Pilot.h"
+#include "screens/home/customize/PanelCustomizeCharacter.h"
+#include "screens/tutorials/PanelTutorial.h"
+#include "screens/tutorials/TutorialsManager.h"
+#include "support/BattleTest.h"
+
+namespace BW {
+namespace {
+
+/// The battle's screens, as far as a lesson needs them: the customisation popup on a canvas of its own, and a
+/// power-up pick that is taken at once.
+class LessonScreens final : public StandInScreens {
+public:
+    static void Describe(Fields<LessonScreens>& fields) {
+        fields.Add("m_Root", &LessonScreens::m_Root);
+        fields.Add("m_Customize", &LessonScreens::m_Customize);
+    }
+
+    Ref<PanelController> ShowPanelCustomCharacter(bool free) override {
+        const Ref<PanelCustomizeCharacter> popup = m_Root->PushPanelToTop(m_Customize);
+        popup->Init(free);
+        return popup;
+    }
+
+private:
+    Ref<PanelController> m_Root;
+    Ref<PanelCustomizeCharacter> m_Customize;
+};
+
+REGISTER_COMPONENT(LessonScreens);
+
+constexpr const char* kScene = R"({
+    "extends": "Scenes/SceneBattle",
+    "children": {
+        "Entry": null, "Initializer": null,
+        "StandIn": {"LessonScreens": {"m_Root": "LessonCanvas/Root", "m_Customize": "@UI/Customize/PanelCustomizeCharacter"}},
+        "LessonCanvas": {
+            "extends": "UI/Styles/Canvases#Screen",
+            "children": {"Root": {"RectTransform": {"anchor": "stretch"}, "PanelController": {"nested": false}}}
+        }
+    }
+})";
+
+class FirstBattleScenario : public BattleTest {
+protected:
+    /// A new player's first battle, which start-up would load.
+    void LaunchFirstBattle() {
+        Assets::Put("Scenes/SceneFirstBattleUnderTest", kScene);
+        Scenes::LoadNow("SceneFirstBattleUnderTest");
+        Time::SetScale(1);
+        Random::Seed(1);
+        RunFrames();
+        Fight().Init();
+    }
+
+    static TutorialsManager& Lessons() { return *TutorialsManager::Instance(); }
+
+    static std::string Dialog() {
+        const Ref<PanelTutorial> panel = Lessons().GetPanelTutorial();
+        const Ref<PanelDialog> dialog = panel->GetCachedPanel(panel->Dialog());
+        if (!dialog->Displayed()) return {};
+        return dialog->Owner().FindDescendant("Text")->GetComponent<Label>()->Text();
+    }
+
+    static Ref<EnemyController> NearestEnemy() {
+        Ref<EnemyController> nearest;
+        for (const Ref<EnemyController>& enemy : Scenes::FindAll<EnemyController>()) {
+            if (enemy->IsDead()) continue;
+            if (!nearest || glm::distance(enemy->Owner().Position(), HeroPosition()) <
+                                glm::distance(nearest->Owner().Position(), HeroPosition()))
+                nearest = enemy;
+        }
+        return nearest;
+    }
+
+    void TapAnywhere() { m_Pilot.Tap(Vec2(270, 900)); }
+
+    Pilot m_Pilot;
+};
+
+TEST_F(FirstBattleScenario, ANewPlayerIsTaughtToMoveToStopAndFireAndToPick) {
+    LaunchFirstBattle();
+
+    // The hero waits, hidden, while the player is welcomed and dresses it.
+    ASSERT_TRUE(RunUntil([] { return Dialog().find("Brimwald") != std::string::npos; }, 10));
+    EXPECT_FALSE(Hero().Owner().IsActive());
+    EXPECT_FALSE(Game().IsAutoSaveEnabled());
+    RunSeconds(0.6f);
+    TapAnywhere();
+
+    ASSERT_TRUE(RunUntil([] { return Pilot::IsVisible("TxtFieldName"); }, 2));
+    EXPECT_FALSE(Pilot::IsVisible("Window/Close"));
+    m_Pilot.Back();
+    m_Pilot.Run("tap TxtFieldName \n type Ada \n tap Head/BtnNext \n tap BtnOk");
+    EXPECT_EQ(Game().CustomizationGroup().PlayerName(), "Ada");
+
+    // The hero lands without a starter pick, among robots that neither move nor strike.
+    ASSERT_TRUE(RunUntil([] { return Pilot::IsVisible("Hand"); }, 10));
+    EXPECT_TRUE(Hero().Owner().IsActive());
+    EXPECT_EQ(Fight().inTutorialId, static_cast<int>(TutorialId::Battle_Control));
+    EXPECT_TRUE(Fight().enemyNoMove && Fight().enemyNoAttack);
+    EXPECT_TRUE(Screens().powerUpPicks.empty());
+
+    // Walking turns firing off, until the hero stands near a robot.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const Ref<EnemyController> enemy = NearestEnemy();
+            Screens().walk = enemy ? enemy->Owner().Position() - HeroPosition() : Vec3();
+            return Dialog().find("near an enemy") != std::string::npos;
+        },
+        30));
+    Screens().walk = {};
+    EXPECT_FALSE(Pilot::IsVisible("Hand"));
+    EXPECT_FALSE(Hero().enableAutoAttack);
+    RunSeconds(0.6f);
+    TapAnywhere();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Hero().enableAutoAttack);
+
+    // The first kill brings the loot in, and one pick.
+    ASSERT_TRUE(RunUntil([] { return !Screens().powerUpPicks.empty(); }, 30));
+    EXPECT_GE(Stats().GetRealTotalEnemiesDied(), 1);
+    EXPECT_EQ(Screens().powerUpPicks, List<int>{1});
+    RunSeconds(2.5f);
+    EXPECT_EQ(Dialog(), "");
+
+    // The rest is fought; the first area stays calm, and the lesson ends with the battle.
+    EXPECT_TRUE(Fight().enemyNoMove);
+    ProtectHero();
+    Screens().plays = true;
+    ASSERT_TRUE(RunUntil([] { return Fight().CurState() == BattleState::Victory; }, 600));
+    ASSERT_TRUE(RunUntil([] { return !Lessons().Running(); }, 5));
+    EXPECT_EQ(Fight().inTutorialId, 0);
+    EXPECT_TRUE(Game().TutorialsGroup().GetTutorial(TutorialId::Battle_Control)->Finished());
+    EXPECT_TRUE(Game().IsAutoSaveEnabled());
+}
+
+TEST_F(FirstBattleScenario, AFinishedLessonLeavesTheFirstBattleAsAnyOther) {
+    Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
+    LaunchFirstBattle();
+    ASSERT_TRUE(RunUntilState(BattleState::Run));
+    RunSeconds(3);
+    EXPECT_FALSE(Lessons().Running());
+    EXPECT_FALSE(Pilot::IsVisible("TxtFieldName"));
+    EXPECT_EQ(Screens().powerUpPicks, List<int>{1});
+}
+
+}  // namespace
+}  // namespace BW
