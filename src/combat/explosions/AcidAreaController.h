@@ -14,7 +14,9 @@ private:
     void OnUpdate() override { mAcidTimer.Update(Time::Delta()); }
     void OnDisable() override;
     Routine IEExplode() override;
+    /// Lays the pool where the ground is, and stands on it. Nothing happens over a pit.
     void SpillOnGround();
+    void ReleasePool();
 
     /// The pool lasts as long as this effect.
     Ref<FX_ParticleComponent> mFxOvertimeAreaPrefab;

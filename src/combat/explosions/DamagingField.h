@@ -17,6 +17,7 @@ public:
 private:
     void OnDisable() override;
     Routine IEExplode() override;
+    void ReleaseZone();
 
     /// It shrinks as its time runs out.
     bool m_SizeOverDuration = true;

@@ -6,9 +6,11 @@ namespace Engine {
 class Animator;
 }
 
-namespace BW::GamePlay {
-
+namespace BW {
 class AnimationEventsListener;
+}
+
+namespace BW::GamePlay {
 
 /// A dome that opens after a warning, hurts four times a second, and closes. Its sphere scales with the dome.
 class SphereFieldExplosion : public ExplosionController {
@@ -32,6 +34,7 @@ private:
     Ref<Animator> m_FieldAnimator;
     Ref<AnimationEventsListener> m_FieldAnimEventListener;
     bool m_Opened = false;
+    bool m_Closing = false;
 };
 
 }  // namespace BW::GamePlay

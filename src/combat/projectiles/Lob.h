@@ -23,12 +23,18 @@ protected:
 
 private:
     Vec3 PickLandingPoint(const ProjectileBase& shot, bool toTarget) const;
+    void Follow(SceneObject& body);
+    void Land();
 
     /// The hop is this much higher than half its length.
     float m_JumpMorePower = 1;
     /// How far from the aim it may land.
     float m_Deviation = 1.5f;
     Tween m_Jump;
+    Vec3 m_Landing;
+    Vec3 m_Previous;
+    bool m_Landed = false;
+    Action<> m_OnLanded;
 };
 
 }  // namespace BW::GamePlay

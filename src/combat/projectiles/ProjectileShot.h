@@ -43,6 +43,8 @@ protected:
 
     virtual bool IsStoppedBy(const SceneObject& other) const;
     virtual bool ShowsMuzzleFlash() const;
+    /// What the trail follows while the shot flies.
+    virtual Ref<SceneObject> TrailHome() { return &Owner(); }
     /// Weakens the shot, and turns one of the hero's to the nearest enemy.
     virtual void Ricochet();
     virtual void Pierce() { Weaken(); }
@@ -51,6 +53,7 @@ protected:
     /// This weakens the rest of the volley too.
     void Weaken() { m_Settings->atk *= 1 - ATK_PIERCING_REDUCTION; }
     void TurnToNearEnemy();
+    void StartTrail();
     float Travelled() const { return glm::distance(m_InitialPosition, Owner().Position()); }
     /// `margin` is a share of the view's size.
     bool IsInView(float margin) const;

@@ -2,6 +2,7 @@
 
 #include "battle/camera/ShakingIntensity.h"
 #include "combat/explosions/ExplosionController.h"
+#include "framework/effects/FX_ParticleComponent.h"
 
 namespace BW::GamePlay {
 

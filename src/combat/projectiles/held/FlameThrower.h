@@ -20,6 +20,9 @@ protected:
     void Ignite(Routine routine);
 
     bool m_Burning = false;
+
+private:
+    RoutineHandle m_Flaming;
 };
 
 }  // namespace BW::GamePlay

@@ -29,6 +29,7 @@ public:
 
 private:
     void OnValidate() override;
+    void OnStart() override;
     void OnUpdate() override;
 
     void Show(bool firing);

@@ -34,6 +34,7 @@ public:
     Ref<SceneObject> fixedStartPoint;
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
 
     /// A bolt draws no line.
@@ -42,6 +43,9 @@ private:
     LayerMask m_ObstacleLayerMask;
     PhysicRaycaster m_ObstacleCaster;
     float m_ColliderBlinkTime = 0;
+    /// Where the beam was last cast.
+    Vec3 m_StartPoint;
+    Vec3 m_EndPoint;
 };
 
 }  // namespace BW::GamePlay

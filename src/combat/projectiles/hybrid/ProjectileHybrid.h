@@ -77,6 +77,7 @@ protected:
     void Ricochet() override;
     void Pierce() override;
     void OnPiercesSpent() override;
+    Ref<SceneObject> TrailHome() override { return m_CurBody; }
 
 private:
     /// These tell whether the flight is over.

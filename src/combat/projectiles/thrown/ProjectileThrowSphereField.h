@@ -17,6 +17,7 @@ public:
     void Init(float aoeRadius, float duration, float warningDuration);
 
 private:
+    void OnValidate() override;
     void Stop() override {}
     void Collide(Vec3 contactPoint, Quat rotation, bool destruct) override;
 
