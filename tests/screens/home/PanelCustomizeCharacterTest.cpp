@@ -49,7 +49,7 @@ TEST_F(PanelCustomizeCharacterTest, InFreeModeOnlyAConfirmedLookLeavesAndAnyPart
     RunSeconds(0.5f);
     EXPECT_TRUE(popup->Displayed());
 
-    m_Pilot.Run("tap Head/BtnNext \n tap Head/BtnNext \n tap Head/BtnNext \n tap Body/BtnPrev");
+    m_Pilot.Run("tap HeadRow/BtnNext \n tap HeadRow/BtnNext \n tap HeadRow/BtnNext \n tap BodyRow/BtnPrev");
     EXPECT_EQ(Preview().HeadId(), 4);
     EXPECT_EQ(Preview().BodyId(), Preview().BodyCount());
     TypeName("Ada");
@@ -81,21 +81,22 @@ TEST_F(PanelCustomizeCharacterTest, ANameNeedsTwoCharactersHoweverManyBytesTheyT
 
 TEST_F(PanelCustomizeCharacterTest, ALockedPartNamesItsLevelAndLeavingKeepsTheSavedLook) {
     Looks().SetPlayerName("Ada");
+    Looks().UnlockSkin(1);
     const Ref<PanelCustomizeCharacter> popup = Open(false);
     EXPECT_TRUE(Pilot::IsVisible("Window/Close"));
 
     // Before the first head comes the last, which wants the highest level.
-    m_Pilot.Run("tap Head/BtnPrev");
+    m_Pilot.Run("tap HeadRow/BtnPrev");
     EXPECT_EQ(Preview().HeadId(), Preview().HeadCount());
     EXPECT_EQ(TextOf("TxtLock"), "Reach level 22 to unlock");
     EXPECT_FALSE(Pilot::IsVisible("BtnOk"));
     CheckScreen(m_Pilot, "PanelCustomizeCharacter_Locked");
 
-    m_Pilot.Run("tap Head/BtnNext");
+    m_Pilot.Run("tap HeadRow/BtnNext");
     EXPECT_EQ(Preview().HeadId(), 1);
     EXPECT_TRUE(Pilot::IsVisible("BtnOk"));
 
-    m_Pilot.Run("tap Head/BtnPrev \n tap Window/Close \n wait 0.5");
+    m_Pilot.Run("tap HeadRow/BtnPrev \n tap Window/Close \n wait 0.5");
     EXPECT_FALSE(popup->Displayed());
     EXPECT_EQ(std::max(Looks().HeadId(), 1), 1);
     Open(false);

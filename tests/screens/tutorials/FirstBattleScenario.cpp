@@ -96,7 +96,8 @@ TEST_F(FirstBattleScenario, ANewPlayerIsTaughtToMoveToStopAndFireAndToPick) {
     ASSERT_TRUE(RunUntil([] { return Pilot::IsVisible("TxtFieldName"); }, 2));
     EXPECT_FALSE(Pilot::IsVisible("Window/Close"));
     m_Pilot.Back();
-    m_Pilot.Run("tap TxtFieldName \n type Ada \n tap Head/BtnNext \n tap BtnOk");
+    RunSeconds(0.5f);
+    m_Pilot.Run("tap TxtFieldName \n type Ada \n tap HeadRow/BtnNext \n tap BtnOk");
     EXPECT_EQ(Game().CustomizationGroup().PlayerName(), "Ada");
 
     // The hero lands without a starter pick, among robots that neither move nor strike.
@@ -119,14 +120,14 @@ TEST_F(FirstBattleScenario, ANewPlayerIsTaughtToMoveToStopAndFireAndToPick) {
     EXPECT_FALSE(Hero().enableAutoAttack);
     RunSeconds(0.6f);
     TapAnywhere();
-    RunSeconds(0.6f);
+    RunSeconds(1);
     EXPECT_TRUE(Hero().enableAutoAttack);
 
     // The first kill brings the loot in, and one pick.
     ASSERT_TRUE(RunUntil([] { return !Screens().powerUpPicks.empty(); }, 30));
     EXPECT_GE(Stats().GetRealTotalEnemiesDied(), 1);
     EXPECT_EQ(Screens().powerUpPicks, List<int>{1});
-    RunSeconds(2.5f);
+    RunSeconds(3);
     EXPECT_EQ(Dialog(), "");
 
     // The rest is fought; the first area stays calm, and the lesson ends with the battle.

@@ -43,10 +43,10 @@ protected:
     TutorialsManagerTest() {
         m_Manager = Spawn<TutorialsManager>(R"({
             "extends": "UI/Tutorials/TutorialsManager",
-            "TutorialsManager": {"m_ChainTutorials": ["Talent", "Skill"]},
+            "TutorialsManager": {"m_ChainTutorials": ["Home_UpgradeTalent", "Home_UpgradeSkill"]},
             "children": {"Chains": {"children": {
-                "Talent": {"ScriptedChain": {"m_Id": "Home_UpgradeTalent"}},
-                "Skill": {"ScriptedChain": {"m_Id": "Home_UpgradeSkill"}}
+                "Home_UpgradeTalent": {"ScriptedChain": {"m_Id": "Home_UpgradeTalent"}},
+                "Home_UpgradeSkill": {"ScriptedChain": {"m_Id": "Home_UpgradeSkill"}}
             }}}
         })");
         RunFrames();
@@ -63,7 +63,7 @@ protected:
 
     /// Starts the first chain, and lets it reach its dialog.
     void StartTeaching() {
-        Chain("Skill")->due = false;
+        Chain("Home_UpgradeSkill")->due = false;
         m_Manager->Init();
         RunSeconds(0.2f);
         ASSERT_TRUE(IsDialogShown());
@@ -85,7 +85,7 @@ TEST_F(TutorialsManagerTest, NothingIsWrittenDuringALessonAndItsEndWritesWhatWas
 
     m_Pilot.Tap(Vec2(270, 600));
     RunFrames();
-    Chain("Talent")->release = true;
+    Chain("Home_UpgradeTalent")->release = true;
     RunSeconds(6);
     EXPECT_FALSE(m_Manager->Running());
     EXPECT_EQ(m_Manager->CurTutorialId(), TutorialId{});
@@ -107,42 +107,49 @@ TEST_F(TutorialsManagerTest, ALessonCutOffByLeavingItsSceneSwitchesSavingBackOnA
 }
 
 TEST_F(TutorialsManagerTest, ADialogTakesNoTapInItsFirstHalfSecond) {
-    Chain("Skill")->due = false;
+    Chain("Home_UpgradeSkill")->due = false;
     m_Manager->Init();
     RunSeconds(0.25f);
     m_Pilot.Tap(Vec2(270, 600));
     RunSeconds(0.5f);
     EXPECT_TRUE(IsDialogShown());
-    EXPECT_FALSE(Chain("Talent")->heardTap);
+    EXPECT_FALSE(Chain("Home_UpgradeTalent")->heardTap);
 
     m_Pilot.Tap(Vec2(270, 600));
     RunSeconds(0.5f);
-    EXPECT_TRUE(Chain("Talent")->heardTap);
+    EXPECT_TRUE(Chain("Home_UpgradeTalent")->heardTap);
     EXPECT_FALSE(IsDialogShown());
 }
 
 TEST_F(TutorialsManagerTest, OfTwoDueLessonsTheFirstRunsAndTheNextFollowsHalfASecondAfterIt) {
+    const auto completed = MakeShared<List<TutorialId>>();
+    m_Manager->onTutorialCompleted.Add(Bind(m_Manager, [completed](TutorialId id) { completed->push_back(id); }));
     m_Manager->Init();
-    RunSeconds(0.2f);
+    RunSeconds(0.7f);
     EXPECT_EQ(m_Manager->CurTutorialId(), TutorialId::Home_UpgradeTalent);
 
     m_Pilot.Tap(Vec2(270, 600));
-    RunFrames();
-    Chain("Talent")->finishes = false;
-    Chain("Talent")->release = true;
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Chain("Home_UpgradeTalent")->heardTap);
+    Chain("Home_UpgradeTalent")->finishes = false;
+    Chain("Home_UpgradeTalent")->release = true;
     RunFrames(3);
-    EXPECT_EQ(m_Manager->CurTutorialId(), TutorialId{});
+    EXPECT_EQ(*completed, List<TutorialId>{TutorialId::Home_UpgradeTalent});
     EXPECT_FALSE(Game().TutorialsGroup().GetTutorial(TutorialId::Home_UpgradeTalent)->Finished());
 
+    // The next is under way at once, but says nothing for half a second.
+    EXPECT_TRUE(m_Manager->IsAboutToTeach());
+    EXPECT_FALSE(IsDialogShown());
     RunSeconds(0.7f);
     EXPECT_EQ(m_Manager->CurTutorialId(), TutorialId::Home_UpgradeSkill);
+    EXPECT_TRUE(IsDialogShown());
     // The one that ran last is not due again in this scene, even unfinished.
     EXPECT_FALSE(m_Manager->TriggerTutorial(TutorialId::Home_UpgradeSkill, 0));
 }
 
 TEST_F(TutorialsManagerTest, ASceneWithoutLessonsShowsNothingAndStartsNothing) {
-    Chain("Talent")->due = false;
-    Chain("Skill")->due = false;
+    Chain("Home_UpgradeTalent")->due = false;
+    Chain("Home_UpgradeSkill")->due = false;
     m_Manager->Init();
     RunSeconds(1);
     EXPECT_FALSE(m_Manager->Running());
