@@ -11,7 +11,7 @@
 #include "engine/scene/Singleton.h"
 #include "screens/tutorials/ChainTutorial.h"
 #include "screens/tutorials/PanelTutorial.h"
-#include "screens/tutorials/SceneControls.h"
+#include "screens/tutorials/home/HomeScreens.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/QBackendAnalytics.h"
 #include "services/analytics/QCrashReport.h"
@@ -24,9 +24,6 @@ REGISTER_COMPONENT(TutorialsManager);
 namespace {
 
 using namespace Constants;
-
-/// The campaign page's Play button, which a new player is shown at home.
-constexpr const char* kPlayButton = "BtnPlay";
 
 void LogTutorialEvent(const char* event, TutorialId id) {
     const std::string name = EnumName(id);
@@ -93,7 +90,7 @@ void TutorialsManager::Init() {
     if (!data || data->ProgressGroup().PlayerLevel() > 1) return;
 
     // A player who has not yet won at home is shown where to press. Nothing is stored for it.
-    const Ref<Button> play = SceneControls::Find<Button>(kPlayButton);
+    const Ref<Button> play = HomeScreens::Current().PlayButton();
     if (!play) return;
     m_HintedButton = play;
     play->onClick.Add(this, &TutorialsManager::BtnPlay_Pressed);
