@@ -1,8 +1,8 @@
 #include "screens/tutorials/TutorialsManager.h"
 
 #include "data/GameData.h"
-#include "data/progress/ProgressGroup.h"
 #include "data/ids/AnalyticsNames.h"
+#include "data/progress/ProgressGroup.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"

@@ -8,6 +8,7 @@
 #include "screens/tutorials/PanelTutorial.h"
 #include "screens/tutorials/TutorialsManager.h"
 #include "support/BattleTest.h"
+#include "support/ScreenTest.h"
 
 namespace BW {
 namespace {
@@ -91,13 +92,16 @@ TEST_F(FirstBattleScenario, ANewPlayerIsTaughtToMoveToStopAndFireAndToPick) {
     EXPECT_FALSE(Hero().Owner().IsActive());
     EXPECT_FALSE(Game().IsAutoSaveEnabled());
     RunSeconds(0.6f);
+    CheckScreen(m_Pilot, "FirstBattle_1_Welcome");
     TapAnywhere();
 
     ASSERT_TRUE(RunUntil([] { return Pilot::IsVisible("TxtFieldName"); }, 2));
     EXPECT_FALSE(Pilot::IsVisible("Window/Close"));
     m_Pilot.Back();
     RunSeconds(0.5f);
-    m_Pilot.Run("tap TxtFieldName \n type Ada \n tap HeadRow/BtnNext \n tap BtnOk");
+    m_Pilot.Run("tap TxtFieldName \n type Ada \n tap HeadRow/BtnNext");
+    CheckScreen(m_Pilot, "FirstBattle_2_Customize");
+    m_Pilot.Run("tap BtnOk");
     EXPECT_EQ(Game().CustomizationGroup().PlayerName(), "Ada");
 
     // The hero lands without a starter pick, among robots that neither move nor strike.
@@ -106,6 +110,7 @@ TEST_F(FirstBattleScenario, ANewPlayerIsTaughtToMoveToStopAndFireAndToPick) {
     EXPECT_EQ(Fight().inTutorialId, static_cast<int>(TutorialId::Battle_Control));
     EXPECT_TRUE(Fight().enemyNoMove && Fight().enemyNoAttack);
     EXPECT_TRUE(Screens().powerUpPicks.empty());
+    CheckScreen(m_Pilot, "FirstBattle_3_Move");
 
     // Walking turns firing off, until the hero stands near a robot.
     ASSERT_TRUE(RunUntil(
@@ -119,6 +124,7 @@ TEST_F(FirstBattleScenario, ANewPlayerIsTaughtToMoveToStopAndFireAndToPick) {
     EXPECT_FALSE(Pilot::IsVisible("Hand"));
     EXPECT_FALSE(Hero().enableAutoAttack);
     RunSeconds(0.6f);
+    CheckScreen(m_Pilot, "FirstBattle_4_Stop");
     TapAnywhere();
     RunSeconds(1);
     EXPECT_TRUE(Hero().enableAutoAttack);
@@ -127,7 +133,9 @@ TEST_F(FirstBattleScenario, ANewPlayerIsTaughtToMoveToStopAndFireAndToPick) {
     ASSERT_TRUE(RunUntil([] { return !Screens().powerUpPicks.empty(); }, 30));
     EXPECT_GE(Stats().GetRealTotalEnemiesDied(), 1);
     EXPECT_EQ(Screens().powerUpPicks, List<int>{1});
-    RunSeconds(3);
+    RunSeconds(0.6f);
+    CheckScreen(m_Pilot, "FirstBattle_5_Pick");
+    RunSeconds(2.4f);
     EXPECT_EQ(Dialog(), "");
 
     // The rest is fought; the first area stays calm, and the lesson ends with the battle.
