@@ -130,6 +130,12 @@ Routine Battle::IESpawnThroughPortal(int waveIndex, int enemyIndex, Vec3 positio
     if (isBoss) EventDispatcher::Raise(BossSpawnedEvent());
     portal->Open();
     co_await Seconds(kPortalLead);
+
+    // One still to come when the area was cleared by command is written off with the rest.
+    if (m_ClearAreaImmediately) {
+        PoolsManager::Instance()->ReleasePortalFX(portal);
+        co_return;
+    }
     portal->Admit(SpawnEnemyInArea(waveIndex, enemyIndex, portal->Owner().Position()));
 }
 

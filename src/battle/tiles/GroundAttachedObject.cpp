@@ -20,6 +20,10 @@ void GroundAttachedObject::OnStart() {
     ApplyShadowSetting();
 }
 
+void GroundAttachedObject::OnDestroy() {
+    GameSettings::Graphic().battleShadow.onUpdated.RemoveAll(this);
+}
+
 void GroundAttachedObject::ApplyShadowSetting() {
     const bool on = GameSettings::Graphic().battleShadow.Value();
     for (const Ref<MeshRenderer>& renderer : Owner().GetComponentsInChildren<MeshRenderer>()) {

@@ -15,6 +15,7 @@ public:
 private:
     void OnValidate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void ApplyShadowSetting();
 };
