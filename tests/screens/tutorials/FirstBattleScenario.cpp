@@ -1,5 +1,7 @@
+#include "data/campaign/MapsGroup.h"
 #include "data/progress/CustomizationGroup.h"
 #include "data/progress/TutorialsGroup.h"
+#include "data/skills/SkillsGroup.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
@@ -22,11 +24,15 @@ public:
         fields.Add("m_Customize", &LessonScreens::m_Customize);
     }
 
+    void LockSkills(bool locked) override { skillsLocked = locked; }
+
     Ref<PanelController> ShowPanelCustomCharacter(bool free) override {
         const Ref<PanelCustomizeCharacter> popup = m_Root->PushPanelToTop(m_Customize);
         popup->Init(free);
         return popup;
     }
+
+    bool skillsLocked = false;
 
 private:
     Ref<PanelController> m_Root;
@@ -58,6 +64,23 @@ protected:
         RunFrames();
         Fight().Init();
     }
+
+    static LessonScreens& Lesson() { return dynamic_cast<LessonScreens&>(Screens()); }
+
+    /// Walks to the nearest robot until the condition holds, and stops.
+    static bool WalkToARobotUntil(const Function<bool()>& condition) {
+        const bool reached = RunUntil(
+            [&] {
+                const Ref<EnemyController> enemy = NearestEnemy();
+                Screens().walk = enemy ? enemy->Owner().Position() - HeroPosition() : Vec3();
+                return condition();
+            },
+            30);
+        Screens().walk = {};
+        return reached;
+    }
+
+    static bool Says(std::string_view words) { return Dialog().find(words) != std::string::npos; }
 
     static TutorialsManager& Lessons() { return *TutorialsManager::Instance(); }
 
@@ -113,14 +136,7 @@ TEST_F(FirstBattleScenario, ANewPlayerIsTaughtToMoveToStopAndFireAndToPick) {
     CheckScreen(m_Pilot, "FirstBattle_3_Move");
 
     // Walking turns firing off, until the hero stands near a robot.
-    ASSERT_TRUE(RunUntil(
-        [] {
-            const Ref<EnemyController> enemy = NearestEnemy();
-            Screens().walk = enemy ? enemy->Owner().Position() - HeroPosition() : Vec3();
-            return Dialog().find("near an enemy") != std::string::npos;
-        },
-        30));
-    Screens().walk = {};
+    ASSERT_TRUE(WalkToARobotUntil([] { return Says("near an enemy"); }));
     EXPECT_FALSE(Pilot::IsVisible("Hand"));
     EXPECT_FALSE(Hero().enableAutoAttack);
     RunSeconds(0.6f);
@@ -146,6 +162,52 @@ TEST_F(FirstBattleScenario, ANewPlayerIsTaughtToMoveToStopAndFireAndToPick) {
     ASSERT_TRUE(RunUntil([] { return !Lessons().Running(); }, 5));
     EXPECT_EQ(Fight().inTutorialId, 0);
     EXPECT_TRUE(Game().TutorialsGroup().GetTutorial(TutorialId::Battle_Control)->Finished());
+    EXPECT_TRUE(Game().IsAutoSaveEnabled());
+}
+
+TEST_F(FirstBattleScenario, TheSecondBattleGivesTheFirstSkillAndTeachesItsDoubleTap) {
+    Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
+    Game().MapsGroup().UnlockAll();
+    Game().MapsGroup().SetCurrentMap(2, false);
+    LaunchFirstBattle();
+
+    // Nothing comes while the skill charges, and it cannot be fired before the lesson says so.
+    ASSERT_TRUE(RunUntil([] { return Says("new skill"); }, 10));
+    EXPECT_TRUE(Game().SkillsGroup().IsEquipped(1));
+    EXPECT_FALSE(Hero().SkillsCtrls().empty());
+    EXPECT_TRUE(Fight().IsMapProcessPaused());
+    EXPECT_TRUE(Lesson().skillsLocked);
+    RunSeconds(0.6f);
+    TapAnywhere();
+    ASSERT_TRUE(RunUntil([] { return Says("charge your skill"); }, 2));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            Screens().walk = Vec3(std::sin(Time::Elapsed()), 0, std::cos(Time::Elapsed()));
+            return Says("Fully charged");
+        },
+        60));
+    Screens().walk = {};
+    EXPECT_TRUE(Fight().IsMapProcessPaused());
+    RunSeconds(0.6f);
+    TapAnywhere();
+
+    // The robots come, calm, and the skill is freed once the hero stands near one.
+    ASSERT_TRUE(RunUntil([] { return !Fight().IsMapProcessPaused(); }, 2));
+    EXPECT_FALSE(Hero().enableAutoAttack);
+    ASSERT_TRUE(WalkToARobotUntil([] { return Says("use your skill"); }));
+    EXPECT_FALSE(Lesson().skillsLocked);
+    ASSERT_TRUE(Hero().TriggerSkill(0));
+    ASSERT_TRUE(RunUntil([] { return !Screens().powerUpPicks.empty(); }, 5));
+    EXPECT_EQ(Dialog(), "");
+    EXPECT_TRUE(Hero().enableAutoAttack);
+
+    // It ends as the third area opens, whatever the battle does then.
+    ProtectHero();
+    Screens().plays = true;
+    ASSERT_TRUE(RunUntil([] { return !Lessons().Running(); }, 600));
+    EXPECT_TRUE(Game().TutorialsGroup().GetTutorial(TutorialId::Battle_UseSkill)->Finished());
+    EXPECT_EQ(Stats().CurAreaStats()->areaId, 3);
+    EXPECT_EQ(Fight().inTutorialId, 0);
     EXPECT_TRUE(Game().IsAutoSaveEnabled());
 }
 
