@@ -3,6 +3,7 @@
 #include "battle/flow/BattleTutorials.h"
 
 namespace Engine {
+class Button;
 class Canvas;
 class Image;
 class RectTransform;
@@ -93,7 +94,7 @@ private:
     Ref<ChainTutorial> m_CurChainTutorial;
 
     /// The Play button that the first-play hint listens to.
-    Ref<Component> m_HintedButton;
+    Ref<Button> m_HintedButton;
 
     bool m_Running = false;
 

@@ -1,10 +1,12 @@
 #include "data/progress/TutorialsGroup.h"
 #include "data/skills/SkillsGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Button.h"
 #include "screens/tutorials/PanelTutorial.h"
 #include "screens/tutorials/TutorialsManager.h"
 #include "screens/tutorials/home/HomeScreens.h"
 #include "support/ScreenTest.h"
+#include "ui/messages/HoledLayerMask.h"
 #include "ui/scroll/MainMenuScrollItem.h"
 #include "ui/widgets/CustomToggleTab.h"
 
@@ -31,7 +33,10 @@ public:
         fields.Add("m_Unlock", &FakeHome::m_Unlock);
         fields.Add("m_Upgrade", &FakeHome::m_Upgrade);
         fields.Add("m_PopupUpgrade", &FakeHome::m_PopupUpgrade);
+        fields.Add("m_Play", &FakeHome::m_Play);
     }
+
+    Ref<Button> PlayButton() const override { return m_Play; }
 
     Ref<CustomToggleTab> Tab(Page page) const override { return page == Page::Equipment ? m_Tab : nullptr; }
     Ref<MainMenuScrollItem> Screen(Page page) const override { return page == Page::Equipment ? m_Page : nullptr; }
@@ -55,6 +60,7 @@ private:
     Ref<RectTransform> m_Unlock;
     Ref<RectTransform> m_Upgrade;
     Ref<RectTransform> m_PopupUpgrade;
+    Ref<Button> m_Play;
 };
 
 REGISTER_COMPONENT(FakeHome);
@@ -65,12 +71,13 @@ protected:
         Game().TutorialsGroup().Finish(TutorialId::Battle_UseSkill);
         m_Home = Spawn<FakeHome>(R"({
             "FakeHome": {"m_Tab": "TabEquipment", "m_Page": "Page", "m_Powers": "TabPowers", "m_Unlock": "Unlock",
-                         "m_Upgrade": "Upgrade", "m_PopupUpgrade": "PopupUpgrade"},
+                         "m_Upgrade": "Upgrade", "m_PopupUpgrade": "PopupUpgrade", "m_Play": "Play"},
             "children": {
                 "TabEquipment": {"RectTransform": {"size": 200}, "Image": {}, "CustomToggleTab": {"imgBackground": ".", "isOn": true}},
                 "TabPowers": {"RectTransform": {"size": 200}, "Image": {}, "CustomToggleTab": {"imgBackground": "."}},
                 "Page": {"FakePage": {"m_Main": "Page/Main"}, "children": {"Main": {"RectTransform": {}}}},
-                "Unlock": {"RectTransform": {}}, "Upgrade": {"RectTransform": {}}, "PopupUpgrade": {"RectTransform": {}}
+                "Unlock": {"RectTransform": {}}, "Upgrade": {"RectTransform": {}}, "PopupUpgrade": {"RectTransform": {}},
+                "Play": {"extends": "UI/Styles/Buttons#Primary", "with": {"text": "Play"}, "RectTransform": {"position": [0, -500]}}
             }
         })",
                                  m_Canvas);
@@ -80,6 +87,10 @@ protected:
             "children": {"Chains": {"children": {"Home_UpgradeSkill": {"Tut_Home_UpgradeSkill": {}}}}}
         })");
         RunFrames();
+    }
+
+    bool IsSpotlit() const {
+        return m_Manager->Owner().FindDescendant("Mask")->GetComponent<HoledLayerMask>()->IsEnabled();
     }
 
     static int SkillLevel() { return Game().SkillsGroup().GetActiveSkill(1)->Level(); }
@@ -127,6 +138,21 @@ TEST_F(HomeTutorialsTest, ALessonThatMissesItsControlEndsUnfinished) {
     EXPECT_FALSE(m_Manager->Running());
     EXPECT_FALSE(Game().TutorialsGroup().GetTutorial(TutorialId::Home_UpgradeSkill)->Finished());
     EXPECT_TRUE(Game().IsAutoSaveEnabled());
+}
+
+TEST_F(HomeTutorialsTest, ANewPlayerWithNoLessonDueIsShownPlayUntilPressingIt) {
+    Game().TutorialsGroup().Finish(TutorialId::Home_UpgradeSkill);
+    m_Manager->Init();
+    RunFrames(6);
+    EXPECT_FALSE(m_Manager->Running());
+    EXPECT_TRUE(IsSpotlit());
+    m_Pilot.Run("tap Play");
+    EXPECT_FALSE(IsSpotlit());
+
+    ReachLevel(2);
+    m_Manager->Init();
+    RunFrames(6);
+    EXPECT_FALSE(IsSpotlit());
 }
 
 }  // namespace

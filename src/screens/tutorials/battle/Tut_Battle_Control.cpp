@@ -18,9 +18,9 @@ namespace {
 constexpr int kMap = 1;
 constexpr int kId = static_cast<int>(TutorialId::Battle_Control);
 
-/// Real seconds after the lesson's first shot before the hero moves again, and after the pick before the dialog
-/// goes.
-constexpr float kAfterFirstShot = 0.5f;
+// Real seconds: from the word to stop to the first shot, from the first kill to the pick, and from the pick to the
+// end of its dialog.
+constexpr float kBeforeFirstShot = 0.5f;
 constexpr float kAfterFirstKill = 1;
 constexpr float kAfterPick = 2;
 
@@ -91,7 +91,7 @@ Routine Tut_Battle_Control::IETeachFiring() {
     co_await IEShowDialog(LocalizationTutorial::Get(LocalizationTutorial::Tut_Battle_Control_2,
                                                     LocalizationCommon::Get(LocalizationCommon::STOP)),
                           Spot::Top, true);
-    co_await IEWaitFor(kAfterFirstShot, true);
+    co_await IEWaitFor(kBeforeFirstShot, true);
     Hero().enableAutoAttack = true;
 
     co_await Until([] { return Fight().BattleStats()->GetRealTotalEnemiesDied() >= 1; });
