@@ -98,8 +98,7 @@ void TutorialsManager::Init() {
 }
 
 void TutorialsManager::BtnPlay_Pressed() {
-    if (const Ref<Button> play = m_HintedButton.As<Button>())
-        play->onClick.Remove(this, &TutorialsManager::BtnPlay_Pressed);
+    if (m_HintedButton) m_HintedButton->onClick.Remove(this, &TutorialsManager::BtnPlay_Pressed);
     m_HintedButton = nullptr;
     m_HoledLayerMask->Active(false);
 }
