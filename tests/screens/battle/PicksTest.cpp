@@ -6,6 +6,7 @@
 #include "screens/battle/picks/PanelSelectRandomCard.h"
 #include "screens/battle/picks/PanelSelectStarterAbility.h"
 #include "support/BattleTest.h"
+#include "support/ScreenTest.h"
 
 namespace BW {
 namespace {
@@ -69,6 +70,7 @@ TEST_F(PicksTest, EachLevelUpIsDealtAndPickedBeforeThePickCloses) {
     for (int level = 1; level <= 3; ++level) {
         RunSeconds(1.5f);
         ASSERT_TRUE(Pilot::IsVisible("Card")) << level;
+        if (level == 1) CheckScreen(m_Pilot, "PanelSelectPowerUp");
         m_Pilot.Tap("Card");
         EXPECT_EQ(TotalStacks(), before + level);
         EXPECT_EQ(pick->TotalChance(), 3 - level);
@@ -159,6 +161,7 @@ TEST_F(PicksTest, TheKeptCardGoesToTheRunOnceHoweverOftenBackIsPressed) {
 
     RunSeconds(4);
     ASSERT_TRUE(Pilot::IsVisible("BtnContinue"));
+    CheckScreen(m_Pilot, "PanelSelectRandomCard");
     for (const Ref<BattleCard>& card : pick->Cards()) EXPECT_TRUE(card->FaceUp());
     const float before = Stats().GetTotalCurrencyCollected(kept.id);
     m_Pilot.Tap("BtnContinue");
@@ -211,6 +214,7 @@ TEST_F(PicksTest, AStarterPowerUpCostsAVideoAndTheWayOnFollowsTheDeal) {
     EXPECT_FALSE(Pilot::IsVisible("BtnContinue"));
     RunSeconds(1.5f);
     EXPECT_TRUE(Pilot::IsVisible("BtnContinue"));
+    CheckScreen(m_Pilot, "PanelSelectStarterAbility");
 
     // No advert is loaded, and the player has no tier that skips it.
     m_Pilot.Tap("Card");

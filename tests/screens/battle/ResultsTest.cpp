@@ -7,6 +7,7 @@
 #include "screens/battle/results/PanelVictory.h"
 #include "services/adverts/AdMediationProvider.h"
 #include "support/BattleTest.h"
+#include "support/ScreenTest.h"
 #include "ui/adverts/AdsHelper.h"
 
 namespace BW {
@@ -57,7 +58,8 @@ TEST_F(ResultsTest, StarsFollowTheDeaths) {
     Hero().record.deathCount = 1;
     Ref<PanelVictory> panel = Templates::Load<PanelVictory>("UI/Battle/Results/PanelVictory");
     m_Root->PushPanel(panel, false, true, true);
-    RunSeconds(1);
+    RunSeconds(4);
+    CheckScreen(m_Pilot, "PanelVictory");
     const auto grey = [this](std::string_view star) {
         return Ref(FollowNames(m_Root->TopPanel()->Owner(), star))->GetComponent<Image>()->GetMaterial() != nullptr;
     };
@@ -77,6 +79,7 @@ TEST_F(ResultsTest, TheWindowRunsOutOnceAndALateReviveChangesNothing) {
     EXPECT_TRUE(Shows("Revive/Buttons/BtnReviveByAds"));
     EXPECT_FALSE(Shows("Revive/BtnGiveUp"));
     EXPECT_EQ(m_Saved, 0);
+    CheckScreen(m_Pilot, "PanelDefeatRevive");
 
     // Ten presses of skip end the window at once.
     for (int i = 0; i < 10; ++i) panel->BtnSkipCountdown_Pressed();
@@ -92,6 +95,7 @@ TEST_F(ResultsTest, TheWindowRunsOutOnceAndALateReviveChangesNothing) {
     panel->BtnGiveUp_Pressed();
     MashBack();
     RunSeconds(3);
+    CheckScreen(m_Pilot, "PanelDefeat");
     EXPECT_EQ(Hero().record.bonusLive, lives);
     EXPECT_FALSE(Hero().record.usedGemToRevive);
     EXPECT_EQ(m_Saved, 1);

@@ -27,9 +27,6 @@ REGISTER_COMPONENT(PanelSelectPowerUp);
 
 namespace {
 
-/// How far to the right a card's content starts before it slides in.
-constexpr float kDealOffset = 1000;
-
 /// Real seconds between two cards of a deal.
 constexpr float kDealStep = 0.1f;
 
@@ -158,9 +155,9 @@ Routine PanelSelectPowerUp::IEShowSelections(List<int> exceptions) {
     for (int i = 0; i < m_Dealt.Count(); ++i) {
         if (deal != m_Deal) co_return;
         const Ref<AbilitySelection> card = m_Dealt[i];
-        SceneObject& content = card->ContentAnimator()->Owner();
-        content.SetActive(true);
-        content.SetLocalPosition(content.LocalPosition() + Vec3(kDealOffset, 0, 0));
+        // Its "Show" clip brings the content in from 1000 units to the right. Clips move objects from their rest
+        // places, so moving it there first would shift where it lands.
+        card->ContentAnimator()->Owner().SetActive(true);
         card->EnableButton(true);
         const bool last = i == m_Dealt.Count() - 1;
         card->Show(last ? Bind(this,

@@ -17,6 +17,7 @@ namespace BW::UI {
 
 class PanelGamePlay;
 class PanelPause;
+class PanelCustomizeCharacter;
 
 /// The root of a battle scene, and the fight's way to its screens. It decides from the panel in front whether the
 /// battle is paused, where the dark layer lies, what the back key does and whether the banner advert shows.
@@ -69,10 +70,10 @@ public:
 
     // Popups and messages
 
-    Ref<PanelController> ShowPanelCustomCharacter(bool free);
+    Ref<PanelController> ShowPanelCustomCharacter(bool free) override;
     Ref<MessagePopup> ShowMessagePopup(Shared<MessagePopup::Message> message);
     void ShowToastMessage(std::string message);
-    void ShowWarningToastMessage(std::string message);
+    void ShowWarningToastMessage(std::string message) override;
     Ref<SceneObject> ShowMessageBubble(Ref<RectTransform> target, const MessagesHUD::Bubble& bubble);
     Ref<SceneObject> ShowWarningBubble(Ref<RectTransform> target, const MessagesHUD::Bubble& bubble);
     Ref<MessageWithPointer> ShowNotificationBoard(Ref<RectTransform> target, std::string message,
@@ -147,7 +148,7 @@ private:
     Ref<PanelController> m_PanelSelectPowerUp;
     Ref<PanelController> m_PanelSelectStarterPowerUp;
     Ref<PanelController> m_PanelLeaderboard;
-    Ref<PanelController> m_PanelCustomCharacter;
+    Ref<PanelCustomizeCharacter> m_PanelCustomCharacter;
     Ref<PanelController> m_PanelSelectRandomCard;
 
     bool m_Initialized = false;
