@@ -92,6 +92,7 @@ TEST_F(GamePanelTest, PicksAskedForUnderThePauseAddUpAndOpenOneAfterAnother) {
     Settle();
     EXPECT_EQ(Root().TopPanel(), Root().PopupPause());
     EXPECT_EQ(Root().PendingLevelsUp(), 3);
+    EXPECT_EQ(Root().PowerUpPicksLeft(), 3);
     EXPECT_EQ(Root().PendingCardPicks(), 2);
     EXPECT_TRUE(Root().IsPowerUpPickDisplayed());
 
