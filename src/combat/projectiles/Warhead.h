@@ -11,6 +11,9 @@ class ProjectileBase;
 /// The explosion that a projectile carries.
 class Warhead {
 protected:
+    /// Seconds before the first blast of a shot that leaves a trail of them.
+    static constexpr float kFirstBlastDelay = 0.01f;
+
     explicit Warhead(ShakingIntensity shaking) : m_Shaking(shaking) {}
 
     template <class T>

@@ -32,9 +32,13 @@ void MainMenuScrollItem::Stage() {
 }
 
 void MainMenuScrollItem::OnUpdate() {
-    if (!std::exchange(m_Staged, false)) return;
+    if (CommitStaged() && !m_Staged) SetEnabled(false);
+}
+
+bool MainMenuScrollItem::CommitStaged() {
+    if (!std::exchange(m_Staged, false)) return false;
     Commit();
-    if (!m_Staged) SetEnabled(false);
+    return true;
 }
 
 }  // namespace Orvik::Components

@@ -30,6 +30,10 @@ public:
 protected:
     void OnUpdate() override;
 
+    bool IsStaged() const { return m_Staged; }
+    /// Runs the Commit that was asked for, if one was; gives whether it ran.
+    bool CommitStaged();
+
     /// All that the page shows.
     Ref<RectTransform> m_Main;
     Ref<Canvas> m_MainCanvas;

@@ -3,7 +3,6 @@
 #include "characters/base/CharacterBase.h"
 #include "combat/projectiles/ShotTargets.h"
 #include "combat/projectiles/hybrid/ProjectileHybrid.h"
-#include "framework/math/MathHelper.h"
 
 namespace BW::GamePlay {
 
@@ -25,8 +24,10 @@ void ProjectileMoveCurved::Fire() {
 void ProjectileMoveCurved::CurveTo(Vec3 target, float swingDegrees) {
     SceneObject& shot = main->Owner();
     m_TargetPos = target;
-    // It swings out to the side of the target; straight ahead counts as left.
-    const float swing = MathHelper::OnRightOrLeft(&shot, target) ? swingDegrees : -swingDegrees;
+    // It swings out to the side of the target. Straight ahead counts as left, rounding errors and all.
+    constexpr float kAhead = 1e-3f;
+    const bool right = glm::dot(shot.Right(), Math::Normalized(target - shot.Position())) > kAhead;
+    const float swing = right ? swingDegrees : -swingDegrees;
     shot.SetRotation(Math::FromYaw(shot.Yaw() + swing));
     // Half the way round a circle whose diameter is the distance.
     m_MoveFreeTime = glm::distance(shot.Position(), target) * glm::pi<float>() * 0.5f / main->MoveSpeed();

@@ -1,5 +1,6 @@
 #include "combat/projectiles/thrown/ProjectileThrow.h"
 
+#include "combat/projectiles/Scenery.h"
 #include "engine/physics/Collider.h"
 
 namespace BW::GamePlay {
@@ -11,7 +12,7 @@ void ProjectileThrow::Describe(Fields<ProjectileThrow>& fields) {
 }
 
 void ProjectileThrow::Fire(Ref<SceneObject> /*root*/) {
-    ShotEffects::SwitchTrail(mTrail, true);
+    StartTrail();
     m_PiercingCount = m_RicochetCount = 0;
     m_InitialPosition = Owner().Position();
     m_Firing = true;
@@ -21,6 +22,10 @@ void ProjectileThrow::Fire(Ref<SceneObject> /*root*/) {
 void ProjectileThrow::Release() {
     if (!Owner().IsActiveSelf()) return;
     ProjectileShot::Release();
+}
+
+bool ProjectileThrow::IsStoppedBy(const SceneObject& other) const {
+    return m_CollideWithObstacle && Scenery::IsScenery(other);
 }
 
 void ProjectileThrow::Collide(Vec3 contactPoint, Quat rotation, bool /*destruct*/) {

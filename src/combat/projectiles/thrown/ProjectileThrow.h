@@ -19,7 +19,8 @@ protected:
 
     void OnValidate() override;
     void OnDisable() override;
-    bool IsStoppedBy(const SceneObject& other) const override { return MeetsScenery(other); }
+    /// Scenery ends it even when it would pierce.
+    bool IsStoppedBy(const SceneObject& other) const override;
     void Collide(Vec3 contactPoint, Quat rotation, bool destruct) override;
 
 private:

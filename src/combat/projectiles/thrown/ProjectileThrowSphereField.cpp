@@ -4,6 +4,13 @@
 
 namespace BW::GamePlay {
 
+namespace {
+
+/// What keeps a blast on the ground clear of it.
+constexpr float kLift = 0.1f;
+
+}  // namespace
+
 REGISTER_COMPONENT(ProjectileThrowSphereField);
 
 void ProjectileThrowSphereField::Describe(Fields<ProjectileThrowSphereField>& fields) {
@@ -24,7 +31,7 @@ void ProjectileThrowSphereField::Collide(Vec3 contactPoint, Quat rotation, bool 
     ProjectileThrow::Collide(contactPoint, rotation, destruct);
     if (!Owner().IsActiveSelf()) return;
 
-    if (const Ref<ExplosionController> explosion = Arm(*this, Owner().Position() + Math::kUp * 0.1f)) {
+    if (const Ref<ExplosionController> explosion = Arm(*this, Owner().Position() + Math::kUp * kLift)) {
         if (const auto field = explosion.As<SphereFieldExplosion>())
             field->Init(m_AoeRadius, m_Duration, m_WarningDuration);
         SetOff(*explosion);
