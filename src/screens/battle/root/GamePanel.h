@@ -69,10 +69,10 @@ public:
 
     // Popups and messages
 
-    Ref<PanelController> ShowPanelCustomCharacter(bool free);
+    Ref<PanelController> ShowPanelCustomCharacter(bool free) override;
     Ref<MessagePopup> ShowMessagePopup(Shared<MessagePopup::Message> message);
     void ShowToastMessage(std::string message);
-    void ShowWarningToastMessage(std::string message);
+    void ShowWarningToastMessage(std::string message) override;
     Ref<SceneObject> ShowMessageBubble(Ref<RectTransform> target, const MessagesHUD::Bubble& bubble);
     Ref<SceneObject> ShowWarningBubble(Ref<RectTransform> target, const MessagesHUD::Bubble& bubble);
     Ref<MessageWithPointer> ShowNotificationBoard(Ref<RectTransform> target, std::string message,
