@@ -222,6 +222,24 @@ TEST_F(BattleFlowTest, ASecretThatCannotBeOfferedGoesToTheNextArea) {
                                      [](const Ref<Loot>& loot) { return loot->Type() == LootType::Secret; }));
 }
 
+TEST_F(BattleFlowTest, WhoeverFallsThroughTheGroundComesBackOnItAndAnythingElseFallsOn) {
+    StartBattle();
+    PlanWaves(0, {});
+    ProtectHero();
+    const Ref<EnemyController> fallen = SpawnDummy({3, 0, 0});
+    const Ref<SceneObject> stone = Spawn(R"({"SphereCollider": {"radius": 0.5}})");
+    const AreaManager& area = *BattleMap::Instance()->CurrentArea();
+    const Vec3 below = area.CenterWorldPos() - Vec3(0, 4, 0);
+    fallen->Owner().SetPosition(below);
+    stone->SetPosition(below + Vec3(2, 0, 0));
+    RunFrames(3);
+
+    const Vec3 back = fallen->Owner().Position();
+    EXPECT_NEAR(back.y, area.CenterWorldPos().y, 0.5f);
+    EXPECT_TRUE(area.Contain(back));
+    EXPECT_EQ(stone->Position(), below + Vec3(2, 0, 0));
+}
+
 /// Whole battles on every map, played as the pilot plays.
 using CampaignMapsSoak = BattleFlowTest;
 
