@@ -16,6 +16,7 @@
 #include "localization/LocalizationCommon.h"
 #include "screens/battle/hud/PanelGamePlay.h"
 #include "screens/battle/pause/PanelPause.h"
+#include "screens/home/customize/PanelCustomizeCharacter.h"
 #include "services/analytics/QCrashReport.h"
 #include "ui/adverts/AdsHelper.h"
 
@@ -172,9 +173,11 @@ void GamePanel::FadeOut(float duration) {
 
 // Popups and messages
 
-Ref<PanelController> GamePanel::ShowPanelCustomCharacter(bool /*free*/) {
+Ref<PanelController> GamePanel::ShowPanelCustomCharacter(bool free) {
     if (!m_PanelCustomCharacter) return nullptr;
-    return PushPanelToTop(m_PanelCustomCharacter);
+    const Ref<PanelCustomizeCharacter> panel = PushPanelToTop(m_PanelCustomCharacter);
+    panel->Init(free);
+    return panel;
 }
 
 Ref<MessagePopup> GamePanel::ShowMessagePopup(Shared<MessagePopup::Message> message) {

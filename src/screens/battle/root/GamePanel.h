@@ -17,6 +17,7 @@ namespace BW::UI {
 
 class PanelGamePlay;
 class PanelPause;
+class PanelCustomizeCharacter;
 
 /// The root of a battle scene, and the fight's way to its screens. It decides from the panel in front whether the
 /// battle is paused, where the dark layer lies, what the back key does and whether the banner advert shows.
@@ -147,7 +148,7 @@ private:
     Ref<PanelController> m_PanelSelectPowerUp;
     Ref<PanelController> m_PanelSelectStarterPowerUp;
     Ref<PanelController> m_PanelLeaderboard;
-    Ref<PanelController> m_PanelCustomCharacter;
+    Ref<PanelCustomizeCharacter> m_PanelCustomCharacter;
     Ref<PanelController> m_PanelSelectRandomCard;
 
     bool m_Initialized = false;
