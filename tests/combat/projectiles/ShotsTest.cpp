@@ -203,6 +203,24 @@ TEST_F(ShotsTest, ASplittingShotBreaksIntoARingOfWeakerParts) {
     EXPECT_THAT(yaws, testing::ElementsAre(0, 120, 240));
 }
 
+// It hops over the robot in its way, hurts nobody by touch, and bursts once where it lands.
+TEST_F(ShotsTest, AShellLandsAndBurstsOnce) {
+    const Ref<EnemyController> inTheWay = SpawnDummy({0, 0, 4});
+    const Ref<EnemyController> target = SpawnDummy({0, 0, 9});
+    const auto inTheWayHits = Hits(*inTheWay);
+    const auto targetHits = Hits(*target);
+    const Shared<ProjectileSettings> settings = Numbers();
+    settings->aoeRadius = 2;
+    settings->targetPos = target->Owner().Position();
+    const auto shell = Arm<ProjectileHybrid>("Combat/Projectiles/Hero#Shell", settings, {0, 1, 1}, kAhead);
+    shell->Fire(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !shell->IsFiring(); }, 3));
+    EXPECT_LT(Flat(shell->Owner().Position(), target->Owner().Position()), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(targetHits->Count(), 1);
+    EXPECT_TRUE(inTheWayHits->empty());
+}
+
 TEST_F(ShotsTest, ALaserHitsForHalfAndAHeroLaserBouncesOnce) {
     // A wall stops a new laser from its very first frame.
     const Ref<EnemyController> hidden = SpawnDummy({-8, 0, 0});
