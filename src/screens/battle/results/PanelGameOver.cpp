@@ -284,6 +284,7 @@ void PanelGameOver::OfferBonus(int exp, Ref<Button> claim, Ref<RectTransform> co
         view->Init(gold, true, true);
         park(view, gold);
     }
+    claim->SetInteractable(true);
     claim->Owner().Parent()->SetActive(!m_BonusRewards.empty());
 }
 
