@@ -1,0 +1,43 @@
+#include "screens/home/HomeTest.h"
+
+#include "data/progress/TutorialsGroup.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/graphics/Label.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+
+namespace BW {
+
+void HomeTest::GoHome(const Action<>& prepare) {
+    Restart();
+    Preferences::DeleteAll();
+    Launch();
+    Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
+    if (prepare) prepare();
+    Game().Save(true);
+
+    Restart();
+    Screen::Resize(m_ScreenSize);
+    for (const char* battle : {"Scenes/SceneBattle", "Scenes/SceneBattleEndless", "Scenes/SceneBattleBossRush"}) {
+        Assets::Put(battle, "{}");
+    }
+    Scenes::LoadNow("SceneHome");
+    ASSERT_TRUE(RunUntil([] { return UI::PanelHome::Instance() && UI::PanelHome::Instance()->Ready(); }, 30));
+}
+
+void HomeTest::ReachLevelQuietly(int level) {
+    ReachLevel(level);
+    for (int gained = 0; Progress().ClaimNewLevelRewards(gained);) {
+    }
+}
+
+bool HomeTest::Shows(std::string_view text) {
+    for (const VisibleText& shown : Canvases::VisibleTexts()) {
+        const Ref<Label> label = shown.graphic.As<Label>();
+        if (label && label->Text() == text) return true;
+    }
+    return false;
+}
+
+}  // namespace BW
