@@ -13,7 +13,11 @@ void HomeTest::GoHome(const Action<>& prepare) {
     Restart();
     Preferences::DeleteAll();
     Launch();
-    Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
+    // The home lessons would lead the player elsewhere; they are tested on their own. The skill lesson stays
+    // undone, since endless mode opens with it, and is not due while the second battle's lesson is undone.
+    for (const TutorialId lesson : {TutorialId::Battle_Control, TutorialId::Home_ClaimTowerReward,
+                                    TutorialId::Home_UpgradeWeapon, TutorialId::Home_UpgradeTalent})
+        Game().TutorialsGroup().Finish(lesson);
     if (prepare) prepare();
     Game().Save(true);
 

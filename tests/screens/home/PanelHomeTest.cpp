@@ -4,6 +4,8 @@
 #include "screens/home/HomeTest.h"
 #include "screens/home/campaign/ScreenCampaign.h"
 #include "screens/home/equipment/ScreenEquipment.h"
+#include "screens/tutorials/TutorialsManager.h"
+#include "screens/tutorials/TutorialsManager.h"
 #include "services/BackEnds.h"
 #include "services/local/LocalAnalytics.h"
 #include "services/store/StoreService.h"
@@ -67,6 +69,8 @@ TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {
 
 TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {
     GoHome();
+    // A player of level 1 is shown where to press Play; that hint aside.
+    TutorialsManager::Instance()->ActiveFocus(false);
     m_Pilot.Tap("TabShop");
     RunSeconds(1);
     EXPECT_TRUE(Shows(UI::PanelHome::INACCESSIBLE_FEATURE));
