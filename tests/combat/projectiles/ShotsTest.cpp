@@ -5,7 +5,7 @@
 #include "combat/projectiles/held/FlameProjectileV2.h"
 #include "combat/projectiles/held/ProjectileBeam.h"
 #include "combat/projectiles/hybrid/ProjectileHybrid.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Scenes.h"
 #include "support/BattleTest.h"
 
@@ -182,7 +182,39 @@ TEST_F(ShotsTest, TheMoveTypesSteerAsTheyShould) {
     EXPECT_NEAR(Flat(again->Owner().Position(), dummy->Owner().Position()), 3, 0.01f);
 }
 
+// The ring is laid out in the world, whatever the heading, and its parts share one halved record.
+TEST_F(ShotsTest, ASplittingShotBreaksIntoARingOfWeakerParts) {
+    SpawnDummy({0, 0, 6});
+    const auto shot = Arm<ProjectileHybrid>("Combat/Projectiles/Hero#Pistol", Numbers(), {0, 1, 2}, kAhead);
+    shot->HitDivided().Enable(true);
+    shot->Fire(nullptr);
+    EXPECT_TRUE(shot->GetCurrentBody()->Name() == "Sharded" && shot->GetCurrentBody()->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return !shot->IsFiring(); }, 1));
+
+    List<float> yaws;
+    for (const Ref<ProjectileBase>& part : Pools().GetProjectiles()) {
+        if (part == shot) continue;
+        yaws.push_back(std::round(part->Owner().Yaw()));
+        EXPECT_FLOAT_EQ(part->Settings()->atk, 50);
+        EXPECT_FLOAT_EQ(part->Settings()->speed, 10);
+        EXPECT_FLOAT_EQ(part->Settings()->maxRange, 15);
+    }
+    std::ranges::sort(yaws);
+    EXPECT_THAT(yaws, testing::ElementsAre(0, 120, 240));
+}
+
 TEST_F(ShotsTest, ALaserHitsForHalfAndAHeroLaserBouncesOnce) {
+    // A wall stops a new laser from its very first frame.
+    const Ref<EnemyController> hidden = SpawnDummy({-8, 0, 0});
+    const auto hiddenHits = Hits(*hidden);
+    Spawn(R"({"layer": "Obstacle", "tag": "Obstacle", "BoxCollider": {"size": [1, 3, 3]}})")
+        ->SetPosition(HeroPosition() + Vec3(-4, 1, 0));
+    const Shared<ProjectileSettings> short_ = Numbers(100);
+    short_->maxRange = 8;
+    Arm("Combat/Projectiles/Enemy#Laser", short_, {0, 1, 0}, Vec3(-1, 0, 0))->Fire(nullptr);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(hiddenHits->empty());
+
     const Ref<EnemyController> first = SpawnDummy({0, 0, 6});
     const Ref<EnemyController> second = SpawnDummy({4, 0, 6});
     const auto firstHits = Hits(*first);
@@ -233,6 +265,21 @@ TEST_F(ShotsTest, ABeamStopsAtWallsAndHitsAgainAndAgain) {
     RunSeconds(0.5f);
     EXPECT_TRUE(hits->empty());
     EXPECT_FALSE(beam->Owner().IsActive());
+
+    // A robot's beam passes its fellows, and stops at the hero.
+    ProtectHero();
+    const Ref<EnemyController> gunner = SpawnDummy({0, 0, 13});
+    const auto held = Clone(Prefab("Combat/Projectiles/Enemy#Beam").As<ProjectileBeam>());
+    held->Owner().SetPosition(HeroPosition() + Vec3(0, 1, 12));
+    held->SetLayer(gunner->AtksController()->AttackLayer(), gunner->AtksController()->AttackTag());
+    held->Init(Numbers(10), gunner);
+    held->SetLength(20);
+    held->Owner().SetRotation(Math::LookRotation(-kAhead));
+    held->Fire(nullptr);
+    RunFrames(2);
+    EXPECT_NEAR(Flat(held->EndPoint(), HeroPosition()), Hero().GetCollider().As<CapsuleCollider>()->Radius() - 0.2f,
+                0.01f);
+    EXPECT_TRUE(hits->empty());
 }
 
 // Full damage at the thrower, none at its reach of 6, and never less than none beyond.
