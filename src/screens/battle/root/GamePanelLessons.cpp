@@ -17,8 +17,9 @@ bool GamePanel::IsGamePlayActive() const {
 }
 
 int GamePanel::PowerUpPicksLeft() const {
+    // Levels that wait for the pick count too, so that a lesson does not go on before they are taken.
     const Ref<PanelSelectPowerUp> pick = Live(m_PanelSelectPowerUp).As<PanelSelectPowerUp>();
-    return pick ? pick->TotalChance() : 0;
+    return m_PendingLevelsUp + (pick ? pick->TotalChance() : 0);
 }
 
 void GamePanel::LockSkills(bool locked) {
