@@ -36,6 +36,15 @@ void HomeTest::ReachLevelQuietly(int level) {
     }
 }
 
+std::string HomeTest::TextOf(std::string_view path) {
+    std::string text;
+    Pilot::VisitActiveObjects([&](SceneObject& object) {
+        const Ref<Label> label = object.GetComponent<Label>();
+        if (label && text.empty() && object.Path().ends_with(path) && Pilot::IsVisible(path)) text = label->Text();
+    });
+    return text;
+}
+
 bool HomeTest::Shows(std::string_view text) {
     for (const VisibleText& shown : Canvases::VisibleTexts()) {
         const Ref<Label> label = shown.graphic.As<Label>();

@@ -17,6 +17,9 @@ protected:
 
     static UI::PanelHome& Home() { return *UI::PanelHome::Instance(); }
 
+    /// The text of a visible label, found as the pilot finds objects; empty when there is none.
+    static std::string TextOf(std::string_view path);
+
     /// Whether a visible text reads so.
     static bool Shows(std::string_view text);
 

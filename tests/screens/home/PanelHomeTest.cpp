@@ -45,6 +45,18 @@ TEST_F(PanelHomeScenario, TheBackKeyAsksToQuitOnlyOverASinglePopup) {
     EXPECT_TRUE(Shows("A tip"));
 }
 
+TEST_F(PanelHomeScenario, TheRewardsOfSeveralNewLevelsFollowOneAnother) {
+    GoHome([] { ReachLevel(3); });
+    EXPECT_EQ(TextOf("PopupLevelUp/Window/Badge/Level"), "2");
+    m_Pilot.Tap("PopupLevelUp/Window/BtnContinue");
+    RunSeconds(2);
+    EXPECT_EQ(TextOf("PopupLevelUp/Window/Badge/Level"), "3");
+    m_Pilot.Tap("PopupLevelUp/Window/BtnContinue");
+    RunSeconds(2);
+    EXPECT_FALSE(Pilot::IsVisible("PopupLevelUp"));
+    EXPECT_FALSE(Progress().HasNewLevelRewards());
+}
+
 TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {
     GoHome([] { ReachLevelQuietly(2); });
     const Ref<MainMenuScrollItem> equipment = Home().GetScreenEquipment();

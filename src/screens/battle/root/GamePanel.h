@@ -95,6 +95,14 @@ public:
     void ShowLeaderboardBossRush() { OpenLeaderboard(BattleMode::BossRush, 0, false); }
     void ShowPanelLeaderboardProgress() { OpenLeaderboard(BattleMode::Campaign, 0, false); }
 
+    // For the lessons of the first battles
+
+    bool IsGamePlayDisplayed() const override;
+    bool IsGamePlayActive() const override;
+    int PowerUpPicksLeft() const override;
+    void LockSkills(bool locked) override;
+    void RefreshSkillsManually() override;
+
     /// True while some panel of the stack can't be popped.
     bool IsBusy() const;
 
