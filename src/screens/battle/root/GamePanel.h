@@ -65,14 +65,6 @@ public:
     int PendingCardPicks() const { return m_PendingCardPicks.Count(); }
     bool IsShowingQuitPopup() const { return m_ShowingQuitPopup; }
     bool IsStarterPickDisplayed() const override;
-
-    // What the lessons of the first battles ask of the display (GamePanelLessons.cpp)
-
-    bool IsGamePlayDisplayed() const override;
-    bool IsGamePlayActive() const override;
-    int PowerUpPicksLeft() const override;
-    void LockSkills(bool locked) override;
-    void RefreshSkillsManually() override;
     /// Makes the level-up pick without showing it.
     Ref<PanelController> PreparePanelSelectPassive();
 
