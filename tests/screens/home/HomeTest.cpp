@@ -13,7 +13,11 @@ void HomeTest::GoHome(const Action<>& prepare) {
     Restart();
     Preferences::DeleteAll();
     Launch();
-    Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
+    // The home lessons would cover the screens; the skill's waits for the second battle's.
+    for (const TutorialId done : {TutorialId::Battle_Control, TutorialId::Home_ClaimTowerReward,
+                                  TutorialId::Home_UpgradeWeapon, TutorialId::Home_UpgradeTalent}) {
+        Game().TutorialsGroup().Finish(done);
+    }
     if (prepare) prepare();
     Game().Save(true);
 

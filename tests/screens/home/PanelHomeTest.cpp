@@ -4,6 +4,7 @@
 #include "screens/home/HomeTest.h"
 #include "screens/home/campaign/ScreenCampaign.h"
 #include "screens/home/equipment/ScreenEquipment.h"
+#include "screens/tutorials/TutorialsManager.h"
 #include "services/BackEnds.h"
 #include "services/local/LocalAnalytics.h"
 #include "services/store/StoreService.h"
@@ -79,6 +80,7 @@ TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {
 
 TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {
     GoHome();
+    TutorialsManager::Instance()->ActiveFocus(false);  // A new player is first shown Play, and nothing else.
     m_Pilot.Tap("TabShop");
     RunSeconds(1);
     EXPECT_TRUE(Shows(UI::PanelHome::INACCESSIBLE_FEATURE));

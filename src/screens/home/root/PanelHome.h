@@ -33,6 +33,7 @@ class PopupLoading;
 class PopupRepoints;
 class PopupRewards;
 class PopupTip;
+class PanelCustomizeCharacter;
 class PanelSelectEquipment;
 class PopupActiveSkill;
 class PopupPerk;
@@ -74,6 +75,9 @@ public:
     Ref<PopupPerk> GetPerkPopup() const { return m_PopupPerk; }
     Ref<PanelSelectEquipment> GetPanelSelectEquipment() const { return m_PanelSelectEquipment; }
     Ref<PopupActiveSkill> GetPopupActiveSkill() const { return m_PopupActiveSkill; }
+
+    /// Its live copy; it may be absent.
+    Ref<PanelController> GetPanelAreaRewards() const;
     Tab CurrentTab() const { return m_CurTap; }
     bool Ready() const { return m_Ready; }
     int QueuedCount() const { return m_PanelQueued.Count(); }
@@ -91,7 +95,7 @@ public:
 
     // The queue (PanelHomePopups.cpp, as are the popups)
 
-    bool HasNoPanelOnTop();
+    bool HasNoPanelOnTop() const;
 
     /// Shows the popup now if it may, and otherwise when its turn comes. Either way the field then holds an instance.
     /// With `campaignScreen` it also waits for that page.
@@ -179,7 +183,6 @@ private:
     Routine IEShowBanner();
     Routine IEStaminaCountdown();
     Routine IELaunchReview();
-    Routine IEPushWhenTutorialEnds();
 
     /// Left to right.
     List<Ref<CustomToggleTab>> Tabs() const;
@@ -188,7 +191,7 @@ private:
     void RefreshTabLocks();
     void RefreshAvatar();
 
-    bool MayShowQueued(bool campaignScreen);
+    bool MayShowQueued(bool campaignScreen) const;
     void Enqueue(PanelController& panel, bool campaignScreen);
     void OpenLeaderboard(BattleMode mode, int mapId, bool hard);
     void OnBackKey();
@@ -208,7 +211,7 @@ private:
     void OnScrollIndex_Changed(int index);
     void OnScrollStart();
     void ScreenCampaignStateChanged(bool show);
-    void OnTutorialFinished(const FinishedTutorialEvent&) { StartRoutine(IEPushWhenTutorialEnds()); }
+    void OnTutorialCompleted(TutorialId) { PushQueuedPanels(true); }
     void OnNewDay(const NewDayCheckinEvent&);
     void OnCharacterModelChanged(const CharacterModelChanged&) { RefreshAvatar(); }
     void OnPlayerLevelChanged(const PlayerLevelChangedEvent&);
@@ -261,7 +264,7 @@ private:
     Ref<PopupLevelUp> m_PopupLevelUp;
     Ref<PanelController> m_PopupRate;
     Ref<PanelController> m_PanelSettings;
-    Ref<PanelController> m_PanelCustomCharacter;
+    Ref<PanelCustomizeCharacter> m_PanelCustomCharacter;
     Ref<PanelController> m_PanelLeaderboard;
     Ref<PanelController> m_PanelDebug;
     Ref<PanelSelectEquipment> m_PanelSelectEquipment;
