@@ -78,6 +78,14 @@ TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {
     EXPECT_FALSE(Home().GetScreenCampaign()->Showed());
 }
 
+TEST_F(PanelHomeScenario, TheHerosFaceOpensTheDressingRoom) {
+    GoHome([] { ReachLevelQuietly(2); });
+    m_Pilot.Tap("Header/Hero");
+    RunSeconds(1);
+    EXPECT_TRUE(Pilot::IsVisible("PanelCustomizeCharacter/Window"));
+    CheckScreen(m_Pilot, "Home-Hero");
+}
+
 TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {
     GoHome();
     TutorialsManager::Instance()->ActiveFocus(false);  // A new player is first shown Play, and nothing else.
