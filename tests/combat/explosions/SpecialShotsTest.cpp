@@ -118,6 +118,35 @@ TEST_F(SpecialShotsTest, AMineWaitsForAnEnemy) {
     EXPECT_EQ(*hits.count, 1);
 }
 
+// A grenade that touches nothing on its way burns its fuse where it lands, and blows up three seconds later.
+TEST_F(SpecialShotsTest, AGrenadeThatTouchesNothingBlowsUpThreeSecondsAfterLanding) {
+    Assets::Put("Test/Grenade", R"({
+        "extends": "Combat/Projectiles/Enemy#Grenade", "ProjectileThrowExplosion": {"m_CollideWithObstacle": false}
+    })");
+    // Near enough for the blast, too far to be touched.
+    const Ref<EnemyController> enemy = SpawnDummy({1.8f, 0, 8});
+    const HitCount hits(*enemy);
+    const auto settings = Settings(20, 8 * ProjectileSettings::kRangeFactor);
+    settings->targetPos = HeroPosition() + Vec3(0, 0, 8);
+    settings->aoeRadius = 3;
+
+    const Vec3 from = HeroPosition() + Vec3(0, 1, 0);
+    const Ref<ProjectileBase> grenade = Hero().AtksController()->SpawnProjectile(
+        Templates::Load<ProjectileBase>("Test/Grenade"), settings, from, Math::FromYaw(0));
+    grenade->Fire(nullptr);
+    // 8 units at speed 20 take 8 / (400 / 60) = 1.2 seconds.
+    RunSeconds(1.3f);
+    const Vec3 landed = grenade->Owner().Position();
+    RunSeconds(2.8f);
+    EXPECT_TRUE(grenade->Owner().IsActiveSelf()) << "the fuse still burns";
+    EXPECT_EQ(grenade->Owner().Position(), landed);
+    EXPECT_EQ(*hits.count, 0);
+
+    RunSeconds(0.4f);
+    EXPECT_FALSE(grenade->Owner().IsActiveSelf());
+    EXPECT_EQ(*hits.count, 1);
+}
+
 // The twins spread to their full width in two seconds; the chain between them is as long as they are apart, and goes
 // when one of them has ended.
 TEST_F(SpecialShotsTest, ChainedTwinsSpreadAndLoseTheChainWithATwin) {

@@ -13,11 +13,11 @@ void HomeTest::GoHome(const Action<>& prepare) {
     Restart();
     Preferences::DeleteAll();
     Launch();
-    // The home lessons would cover the screens; the skill's waits for the second battle's.
-    for (const TutorialId done : {TutorialId::Battle_Control, TutorialId::Home_ClaimTowerReward,
-                                  TutorialId::Home_UpgradeWeapon, TutorialId::Home_UpgradeTalent}) {
-        Game().TutorialsGroup().Finish(done);
-    }
+    // The home lessons would lead the player elsewhere; they are tested on their own. The skill lesson stays
+    // undone, since endless mode opens with it, and is not due while the second battle's lesson is undone.
+    for (const TutorialId lesson : {TutorialId::Battle_Control, TutorialId::Home_ClaimTowerReward,
+                                    TutorialId::Home_UpgradeWeapon, TutorialId::Home_UpgradeTalent})
+        Game().TutorialsGroup().Finish(lesson);
     if (prepare) prepare();
     Game().Save(true);
 

@@ -6,8 +6,7 @@
 
 namespace BW {
 
-/// The home scene, reached as a player who has fought the first battle and taken the home lessons that do not wait
-/// for the second.
+/// The home scene, reached as a player who has fought the first battle and has no lesson due at home.
 class HomeTest : public GameDataTest {
 protected:
     /// Starts a fresh game, lets `prepare` shape its save, and opens the home scene until the root is ready.

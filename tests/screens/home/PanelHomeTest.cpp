@@ -88,7 +88,8 @@ TEST_F(PanelHomeScenario, TheHerosFaceOpensTheDressingRoom) {
 
 TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {
     GoHome();
-    TutorialsManager::Instance()->ActiveFocus(false);  // A new player is first shown Play, and nothing else.
+    // A player of level 1 is shown where to press Play; that hint aside.
+    TutorialsManager::Instance()->ActiveFocus(false);
     m_Pilot.Tap("TabShop");
     RunSeconds(1);
     EXPECT_TRUE(Shows(UI::PanelHome::INACCESSIBLE_FEATURE));

@@ -147,6 +147,7 @@ void PanelHome::OnCreate() {
     PanelController::OnCreate();
     if (!Singleton<PanelHome>::Claim(*this)) return;
     SupplyCalls();
+    HomeScreens::Supply(*this);
 }
 
 void PanelHome::SupplyCalls() {

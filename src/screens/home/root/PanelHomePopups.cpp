@@ -144,10 +144,6 @@ void PanelHome::ShowPanelCustomCharacter(bool free) {
     if (m_PanelCustomCharacter) m_Container->PushPanelToTop(m_PanelCustomCharacter)->Init(free);
 }
 
-Ref<PanelController> PanelHome::GetPanelAreaRewards() const {
-    return m_PanelAreaRewards ? m_Container->GetCachedPanel(m_PanelAreaRewards) : nullptr;
-}
-
 void PanelHome::ShowAreaRewards(bool /*hardMode*/) {
     PushOptional(m_PanelAreaRewards);
 }
