@@ -203,6 +203,24 @@ TEST_F(ShotsTest, ASplittingShotBreaksIntoARingOfWeakerParts) {
     EXPECT_THAT(yaws, testing::ElementsAre(0, 120, 240));
 }
 
+// It hops over the robot in its way, hurts nobody by touch, and bursts once where it lands.
+TEST_F(ShotsTest, AShellLandsAndBurstsOnce) {
+    const Ref<EnemyController> inTheWay = SpawnDummy({0, 0, 4});
+    const Ref<EnemyController> target = SpawnDummy({0, 0, 9});
+    const auto inTheWayHits = Hits(*inTheWay);
+    const auto targetHits = Hits(*target);
+    const Shared<ProjectileSettings> settings = Numbers();
+    settings->aoeRadius = 2;
+    settings->targetPos = target->Owner().Position();
+    const auto shell = Arm<ProjectileHybrid>("Combat/Projectiles/Hero#Shell", settings, {0, 1, 1}, kAhead);
+    shell->Fire(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !shell->IsFiring(); }, 3));
+    EXPECT_LT(Flat(shell->Owner().Position(), target->Owner().Position()), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(targetHits->Count(), 1);
+    EXPECT_TRUE(inTheWayHits->empty());
+}
+
 TEST_F(ShotsTest, ALaserHitsForHalfAndAHeroLaserBouncesOnce) {
     // A wall stops a new laser from its very first frame.
     const Ref<EnemyController> hidden = SpawnDummy({-8, 0, 0});
@@ -335,6 +353,31 @@ TEST_F(ShotsTest, AnAxeSticksInWhatItHitsAndGoesBackLater) {
     RunSeconds(0.4f);
     EXPECT_FALSE(axe->Owner().IsActive());
     EXPECT_FALSE(axe->Owner().IsWithin(Hero().Owner()));
+
+    // One that meets nothing is back in its pool six seconds after the throw.
+    const auto lost = Arm<ProjectileAxe>("Combat/Projectiles/Enemy#Axe", Numbers(10), {0, 1, 10}, kAhead, *thrower);
+    lost->Fire(nullptr);
+    RunSeconds(5.9f);
+    EXPECT_TRUE(lost->Owner().IsActive());
+    EXPECT_FALSE(lost->IsStuck());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(lost->Owner().IsActive());
+}
+
+// The hero's power-up slows the enemies' shots, and not the hero's own.
+TEST_F(ShotsTest, SlowingEnemyShotsLeavesTheHerosAlone) {
+    Stats().enemyProjectileSpeedMultiplier = 0.5f;
+    const Ref<EnemyController> gunner = SpawnDummy({0, 0, -8});
+    const Vec3 side(1, 0, 0);
+    const auto orb = Arm<ProjectileBasic>("Combat/Projectiles/Enemy#Orb", Numbers(), {0, 1, -2}, side, *gunner);
+    const auto round = Arm<ProjectileHybrid>("Combat/Projectiles/Hero#Pistol", Numbers(), {0, 1, 2}, side);
+    EXPECT_FLOAT_EQ(orb->MoveSpeed(), 10);
+    EXPECT_FLOAT_EQ(round->MoveSpeed(), 20);
+    orb->Fire(nullptr);
+    round->Fire(nullptr);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(Flat(orb->Owner().Position(), HeroPosition() + Vec3(0, 0, -2)), 2.5f, 0.2f);
+    EXPECT_NEAR(Flat(round->Owner().Position(), HeroPosition() + Vec3(0, 0, 2)), 5, 0.2f);
 }
 
 }  // namespace

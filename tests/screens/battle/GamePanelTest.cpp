@@ -92,6 +92,7 @@ TEST_F(GamePanelTest, PicksAskedForUnderThePauseAddUpAndOpenOneAfterAnother) {
     Settle();
     EXPECT_EQ(Root().TopPanel(), Root().PopupPause());
     EXPECT_EQ(Root().PendingLevelsUp(), 3);
+    EXPECT_EQ(Root().PowerUpPicksLeft(), 3);
     EXPECT_EQ(Root().PendingCardPicks(), 2);
     EXPECT_TRUE(Root().IsPowerUpPickDisplayed());
 
@@ -162,6 +163,33 @@ TEST_F(GamePanelTest, TheDisplayFollowsTheHero) {
     EXPECT_FLOAT_EQ(find("BossBar")->GetComponent<ProgressBar>()->FillAmount(), 0.25f);
     EventDispatcher::Raise(BossHPChangedEvent(0, 120));
     EXPECT_FALSE(find("BossBar")->IsActive());
+
+    // The style meter: a rank shows its icon and points; a streak that ends on a new best shows it for a while.
+    auto& style = Fight().stylist;
+    style.curStylist = MakeShared<Stylist>();
+    style.curStylist->type = Stylist::Type::C;
+    style.point = 1250;
+    EventDispatcher::Raise(StylistChangedEvent(false));
+    EXPECT_TRUE(find("Rank")->IsActive());
+    EXPECT_EQ(find("Points")->GetComponent<Label>()->Text(), "12 pt");
+    style.curStylist = MakeShared<Stylist>();
+    style.newBest = true;
+    style.highestType = Stylist::Type::B;
+    style.highestPoint = 4000;
+    EventDispatcher::Raise(StylistChangedEvent(true));
+    EXPECT_FALSE(find("Rank")->IsActive());
+    EXPECT_TRUE(find("NewBest")->IsActive());
+    EXPECT_EQ(ComponentExtension::FindChildObject(find("NewBest"), "Text")->GetComponent<Label>()->Text(),
+              "NEW BEST\n40 pt");
+
+    // Each banner plays to its end, and a newer one takes the place of an older one.
+    const Ref<SceneObject> banner = find("Banner");
+    EventDispatcher::Raise(BossSpawnedEvent());
+    EXPECT_EQ(banner->GetComponentInChildren<Label>()->Text(), "BOSS IS COMING!!!");
+    Root().GamePlayPanel()->ShowBonusMessage("Critical chance +10%");
+    EXPECT_EQ(banner->GetComponentInChildren<Label>()->Text(), "Critical chance +10%");
+    RunSeconds(3);
+    EXPECT_FALSE(banner->IsActive());
 
     // While the hero dies the display holds, and its pause button does nothing.
     Hero().SetState(PlayerState::DYING);

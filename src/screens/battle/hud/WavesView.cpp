@@ -9,7 +9,6 @@
 
 namespace BW::UI {
 
-REGISTER_COMPONENT(WaveProgressBar);
 REGISTER_COMPONENT(WavesView);
 
 namespace {

@@ -145,6 +145,7 @@ void PanelHome::OnCreate() {
     PanelController::OnCreate();
     if (!Singleton<PanelHome>::Claim(*this)) return;
     SupplyCalls();
+    HomeScreens::Supply(*this);
 }
 
 void PanelHome::SupplyCalls() {
@@ -413,6 +414,7 @@ Routine PanelHome::IEPushWhenTutorialEnds() {
 
 Routine PanelHome::IEStaminaCountdown() {
     m_TxtStaminaCountdown->Owner().SetActive(false);
+    co_await Until([] { return GameData::Instance() && GameData::Instance()->Initialized(); });
     while (true) {
         co_await Seconds(1);
         const std::int64_t seconds = Save().CurrenciesGroup().StaminaRegenCountdown();

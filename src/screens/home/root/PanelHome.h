@@ -3,6 +3,7 @@
 #include "data/economy/RewardInfo.h"
 #include "data/events/ProgressEvents.h"
 #include "data/ids/BattleMode.h"
+#include "screens/tutorials/home/HomeScreens.h"
 #include "ui/messages/MessagesHUD.h"
 #include "ui/popups/MessagePopup.h"
 
@@ -44,7 +45,7 @@ class ScreenTalent;
 
 /// The root of the home scene: the header, five pages with their tabs, and a container that takes every popup.
 /// Popups that come by themselves wait in a queue until they would cover nothing.
-class PanelHome final : public PanelController {
+class PanelHome final : public PanelController, public HomeScreens {
 public:
     /// Also the index of its page.
     enum class Tab { None = -1, Shop, Equipment, Campaign, Talent, Tasks };
@@ -92,6 +93,28 @@ public:
     // The queue (PanelHomePopups.cpp, as are the popups)
 
     bool HasNoPanelOnTop();
+
+    // What the home lessons point at (PanelHomeLessons.cpp)
+
+    bool IsFreeOfPopups() const override;
+    Ref<CustomToggleTab> TabOf(Page page) const override;
+    Ref<MainMenuScrollItem> PageOf(Page page) const override;
+    bool IsSnapping() const override;
+    Ref<Button> PlayButton() const override;
+    Ref<RectTransform> AreaRewardsButton() const override;
+    bool IsAreaRewardsDisplayed() const override;
+    Ref<RectTransform> WeaponCardUpgradeButton(const EquipmentItemData& weapon) const override;
+    bool IsWeaponDetailDisplayed() const override;
+    Ref<Button> WeaponDetailUpgradeButton() const override;
+    Ref<CustomToggleTab> PowersTab() const override;
+    bool HasActiveSkillView(int skill) const override;
+    Ref<RectTransform> ActiveSkillUnlockButton(int skill) const override;
+    Ref<RectTransform> ActiveSkillUpgradeButton(int skill) const override;
+    bool IsActiveSkillPopupDisplayed() const override;
+    int ActiveSkillPopupUpgradeCost() const override;
+    Ref<RectTransform> ActiveSkillPopupUpgradeButton() const override;
+    Ref<RectTransform> UnlockedTalentRow() const override;
+    bool IsTalentInfoActive() const override;
 
     /// Shows the popup now if it may, and otherwise when its turn comes. Either way the field then holds an instance.
     /// With `campaignScreen` it also waits for that page.

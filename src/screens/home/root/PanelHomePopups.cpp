@@ -6,6 +6,7 @@
 #include "data/economy/CheckinRewardsGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "screens/home/customize/PanelCustomizeCharacter.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
 #include "screens/home/equipment/PopupPerk.h"
 #include "screens/home/equipment/PopupRefineCurrencies.h"
@@ -139,8 +140,9 @@ void PanelHome::ShowSettingsPanel() {
     PushOptional(m_PanelSettings);
 }
 
-void PanelHome::ShowPanelCustomCharacter(bool /*free*/) {
-    PushOptional(m_PanelCustomCharacter);
+void PanelHome::ShowPanelCustomCharacter(bool free) {
+    if (!m_PanelCustomCharacter) return;
+    m_Container->PushPanelToTop(m_PanelCustomCharacter).As<PanelCustomizeCharacter>()->Init(free);
 }
 
 void PanelHome::ShowAreaRewards(bool /*hardMode*/) {
