@@ -99,7 +99,7 @@ void Fighter::LiftThumb() {
 void Fighter::TouchWhatIsInTheWay() {
     if (Time::UnscaledElapsed() < m_NextTap) return;
     m_NextTap = Time::UnscaledElapsed() + kTapInterval;
-    // The card pick's way on, and the hero's look that the first lesson asks for.
+    // The first lesson dresses the hero: any look will do.
     for (const char* button : {"PanelSelectRandomCard/BtnContinue", "PanelCustomizeCharacter/BtnOk"}) {
         if (const std::optional<Vec2> point = Pilot::TouchPoint(button)) return m_Pilot.Tap(*point);
     }

@@ -15,6 +15,7 @@
 #include "engine/scene/Singleton.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/battle/hud/PanelGamePlay.h"
+#include "screens/battle/hud/SkillActiveButton.h"
 #include "screens/battle/pause/PanelPause.h"
 #include "screens/home/customize/PanelCustomizeCharacter.h"
 #include "services/analytics/QCrashReport.h"
@@ -228,6 +229,28 @@ void GamePanel::HideNotificationBoard(int id) {
 
 void GamePanel::OpenLeaderboard(BattleMode /*mode*/, int /*mapId*/, bool /*hard*/) {
     if (m_PanelLeaderboard) PushPanelToTop(m_PanelLeaderboard);
+}
+
+// The lessons
+
+bool GamePanel::IsGamePlayDisplayed() const {
+    const Ref<PanelGamePlay> hud = GamePlayPanel();
+    return hud && hud->Displayed();
+}
+
+bool GamePanel::IsGamePlayActive() const {
+    const Ref<PanelGamePlay> hud = GamePlayPanel();
+    return hud && hud->activeUI;
+}
+
+void GamePanel::LockSkills(bool locked) {
+    const Ref<PanelGamePlay> hud = CreatePanel(m_PanelGamePlay);
+    hud->lockedSkills = locked;
+    for (const Ref<SkillActiveButton>& button : hud->SkillsActiveButton()) button->locked = locked;
+}
+
+void GamePanel::RefreshSkillsManually() {
+    CreatePanel(m_PanelGamePlay)->RefreshSkillsManually();
 }
 
 bool GamePanel::IsBusy() const {

@@ -66,13 +66,6 @@ public:
     bool IsShowingQuitPopup() const { return m_ShowingQuitPopup; }
     bool IsStarterPickDisplayed() const override;
 
-    // What the lessons of the first battles ask of the display (GamePanelLessons.cpp)
-
-    bool IsGamePlayDisplayed() const override;
-    bool IsGamePlayActive() const override;
-    int PowerUpPicksLeft() const override;
-    void LockSkills(bool locked) override;
-    void RefreshSkillsManually() override;
     /// Makes the level-up pick without showing it.
     Ref<PanelController> PreparePanelSelectPassive();
 
@@ -94,6 +87,14 @@ public:
     void ShowPanelLeaderboardEndless() { OpenLeaderboard(BattleMode::Endless, 0, false); }
     void ShowLeaderboardBossRush() { OpenLeaderboard(BattleMode::BossRush, 0, false); }
     void ShowPanelLeaderboardProgress() { OpenLeaderboard(BattleMode::Campaign, 0, false); }
+
+    // For the lessons of the first battles
+
+    bool IsGamePlayDisplayed() const override;
+    bool IsGamePlayActive() const override;
+    int PowerUpPicksLeft() const override;
+    void LockSkills(bool locked) override;
+    void RefreshSkillsManually() override;
 
     /// True while some panel of the stack can't be popped.
     bool IsBusy() const;

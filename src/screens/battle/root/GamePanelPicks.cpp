@@ -81,6 +81,12 @@ bool GamePanel::IsPowerUpPickDisplayed() const {
     return m_PendingLevelsUp > 0 || (pick && pick->Displayed());
 }
 
+int GamePanel::PowerUpPicksLeft() const {
+    const Ref<PanelSelectPowerUp> pick = SelectSkillsPanel().As<PanelSelectPowerUp>();
+    const int dealing = pick && pick->Displayed() ? pick->TotalChance() : 0;
+    return m_PendingLevelsUp + dealing;
+}
+
 bool GamePanel::IsStarterPickDisplayed() const {
     const Ref<PanelController> pick = Live(m_PanelSelectStarterPowerUp);
     return pick && pick->Displayed();

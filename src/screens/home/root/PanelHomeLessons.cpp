@@ -49,7 +49,8 @@ Ref<Button> PanelHome::PlayButton() const {
 }
 
 Ref<RectTransform> PanelHome::AreaRewardsButton() const {
-    return RectOf(m_ScreenCampaign->BtnAreaRewards());
+    // Without the panel that it opens, the lesson would wait on it for ever.
+    return m_PanelAreaRewards ? RectOf(m_ScreenCampaign->BtnAreaRewards()) : nullptr;
 }
 
 bool PanelHome::IsAreaRewardsDisplayed() const {
