@@ -133,8 +133,12 @@ TEST_F(ScreenShopTest, APackPaysItsLevelsGoldTwiceOnTheFirstBuyAndRefusesPastIts
 }
 
 TEST_F(ScreenShopTest, AChestInStockOpensInsteadOfBeingBought) {
+    const Ref<UI::ScreenShop> page = OpenPage(2);
+    EXPECT_TRUE(Pilot::IsVisible("ChestSpecial/Buttons/BtnWatchAd"));
+    // Won elsewhere, such as at the check-in, while the page had been filled already.
     Shop().GetChest(2)->AddToStock(1);
-    OpenPage(2);
+    page->Stage();
+    RunSeconds(0.5);
     EXPECT_TRUE(Pilot::IsVisible("ChestSpecial/Buttons/BtnOpen"));
     EXPECT_FALSE(Pilot::IsVisible("ChestSpecial/Buttons/BtnWatchAd")) << "whatever its free units";
     EXPECT_EQ(TextOf("ChestSpecial/Buttons/BtnOpen/Stock/Label"), "x1");

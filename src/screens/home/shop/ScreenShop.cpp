@@ -33,9 +33,19 @@ void ScreenShop::Commit() {
     m_ScrollRect->StopMovement();
     m_ScrollRect->SetNormalizedPosition(kAxisY, 1);
     ApplyLock();
-    if (m_Initialized) return;
-    m_Initialized = true;
-    InitViews();
+    if (!m_Initialized) {
+        m_Initialized = true;
+        return InitViews();
+    }
+    // Chests won elsewhere since the last visit wait in stock, and must offer Open.
+    for (const Ref<ShopItemView>& view : AllViews()) view->Refresh();
+}
+
+List<Ref<ShopItemView>> ScreenShop::AllViews() const {
+    List<Ref<ShopItemView>> views{m_ChestNormalView, m_ChestSpecialView, m_ChestSpecialX10View};
+    views.Append(m_CoinPackViews);
+    views.Append(m_GemPackViews);
+    return views;
 }
 
 void ScreenShop::ApplyLock() {

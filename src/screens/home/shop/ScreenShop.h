@@ -18,13 +18,14 @@ public:
     static void Describe(Fields<ScreenShop>& fields);
 
     void Init() override { ApplyLock(); }
-    /// The views are filled on the first one only; each one after that only scrolls back to the top.
+    /// The views are filled on the first one only; each one after that scrolls back to the top and redraws them.
     void Commit() override;
 
 private:
     void ApplyLock();
     void InitViews();
     static void InitPacks(const List<Ref<ShopItemView>>& views);
+    List<Ref<ShopItemView>> AllViews() const;
 
     Ref<SceneObject> m_LockMessage;
     Ref<ScrollView> m_ScrollRect;
