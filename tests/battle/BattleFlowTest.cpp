@@ -2,6 +2,7 @@
 #include "battle/loot/LootChest.h"
 #include "battle/maps/AreaManager.h"
 #include "battle/maps/BattleMap.h"
+#include "data/campaign/MapsGroup.h"
 #include "data/enemies/NPCsGroup.h"
 #include "data/events/BattleEvents.h"
 #include "data/events/TaskEvents.h"
@@ -219,6 +220,43 @@ TEST_F(BattleFlowTest, ASecretThatCannotBeOfferedGoesToTheNextArea) {
     EXPECT_EQ(Stats().areaStats[1]->secretDrop, 1);
     EXPECT_TRUE(std::ranges::none_of(Pools().GetActiveLoots(),
                                      [](const Ref<Loot>& loot) { return loot->Type() == LootType::Secret; }));
+}
+
+TEST_F(BattleFlowTest, WhoeverFallsThroughTheGroundComesBackOnItAndAnythingElseFallsOn) {
+    StartBattle();
+    PlanWaves(0, {});
+    ProtectHero();
+    const Ref<EnemyController> fallen = SpawnDummy({3, 0, 0});
+    const Ref<SceneObject> stone = Spawn(R"({"SphereCollider": {"radius": 0.5}})");
+    const AreaManager& area = *BattleMap::Instance()->CurrentArea();
+    const Vec3 below = area.CenterWorldPos() - Vec3(0, 4, 0);
+    fallen->Owner().SetPosition(below);
+    stone->SetPosition(below + Vec3(2, 0, 0));
+    RunFrames(3);
+
+    const Vec3 back = fallen->Owner().Position();
+    EXPECT_NEAR(back.y, area.CenterWorldPos().y, 0.5f);
+    EXPECT_TRUE(area.Contain(back));
+    EXPECT_EQ(stone->Position(), below + Vec3(2, 0, 0));
+}
+
+/// Whole battles on every map, played as the pilot plays.
+using CampaignMapsSoak = BattleFlowTest;
+
+TEST_F(CampaignMapsSoak, EveryMapEndsInAVictoryOrADefeat) {
+    for (const bool hard : {false, true}) {
+        for (int map = 1; map <= Game().MapsGroup().GetMaps().Count(); ++map) {
+            const std::uint64_t seed = map * 2 + hard;
+            LaunchBattle({.map = map, .hard = hard, .seed = seed});
+            Screens().plays = true;
+            const bool ended = RunUntil(
+                [] { return Fight().CurState() == BattleState::Victory || Fight().CurState() == BattleState::Defeat; },
+                900);
+            EXPECT_TRUE(ended) << "map " << map << (hard ? " hard" : "") << " stalled in area "
+                               << Stats().lastAreaIndex + 1 << ", wave " << Stats().lastWaveIndex + 1;
+            for (const std::string& fault : Faults::Take()) ADD_FAILURE() << "map " << map << ": " << fault;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "battle/flow/Supplied.h"
 
+namespace Orvik::Pattern::UI {
+class PanelController;
+}
+
 namespace BW::GamePlay {
 
 /// What the fight asks of the battle's root panel, which derives from this and calls `BattleScreens::Supply(*this)`.
@@ -32,8 +36,25 @@ public:
 
     virtual void ShowVictoryPanel() {}
 
+    /// A refusal, in red.
+    virtual void ShowWarningToastMessage(std::string /*message*/) {}
+
     /// `onCompleted` runs when the offer to revive closes unused.
     virtual void ShowDefeatPanel(Action<> onCompleted) { onCompleted(); }
+
+    // For the lessons of the first battles
+
+    /// In free mode any look may be taken, and the popup is left only by confirming one. Empty without a popup.
+    virtual Ref<PanelController> ShowPanelCustomCharacter(bool /*free*/) { return {}; }
+    /// The heads-up display is open, and shows its fighting controls.
+    virtual bool IsGamePlayDisplayed() const { return true; }
+    virtual bool IsGamePlayActive() const { return true; }
+    /// Level-ups still to be picked in the open power-up pick.
+    virtual int PowerUpPicksLeft() const { return 0; }
+    /// While locked, neither a skill button nor a gesture fires a skill.
+    virtual void LockSkills(bool /*locked*/) {}
+    /// Rebuilds the skill buttons after the hero's skills changed.
+    virtual void RefreshSkillsManually() {}
 };
 
 }  // namespace BW::GamePlay

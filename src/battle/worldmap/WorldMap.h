@@ -43,7 +43,7 @@ private:
 
     /// -1 when the search leaves the list.
     int FindInitialized(int from, int step) const;
-    Routine IEHideSoon(List<Ref<MapView>> views, int request);
+    Routine IEHideSoon(List<Ref<MapView>> views);
 
     /// Unless given, the campaign plots below its object.
     List<Ref<MapView>> m_MapViews;
@@ -52,7 +52,6 @@ private:
     Color m_HardModeColor, m_NormalModeColor;
 
     int m_CurMapIndex = -1;
-    int m_Requests = 0;
 };
 
 }  // namespace BW

@@ -3,6 +3,7 @@
 #include "battle/flow/BattleTutorials.h"
 
 namespace Engine {
+class Button;
 class Canvas;
 class Image;
 class RectTransform;
@@ -21,6 +22,12 @@ class PanelTutorial;
 /// Runs the scene's tutorial chains, one at a time. Nothing is saved while one runs.
 class TutorialsManager final : public Component, public BattleTutorials {
 public:
+    /// Real seconds between the start of a scene and its first lesson.
+    static constexpr float kFirstDelay = 0.1f;
+
+    /// Real seconds between the end of one lesson and the next.
+    static constexpr float kNextDelay = 0.5f;
+
     static void Describe(Fields<TutorialsManager>& fields);
 
     /// Empty when the scene has none.
@@ -72,6 +79,9 @@ private:
     /// Whether tutorials run in this scene at all.
     bool m_Active = true;
 
+    /// An editing aid that tints the input blocker; cleared when the manager starts.
+    bool m_DebugMode = false;
+
     /// The first that is due goes first. Left empty, it is filled with the chains below the manager.
     List<Ref<ChainTutorial>> m_ChainTutorials;
 
@@ -82,6 +92,9 @@ private:
 
     /// The one that runs, or ran last.
     Ref<ChainTutorial> m_CurChainTutorial;
+
+    /// The Play button that the first-play hint listens to.
+    Ref<Button> m_HintedButton;
 
     bool m_Running = false;
 

@@ -5,7 +5,7 @@
 #include "combat/projectiles/held/FlameProjectileV2.h"
 #include "combat/projectiles/held/ProjectileBeam.h"
 #include "combat/projectiles/hybrid/ProjectileHybrid.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Scenes.h"
 #include "support/BattleTest.h"
 
@@ -182,7 +182,57 @@ TEST_F(ShotsTest, TheMoveTypesSteerAsTheyShould) {
     EXPECT_NEAR(Flat(again->Owner().Position(), dummy->Owner().Position()), 3, 0.01f);
 }
 
+// The ring is laid out in the world, whatever the heading, and its parts share one halved record.
+TEST_F(ShotsTest, ASplittingShotBreaksIntoARingOfWeakerParts) {
+    SpawnDummy({0, 0, 6});
+    const auto shot = Arm<ProjectileHybrid>("Combat/Projectiles/Hero#Pistol", Numbers(), {0, 1, 2}, kAhead);
+    shot->HitDivided().Enable(true);
+    shot->Fire(nullptr);
+    EXPECT_TRUE(shot->GetCurrentBody()->Name() == "Sharded" && shot->GetCurrentBody()->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return !shot->IsFiring(); }, 1));
+
+    List<float> yaws;
+    for (const Ref<ProjectileBase>& part : Pools().GetProjectiles()) {
+        if (part == shot) continue;
+        yaws.push_back(std::round(part->Owner().Yaw()));
+        EXPECT_FLOAT_EQ(part->Settings()->atk, 50);
+        EXPECT_FLOAT_EQ(part->Settings()->speed, 10);
+        EXPECT_FLOAT_EQ(part->Settings()->maxRange, 15);
+    }
+    std::ranges::sort(yaws);
+    EXPECT_THAT(yaws, testing::ElementsAre(0, 120, 240));
+}
+
+// It hops over the robot in its way, hurts nobody by touch, and bursts once where it lands.
+TEST_F(ShotsTest, AShellLandsAndBurstsOnce) {
+    const Ref<EnemyController> inTheWay = SpawnDummy({0, 0, 4});
+    const Ref<EnemyController> target = SpawnDummy({0, 0, 9});
+    const auto inTheWayHits = Hits(*inTheWay);
+    const auto targetHits = Hits(*target);
+    const Shared<ProjectileSettings> settings = Numbers();
+    settings->aoeRadius = 2;
+    settings->targetPos = target->Owner().Position();
+    const auto shell = Arm<ProjectileHybrid>("Combat/Projectiles/Hero#Shell", settings, {0, 1, 1}, kAhead);
+    shell->Fire(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !shell->IsFiring(); }, 3));
+    EXPECT_LT(Flat(shell->Owner().Position(), target->Owner().Position()), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(targetHits->Count(), 1);
+    EXPECT_TRUE(inTheWayHits->empty());
+}
+
 TEST_F(ShotsTest, ALaserHitsForHalfAndAHeroLaserBouncesOnce) {
+    // A wall stops a new laser from its very first frame.
+    const Ref<EnemyController> hidden = SpawnDummy({-8, 0, 0});
+    const auto hiddenHits = Hits(*hidden);
+    Spawn(R"({"layer": "Obstacle", "tag": "Obstacle", "BoxCollider": {"size": [1, 3, 3]}})")
+        ->SetPosition(HeroPosition() + Vec3(-4, 1, 0));
+    const Shared<ProjectileSettings> short_ = Numbers(100);
+    short_->maxRange = 8;
+    Arm("Combat/Projectiles/Enemy#Laser", short_, {0, 1, 0}, Vec3(-1, 0, 0))->Fire(nullptr);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(hiddenHits->empty());
+
     const Ref<EnemyController> first = SpawnDummy({0, 0, 6});
     const Ref<EnemyController> second = SpawnDummy({4, 0, 6});
     const auto firstHits = Hits(*first);
@@ -233,6 +283,21 @@ TEST_F(ShotsTest, ABeamStopsAtWallsAndHitsAgainAndAgain) {
     RunSeconds(0.5f);
     EXPECT_TRUE(hits->empty());
     EXPECT_FALSE(beam->Owner().IsActive());
+
+    // A robot's beam passes its fellows, and stops at the hero.
+    ProtectHero();
+    const Ref<EnemyController> gunner = SpawnDummy({0, 0, 13});
+    const auto held = Clone(Prefab("Combat/Projectiles/Enemy#Beam").As<ProjectileBeam>());
+    held->Owner().SetPosition(HeroPosition() + Vec3(0, 1, 12));
+    held->SetLayer(gunner->AtksController()->AttackLayer(), gunner->AtksController()->AttackTag());
+    held->Init(Numbers(10), gunner);
+    held->SetLength(20);
+    held->Owner().SetRotation(Math::LookRotation(-kAhead));
+    held->Fire(nullptr);
+    RunFrames(2);
+    EXPECT_NEAR(Flat(held->EndPoint(), HeroPosition()), Hero().GetCollider().As<CapsuleCollider>()->Radius() - 0.2f,
+                0.01f);
+    EXPECT_TRUE(hits->empty());
 }
 
 // Full damage at the thrower, none at its reach of 6, and never less than none beyond.
@@ -288,6 +353,31 @@ TEST_F(ShotsTest, AnAxeSticksInWhatItHitsAndGoesBackLater) {
     RunSeconds(0.4f);
     EXPECT_FALSE(axe->Owner().IsActive());
     EXPECT_FALSE(axe->Owner().IsWithin(Hero().Owner()));
+
+    // One that meets nothing is back in its pool six seconds after the throw.
+    const auto lost = Arm<ProjectileAxe>("Combat/Projectiles/Enemy#Axe", Numbers(10), {0, 1, 10}, kAhead, *thrower);
+    lost->Fire(nullptr);
+    RunSeconds(5.9f);
+    EXPECT_TRUE(lost->Owner().IsActive());
+    EXPECT_FALSE(lost->IsStuck());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(lost->Owner().IsActive());
+}
+
+// The hero's power-up slows the enemies' shots, and not the hero's own.
+TEST_F(ShotsTest, SlowingEnemyShotsLeavesTheHerosAlone) {
+    Stats().enemyProjectileSpeedMultiplier = 0.5f;
+    const Ref<EnemyController> gunner = SpawnDummy({0, 0, -8});
+    const Vec3 side(1, 0, 0);
+    const auto orb = Arm<ProjectileBasic>("Combat/Projectiles/Enemy#Orb", Numbers(), {0, 1, -2}, side, *gunner);
+    const auto round = Arm<ProjectileHybrid>("Combat/Projectiles/Hero#Pistol", Numbers(), {0, 1, 2}, side);
+    EXPECT_FLOAT_EQ(orb->MoveSpeed(), 10);
+    EXPECT_FLOAT_EQ(round->MoveSpeed(), 20);
+    orb->Fire(nullptr);
+    round->Fire(nullptr);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(Flat(orb->Owner().Position(), HeroPosition() + Vec3(0, 0, -2)), 2.5f, 0.2f);
+    EXPECT_NEAR(Flat(round->Owner().Position(), HeroPosition() + Vec3(0, 0, 2)), 5, 0.2f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ void LazerBody::Describe(Fields<LazerBody>& fields) {
 
 void LazerBody::OnStart() {
     m_ObstacleCaster.mLayer = m_ObstacleLayerMask;
+    m_Started = true;
 }
 
 void LazerBody::Active(bool active) {
@@ -74,6 +75,8 @@ void LazerBody::SetLayer(int layer, const std::string& tag) {
     if (layer == GameSettings::LayerPlayerWeapon()) {
         m_ObstacleLayerMask = m_ObstacleLayerMask ^ GameSettings::LayerMaskPlayer();
     }
+    // The first beam is cast before the first frame, and would otherwise pass through walls.
+    if (!m_Started) m_ObstacleCaster.mLayer = m_ObstacleLayerMask;
 }
 
 void LazerBody::Lengthen(float length) {

@@ -43,6 +43,8 @@ private:
     LayerMask m_ObstacleLayerMask;
     PhysicRaycaster m_ObstacleCaster;
     float m_ColliderBlinkTime = 0;
+    /// From then on the caster keeps its mask.
+    bool m_Started = false;
     /// Where the beam was last cast.
     Vec3 m_StartPoint;
     Vec3 m_EndPoint;

@@ -15,9 +15,14 @@ class JustButton;
 
 namespace BW::UI {
 
+class UICharacterRender;
+
 /// Where the player picks the hero's head, body and name. A drag on the preview turns the hero.
 class PanelCustomizeCharacter final : public TesselonPanel, public DragHandler {
 public:
+    /// The shortest name taken, in characters.
+    static constexpr int kMinNameLength = 2;
+
     static void Describe(Fields<PanelCustomizeCharacter>& fields);
 
     using TesselonPanel::Init;
@@ -30,9 +35,19 @@ public:
 
     static std::string GenerateName();
 
+    static Ref<UICharacterRender> CharacterRender();
+
+    void BtnNextHead_Pressed();
+    void BtnPrevHead_Pressed();
+    void BtnNextBody_Pressed();
+    void BtnPrevBody_Pressed();
+    void BtnRandomBodyParts_Pressed();
+    void BtnRandomName_Pressed();
     void BtnUnlock_Pressed();
     void BtnOk_Pressed();
 
+    void OnDragPossible(const PointerEvent& event) override;
+    bool TakesDrag(Vec2) const override { return m_DragOnPreview; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { m_EnableRotate = false; }
@@ -67,6 +82,8 @@ private:
     bool m_CanUnlockHead = false;
     bool m_CanUnlockBody = false;
 
+    /// The finger that may drag came down on the preview.
+    bool m_DragOnPreview = false;
     bool m_EnableRotate = false;
     Vec2 m_TouchPrevPos;
 };

@@ -3,6 +3,7 @@
 #include "data/economy/RewardInfo.h"
 #include "data/events/ProgressEvents.h"
 #include "data/ids/BattleMode.h"
+#include "screens/tutorials/home/HomeScreens.h"
 #include "ui/messages/MessagesHUD.h"
 #include "ui/popups/MessagePopup.h"
 
@@ -14,26 +15,38 @@ class Label;
 namespace Orvik::Components {
 class CustomToggleTab;
 class HorizontalSnapScrollView;
+class MainMenuScrollItem;
 class ProgressBar;
 }  // namespace Orvik::Components
+
+namespace BW::Data {
+class ActiveSkillData;
+struct EquipmentItemData;
+struct WeaponPerkDefinition;
+}  // namespace BW::Data
 
 namespace BW::UI {
 
 class BtnCustomCharacter;
 class CurrencyView;
-class PanelCustomizeCharacter;
-class PanelLeaderboard;
-class PanelSettings;
 class PopupLevelUp;
 class PopupLoading;
 class PopupRepoints;
 class PopupRewards;
 class PopupTip;
+class PanelCustomizeCharacter;
+class PanelSelectEquipment;
+class PopupActiveSkill;
+class PopupPerk;
+class PopupRefineCurrencies;
+class PopupTalentStatistics;
 class ScreenCampaign;
+class ScreenEquipment;
+class ScreenTalent;
 
 /// The root of the home scene: the header, five pages with their tabs, and a container that takes every popup.
 /// Popups that come by themselves wait in a queue until they would cover nothing.
-class PanelHome final : public PanelController {
+class PanelHome final : public PanelController, public HomeScreens {
 public:
     /// Also the index of its page.
     enum class Tab { None = -1, Shop, Equipment, Campaign, Talent, Tasks };
@@ -58,6 +71,14 @@ public:
     void ShowScreenTasks() { MoveToPage(Tab::Tasks, false); }
 
     Ref<ScreenCampaign> GetScreenCampaign() const { return m_ScreenCampaign; }
+    Ref<ScreenEquipment> GetScreenEquipment() const { return m_ScreenEquipment; }
+    Ref<ScreenTalent> GetScreenTalent() const { return m_ScreenTalent; }
+    Ref<PopupPerk> GetPerkPopup() const { return m_PopupPerk; }
+    Ref<PanelSelectEquipment> GetPanelSelectEquipment() const { return m_PanelSelectEquipment; }
+    Ref<PopupActiveSkill> GetPopupActiveSkill() const { return m_PopupActiveSkill; }
+    Tab CurrentTab() const { return m_CurTap; }
+    bool Ready() const { return m_Ready; }
+    int QueuedCount() const { return m_PanelQueued.Count(); }
     Ref<CustomToggleTab> TabEquipment() const { return m_TabEquipment; }
     Ref<CustomToggleTab> TabCampaign() const { return m_TabCampaign; }
     Ref<CustomToggleTab> TabTalent() const { return m_TabTalent; }
@@ -72,7 +93,29 @@ public:
 
     // The queue (PanelHomePopups.cpp, as are the popups)
 
-    bool HasNoPanelOnTop();
+    bool HasNoPanelOnTop() const;
+
+    // What the home lessons point at (PanelHomeLessons.cpp)
+
+    bool IsFreeOfPopups() const override;
+    Ref<CustomToggleTab> TabOf(Page page) const override;
+    Ref<MainMenuScrollItem> PageOf(Page page) const override;
+    bool IsSnapping() const override;
+    Ref<Button> PlayButton() const override;
+    Ref<RectTransform> AreaRewardsButton() const override;
+    bool IsAreaRewardsDisplayed() const override;
+    Ref<RectTransform> WeaponCardUpgradeButton(const EquipmentItemData& weapon) const override;
+    bool IsWeaponDetailDisplayed() const override;
+    Ref<Button> WeaponDetailUpgradeButton() const override;
+    Ref<CustomToggleTab> PowersTab() const override;
+    bool HasActiveSkillView(int skill) const override;
+    Ref<RectTransform> ActiveSkillUnlockButton(int skill) const override;
+    Ref<RectTransform> ActiveSkillUpgradeButton(int skill) const override;
+    bool IsActiveSkillPopupDisplayed() const override;
+    int ActiveSkillPopupUpgradeCost() const override;
+    Ref<RectTransform> ActiveSkillPopupUpgradeButton() const override;
+    Ref<RectTransform> UnlockedTalentRow() const override;
+    bool IsTalentInfoActive() const override;
 
     /// Shows the popup now if it may, and otherwise when its turn comes. Either way the field then holds an instance.
     /// With `campaignScreen` it also waits for that page.
@@ -100,9 +143,18 @@ public:
     void ShowPopupLoadingSimple();
     void ShowPopupLevelUp(int level, RewardList rewards);
     void ShowPopupRate();
+    void ShowPanelCheckin();
     void ShowSettingsPanel();
+    void ShowAreaRewards(bool hardMode);
+    void ShowPopupExchangeEnergy();
+    void ShowPanelFreeRewards();
     void ShowPanelCustomCharacter(bool free);
     void ShowDebugPanel();
+    void ShowSelectEquipmentPanel(Shared<EquipmentItemData> item);
+    void ShowPopupPerk(Shared<EquipmentItemData> equipment, Shared<WeaponPerkDefinition> perk);
+    void ShowPopupRefineCurrencies();
+    void ShowPopupActiveSkill(Ref<ActiveSkillData> skill);
+    void ShowPopupTalentStatistics();
 
     // These sign the player in first.
     void ShowPanelLeaderboard(int mapId, bool hard) { OpenLeaderboard(BattleMode::Campaign, mapId, hard); }
@@ -139,6 +191,7 @@ public:
 
 private:
     void OnCreate() override;
+    void SupplyCalls();
     void OnEnable() override;
     void OnStart() override { StartRoutine(IEStart()); }
     void OnUpdate() override;
@@ -158,14 +211,19 @@ private:
     void RefreshTabLocks();
     void RefreshAvatar();
 
-    bool MayShowQueued(bool campaignScreen);
+    bool MayShowQueued(bool campaignScreen) const;
     void Enqueue(PanelController& panel, bool campaignScreen);
     void OpenLeaderboard(BattleMode mode, int mapId, bool hard);
     void OnBackKey();
+    void ShowQuitQuestion();
+
+    /// Pushes a popup of a later screen, when the scene has one.
+    void PushOptional(Ref<PanelController>& popup);
 
     /// Fits the back button, the header, the footer and the world map to the panel in front.
     void OnFrontPanelChanged();
     void PlaceBackButton();
+    void PlaceDim();
 
     MessagesHUD& MessagesInFront();
     Ref<Image> Fade(Color from, Color to, float duration, bool autoDeactivate, Action<> onComplete);
@@ -174,7 +232,7 @@ private:
     void OnScrollStart();
     void ScreenCampaignStateChanged(bool show);
     void OnTutorialCompleted(TutorialId) { PushQueuedPanels(true); }
-    void OnNewDay();
+    void OnNewDay(const NewDayCheckinEvent&);
     void OnCharacterModelChanged(const CharacterModelChanged&) { RefreshAvatar(); }
     void OnPlayerLevelChanged(const PlayerLevelChangedEvent&);
     void OnPlayerExpChanged(const PlayerExpChangedEvent&) { RefreshLevelInfo(); }
@@ -200,6 +258,10 @@ private:
 
     Ref<HorizontalSnapScrollView> m_HorizontalSnapScrollView;
     Ref<ScreenCampaign> m_ScreenCampaign;
+    Ref<ScreenEquipment> m_ScreenEquipment;
+    Ref<MainMenuScrollItem> m_ShopScreen;
+    Ref<ScreenTalent> m_ScreenTalent;
+    Ref<MainMenuScrollItem> m_ScreenTasks;
 
     Ref<SceneObject> m_Footer;
     Ref<CustomToggleTab> m_TabShop;
@@ -221,10 +283,24 @@ private:
     Ref<PanelController> m_PopupLoadingSimple;
     Ref<PopupLevelUp> m_PopupLevelUp;
     Ref<PanelController> m_PopupRate;
-    Ref<PanelSettings> m_PanelSettings;
+    Ref<PanelController> m_PanelSettings;
     Ref<PanelCustomizeCharacter> m_PanelCustomCharacter;
-    Ref<PanelLeaderboard> m_PanelLeaderboard;
+    Ref<PanelController> m_PanelLeaderboard;
     Ref<PanelController> m_PanelDebug;
+    Ref<PanelSelectEquipment> m_PanelSelectEquipment;
+    Ref<PopupPerk> m_PopupPerk;
+    Ref<PopupRefineCurrencies> m_PopupRefineCurrencies;
+    Ref<PopupActiveSkill> m_PopupActiveSkill;
+    Ref<PopupTalentStatistics> m_PopupTalentStatistics;
+
+    /// Darkens what lies behind the front popup.
+    Ref<SceneObject> m_Dim;
+
+    // Those of later screens may be absent.
+    Ref<PanelController> m_PanelCheckin;
+    Ref<PanelController> m_PanelAreaRewards;
+    Ref<PanelController> m_PopupExchangeEnergy;
+    Ref<PanelController> m_PanelFreeRewards;
 
     Tab m_CurTap = Tab::None;
     bool m_Initialized = false;

@@ -1,0 +1,29 @@
+#include "app/SceneHome.h"
+
+#include "app/Initializer.h"
+#include "battle/flow/BattleTutorials.h"
+#include "data/GameData.h"
+#include "data/config/ConfigGroup.h"
+#include "framework/audio/AudioManager.h"
+#include "screens/home/root/PanelHome.h"
+
+namespace BW {
+
+REGISTER_COMPONENT(SceneHome);
+
+Routine SceneHome::IEStart() {
+    Time::SetScale(1);
+    co_await Initializer::Instance()->IEInit();
+    if (const Ref<UI::PanelHome> home = UI::PanelHome::Instance()) home->Init();
+    GamePlay::BattleTutorials::Current().Init();
+
+    const Ref<GameData> save = GameData::Instance();
+    if (const Ref<AudioManager> audio = AudioManager::Instance()) {
+        audio->EnableSFX(save->ConfigGroup().EnabledSFX());
+        audio->EnableMusic(save->ConfigGroup().EnabledMusic());
+        audio->SetMasterVolume(1);
+        audio->PlayMusicById(MusicIDs::HOME_FREEDOM, true, 1);
+    }
+}
+
+}  // namespace BW

@@ -1,0 +1,7 @@
+#include "screens/home/root/PlainPage.h"
+
+namespace BW::UI {
+
+REGISTER_COMPONENT(PlainPage);
+
+}  // namespace BW::UI

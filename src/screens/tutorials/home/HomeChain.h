@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/tutorials/ChainTutorial.h"
+#include "screens/tutorials/home/HomeScreens.h"
+
+namespace BW {
+
+/// What the home lessons share: each leads the player to a tab with a dialog, then spot-lights one control after
+/// another until the player has pressed them.
+class HomeChain : public ChainTutorial {
+protected:
+    using ChainTutorial::ChainTutorial;
+    using Page = HomeScreens::Page;
+
+    static HomeScreens& Home() { return HomeScreens::Current(); }
+
+    /// Waits for the screens to be free, says the first text, and leads to the page: by a tap when its tab is on
+    /// already, else by spot-lighting the tab until it is pressed.
+    Routine IEOpenPage(Page page, std::string text);
+
+    /// The page has finished sliding in.
+    static bool IsPageShown(Page page);
+
+    /// Darkens all but the target; false, and nothing shown, without one.
+    bool Spotlight(Ref<RectTransform> target);
+    void SpotlightTab(const CustomToggleTab& tab);
+
+    /// For a control that should be there and is not. The lesson is not done, and runs again later.
+    void StopLost();
+};
+
+}  // namespace BW

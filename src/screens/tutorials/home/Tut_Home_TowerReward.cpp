@@ -1,0 +1,31 @@
+#include "screens/tutorials/home/Tut_Home_TowerReward.h"
+
+#include "data/GameData.h"
+#include "data/campaign/MapsGroup.h"
+#include "localization/LocalizationTutorial.h"
+#include "screens/tutorials/TutorialsManager.h"
+
+namespace BW {
+
+REGISTER_COMPONENT(Tut_Home_TowerReward);
+
+bool Tut_Home_TowerReward::ValidateCondition() {
+    return HomeChain::ValidateCondition() && GameData::Instance()->MapsGroup().HasAreaArewards(false);
+}
+
+Routine Tut_Home_TowerReward::IEProcess() {
+    co_await IEOpenPage(Page::Campaign, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_TowerReward_1));
+    if (Stopped()) co_return;
+    if (!Spotlight(Home().AreaRewardsButton())) {
+        StopLost();
+        co_return;
+    }
+
+    // Opening the rewards is the lesson; claiming them is left to the player.
+    co_await Until([] { return Home().IsAreaRewardsDisplayed(); });
+    TutorialsMgr()->ActiveFocus(false);
+    HideDialog();
+    Stop(true);
+}
+
+}  // namespace BW

@@ -1,0 +1,63 @@
+#include "screens/tutorials/home/Tut_Home_UpgradeWeapon.h"
+
+#include "data/GameData.h"
+#include "data/equipment/EquipmentsGroupV2.h"
+#include "data/ids/IDs.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Button.h"
+#include "localization/LocalizationTutorial.h"
+#include "screens/tutorials/TutorialsManager.h"
+
+namespace BW {
+
+REGISTER_COMPONENT(Tut_Home_UpgradeWeapon);
+
+namespace {
+
+EquipmentsGroupV2::Item EquippedWeapon() {
+    return GameData::Instance()->EquipmentsGroupV2().GetEquipmentItemBySlot(IDs::EQUIP_SLOT_WEAPON);
+}
+
+}  // namespace
+
+bool Tut_Home_UpgradeWeapon::ValidateCondition() {
+    if (!HomeChain::ValidateCondition() || !GameData::Instance()->EquipmentsGroupV2().IsUnlocked()) return false;
+    const EquipmentsGroupV2::Item weapon = EquippedWeapon();
+    std::string refusal;
+    return weapon && weapon->CanUpgrade(refusal);
+}
+
+Routine Tut_Home_UpgradeWeapon::IEProcess() {
+    co_await IEOpenPage(Page::Equipment, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_UpgradeWeapon_1));
+    if (Stopped()) co_return;
+    const EquipmentsGroupV2::Item weapon = EquippedWeapon();
+    if (!weapon || !Spotlight(Home().WeaponCardUpgradeButton(*weapon))) {
+        StopLost();
+        co_return;
+    }
+
+    co_await Until([] { return Home().IsWeaponDetailDisplayed(); });
+    co_await IEShowDialog(LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_UpgradeWeapon_2),
+                          PanelDialog::Spot::Mid, false);
+
+    m_BtnUpgrade = Home().WeaponDetailUpgradeButton();
+    if (!m_BtnUpgrade) {
+        StopLost();
+        co_return;
+    }
+    m_BtnUpgrade->onClick.Add(this, &Tut_Home_UpgradeWeapon::BtnUpgrade_Pressed);
+    Spotlight(m_BtnUpgrade->Owner().GetComponent<RectTransform>());
+    co_await Until([this] { return m_Upgraded; });
+
+    TutorialsMgr()->ActiveFocus(false);
+    HideDialog();
+    Stop(true);
+}
+
+void Tut_Home_UpgradeWeapon::BtnUpgrade_Pressed() {
+    // The press is the lesson, whether or not the upgrade itself is paid for.
+    m_BtnUpgrade->onClick.Remove(this, &Tut_Home_UpgradeWeapon::BtnUpgrade_Pressed);
+    m_Upgraded = true;
+}
+
+}  // namespace BW

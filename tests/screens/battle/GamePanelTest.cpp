@@ -1,0 +1,221 @@
+#include "data/events/BattleEvents.h"
+#include "engine/Runtime.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Label.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Screen.h"
+#include "framework/scene/ComponentExtension.h"
+#include "pilot/Pilot.h"
+#include "screens/battle/hud/PanelGamePlay.h"
+#include "screens/battle/pause/PanelPause.h"
+#include "screens/battle/root/GamePanel.h"
+#include "support/BattleTest.h"
+#include "support/ScreenTest.h"
+#include "ui/views/HeartView.h"
+#include "ui/widgets/ProgressBar.h"
+
+namespace BW {
+namespace {
+
+/// A panel that stands in for a pick or a result: it fades, and goes back when asked.
+std::string StandInPanel(const std::string& name) {
+    return R"({"extends": "UI/Common/Panels#Fading", "name": ")" + name + "\"}";
+}
+
+class GamePanelTest : public BattleTest {
+protected:
+    void SetUp() override {
+        for (const char* name : {"LevelUpPick", "CardPick", "Victory"}) {
+            Assets::Put(std::string("Test/") + name, StandInPanel(name));
+        }
+        StartQuietBattle(
+            {.realScreens = true, .changes = R"("Screens": {"GamePanel": {"m_PanelSelectPowerUp": "@Test/LevelUpPick",
+                              "m_PanelSelectRandomCard": "@Test/CardPick", "m_PanelVictory": "@Test/Victory"}})"});
+        RunUntil([] { return Root().TopPanel() == Root().GamePlayPanel(); });
+        RunSeconds(1);
+    }
+
+    Pilot m_Pilot;
+
+    static GamePanel& Root() { return *GamePanel::Instance(); }
+    static std::string Top() { return Root().TopPanel() ? Root().TopPanel()->Name() : ""; }
+    static bool Paused() { return Time::Scale() == 0; }
+
+    /// Lets fades end.
+    static void Settle() { RunSeconds(1); }
+    static void PressBack() {
+        Input::PressBack();
+        RunFrames(2);
+        Settle();
+    }
+};
+
+TEST_F(GamePanelTest, TheBackKeyPausesThenAsksToQuitThenWaits) {
+    EXPECT_FALSE(Paused());
+    PressBack();
+    EXPECT_EQ(Root().TopPanel(), Root().PopupPause());
+    EXPECT_TRUE(Paused());
+    // The dark layer lies under the pause panel, so that a tap beside it goes back, which a locked pause ignores.
+    EXPECT_TRUE(m_Pilot.IsVisible("BlackLayer"));
+    m_Pilot.Tap(Vec2(20, 20));
+    Settle();
+    EXPECT_EQ(Root().TopPanel(), Root().PopupPause());
+
+    PressBack();
+    EXPECT_TRUE(Root().IsShowingQuitPopup());
+    EXPECT_EQ(Root().TopPanel(), Root().GetMessagePopup());
+    PressBack();
+    EXPECT_EQ(Root().TopPanel(), Root().GetMessagePopup());
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+
+    // "Back" closes the popup, and the battle stays paused under the pause panel.
+    m_Pilot.Tap("BtnYes");
+    Settle();
+    EXPECT_FALSE(Root().IsShowingQuitPopup());
+    EXPECT_EQ(Root().TopPanel(), Root().PopupPause());
+    EXPECT_TRUE(Paused());
+
+    m_Pilot.Tap("BtnResume");
+    Settle();
+    EXPECT_EQ(Root().TopPanel(), Root().GamePlayPanel());
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(m_Pilot.IsVisible("BlackLayer"));
+}
+
+TEST_F(GamePanelTest, PicksAskedForUnderThePauseAddUpAndOpenOneAfterAnother) {
+    m_Pilot.Tap("BtnPause");
+    Settle();
+    Root().ShowPanelSelectAbility(1);
+    Root().ShowPanelSelectAbility(2);
+    Root().ShowPanelSelectRandomCard(1);
+    Root().ShowPanelSelectRandomCard(1);
+    Settle();
+    EXPECT_EQ(Root().TopPanel(), Root().PopupPause());
+    EXPECT_EQ(Root().PendingLevelsUp(), 3);
+    EXPECT_EQ(Root().PowerUpPicksLeft(), 3);
+    EXPECT_EQ(Root().PendingCardPicks(), 2);
+    EXPECT_TRUE(Root().IsPowerUpPickDisplayed());
+
+    // Each pick pauses as the pause panel does. The levels open as one pick, the card picks one by one.
+    m_Pilot.Tap("BtnResume");
+    List<std::string> opened;
+    for (int i = 0; i < 4; ++i) {
+        Settle();
+        if (Root().TopPanel() == Root().GamePlayPanel()) break;
+        EXPECT_TRUE(Paused());
+        opened.push_back(Top());
+        Root().Back();
+        RunFrames(2);
+    }
+    std::ranges::sort(opened);
+    EXPECT_EQ(opened, List<std::string>({"CardPick", "CardPick", "LevelUpPick"}));
+    EXPECT_EQ(Root().TopPanel(), Root().GamePlayPanel());
+    EXPECT_EQ(Root().PendingLevelsUp(), 0);
+    EXPECT_EQ(Root().PendingCardPicks(), 0);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(Root().IsPowerUpPickDisplayed());
+}
+
+TEST_F(GamePanelTest, APickWaitsWhileTheHeroDiesAndTheVictoryPanelDoesNotPause) {
+    Hero().SetState(PlayerState::DYING);
+    Root().ShowPanelSelectAbility(1);
+    Settle();
+    EXPECT_EQ(Root().TopPanel(), Root().GamePlayPanel());
+    EXPECT_EQ(Root().PendingLevelsUp(), 1);
+
+    Hero().SetState(PlayerState::LIVE);
+    Settle();
+    EXPECT_EQ(Top(), "LevelUpPick");
+    EXPECT_TRUE(Paused());
+
+    Root().ShowVictoryPanel();
+    Settle();
+    EXPECT_EQ(Top(), "Victory");
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(GamePanelTest, TheDisplayFollowsTheHero) {
+    const PanelGamePlay& hud = *Root().GamePlayPanel();
+    const auto find = [&hud](std::string_view name) { return ComponentExtension::FindChildObject(hud.Owner(), name); };
+    const auto lit = [&find] {
+        int count = 0;
+        for (const Ref<HeartView>& heart : find("Hearts")->GetComponentsInChildren<HeartView>(Inactive::Skip)) {
+            count += heart->GetComponent<Image>()->GetColor().a == 1;
+        }
+        return count;
+    };
+    const int lives = Hero().GetMaxLives();
+    ASSERT_GT(lives, 1);
+    EXPECT_EQ(lit(), lives);
+    ++Hero().record.deathCount;
+    Hero().onLifesChanged.Raise();
+    EXPECT_EQ(find("Hearts")->GetComponentsInChildren<HeartView>(Inactive::Skip).Count(), lives);
+    EXPECT_EQ(lit(), lives - 1);
+
+    Hero().record.level = 4;
+    EventDispatcher::Raise(HeroLevelChangedEvent());
+    EventDispatcher::Raise(HeroExpChangedEvent(0.4f));
+    EXPECT_EQ(find("TxtLevel")->GetComponent<Label>()->Text(), "Level 5");
+    EXPECT_FLOAT_EQ(find("ExpBar")->GetComponent<ProgressBar>()->FillAmount(), 0.4f);
+
+    EventDispatcher::Raise(BossHPChangedEvent(30, 120));
+    EXPECT_TRUE(find("BossBar")->IsActive());
+    EXPECT_FLOAT_EQ(find("BossBar")->GetComponent<ProgressBar>()->FillAmount(), 0.25f);
+    EventDispatcher::Raise(BossHPChangedEvent(0, 120));
+    EXPECT_FALSE(find("BossBar")->IsActive());
+
+    // The style meter: a rank shows its icon and points; a streak that ends on a new best shows it for a while.
+    auto& style = Fight().stylist;
+    style.curStylist = MakeShared<Stylist>();
+    style.curStylist->type = Stylist::Type::C;
+    style.point = 1250;
+    EventDispatcher::Raise(StylistChangedEvent(false));
+    EXPECT_TRUE(find("Rank")->IsActive());
+    EXPECT_EQ(find("Points")->GetComponent<Label>()->Text(), "12 pt");
+    style.curStylist = MakeShared<Stylist>();
+    style.newBest = true;
+    style.highestType = Stylist::Type::B;
+    style.highestPoint = 4000;
+    EventDispatcher::Raise(StylistChangedEvent(true));
+    EXPECT_FALSE(find("Rank")->IsActive());
+    EXPECT_TRUE(find("NewBest")->IsActive());
+    EXPECT_EQ(ComponentExtension::FindChildObject(find("NewBest"), "Text")->GetComponent<Label>()->Text(),
+              "NEW BEST\n40 pt");
+
+    // Each banner plays to its end, and a newer one takes the place of an older one.
+    const Ref<SceneObject> banner = find("Banner");
+    EventDispatcher::Raise(BossSpawnedEvent());
+    EXPECT_EQ(banner->GetComponentInChildren<Label>()->Text(), "BOSS IS COMING!!!");
+    Root().GamePlayPanel()->ShowBonusMessage("Critical chance +10%");
+    EXPECT_EQ(banner->GetComponentInChildren<Label>()->Text(), "Critical chance +10%");
+    RunSeconds(3);
+    EXPECT_FALSE(banner->IsActive());
+
+    // While the hero dies the display holds, and its pause button does nothing.
+    Hero().SetState(PlayerState::DYING);
+    m_Pilot.Tap("BtnPause");
+    Settle();
+    EXPECT_EQ(Root().TopPanel(), Root().GamePlayPanel());
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(GamePanelTest, TheDisplayAndThePauseShowEveryTextWholeOnTallAndShortScreens) {
+    const Vec2i usual = Screen::Size();
+    EventDispatcher::Raise(BossHPChangedEvent(80, 120));
+    EventDispatcher::Raise(HeroExpChangedEvent(0.6f));
+    for (const Vec2i& size : {Vec2i(540, 1080), Vec2i(540, 1170), Vec2i(540, 1260)}) {
+        Screen::Resize(size);
+        const std::string name = fmt::format("{}x{}", size.x, size.y);
+        RunFrames(2);
+        CheckScreen(m_Pilot, "BattleDisplay" + name);
+        m_Pilot.Tap("BtnPause");
+        Settle();
+        CheckScreen(m_Pilot, "BattlePause" + name);
+        m_Pilot.Tap("BtnResume");
+        Settle();
+    }
+    Screen::Resize(usual);
+}
+
+}  // namespace
+}  // namespace BW

@@ -1,0 +1,82 @@
+#include "characters/base/StatusTexts.h"
+#include "data/settings/GameSettings.h"
+#include "engine/canvas/graphics/Label.h"
+#include "screens/battle/floating/StatusTextMesh.h"
+#include "screens/battle/floating/StatusTextMeshsManager.h"
+#include "support/GameDataTest.h"
+
+namespace BW {
+namespace {
+
+using GamePlay::StatusTexts;
+using GamePlay::StatusTextType;
+
+class StatusTextsTest : public GameDataTest {
+protected:
+    /// The texts that show now, lowest first.
+    List<Ref<StatusTextMesh>> Shown() const {
+        List<Ref<StatusTextMesh>> shown;
+        for (const Ref<StatusTextMesh>& text : m_Manager->Owner().GetComponentsInChildren<StatusTextMesh>()) {
+            if (text->Owner().IsActive()) shown.push_back(text);
+        }
+        std::ranges::sort(shown, {}, [](const Ref<StatusTextMesh>& text) { return text->Owner().Position().y; });
+        return shown;
+    }
+
+    int Made() const { return m_Manager->Owner().GetComponentsInChildren<StatusTextMesh>().Count(); }
+
+    static std::string TextOf(const StatusTextMesh& text) {
+        return text.Owner().GetComponentInChildren<Label>()->Text();
+    }
+
+    Ref<StatusTextMeshsManager> m_Manager = Spawn<StatusTextMeshsManager>(R"({"extends": "UI/Battle/StatusTexts"})");
+    Ref<SceneObject> m_Target = Spawn(R"({"position": [3, 1, 0]})");
+};
+
+TEST_F(StatusTextsTest, TextsInQuickSuccessionStackUpToTwoUnitsAndStartAgainAfterASecond) {
+    for (int i = 0; i < 42; ++i) StatusTexts::Show(StatusTextType::TXT_DMG, m_Target, std::to_string(i));
+    const auto shown = Shown();
+    ASSERT_EQ(shown.Count(), 42);
+    // Each appears two units over its target, and rises by 0.05 over the one before, up to 2 more.
+    EXPECT_FLOAT_EQ(shown.front()->Owner().Position().y, 3);
+    EXPECT_FLOAT_EQ(shown[40]->Owner().Position().y, 5);
+    EXPECT_FLOAT_EQ(shown.back()->Owner().Position().y, 5);
+    EXPECT_FLOAT_EQ(m_Manager->NextOffset(), 2);
+    EXPECT_EQ(TextOf(*shown.front()), "0");
+
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(m_Manager->NextOffset(), 0);
+    // Their animations have ended, and each has gone back to its pool, to be taken again.
+    EXPECT_TRUE(Shown().empty());
+    const int made = Made();
+    StatusTexts::Show(StatusTextType::TXT_DMG, m_Target, "7");
+    EXPECT_EQ(Made(), made);
+}
+
+TEST_F(StatusTextsTest, EachKindComesFromItsPoolAndUnknownKindsOrTheSwitchShowNothing) {
+    const struct {
+        int type;
+        int group;
+    } kinds[] = {{StatusTextType::TXT_DMG, 1},
+                 {StatusTextType::TXT_CASH, 1},
+                 {StatusTextType::TXT_DMG_CRIT, 2},
+                 {StatusTextType::TXT_BUFF_HP_FULL, 2},
+                 {StatusTextType::TXT_MISC, 3}};
+    for (const auto& kind : kinds) {
+        StatusTexts::Show(kind.type, m_Target, "x");
+        const auto shown = Shown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back()->Group(), kind.group) << "kind " << kind.type;
+        RunSeconds(1.5f);
+    }
+
+    StatusTexts::Show(7, m_Target, "x");
+    GameSettings::Graphic().showDMG.SetValue(false);
+    StatusTexts::Show(StatusTextType::TXT_DMG, m_Target, "x");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FLOAT_EQ(m_Manager->NextOffset(), 0);
+    GameSettings::Graphic().showDMG.SetValue(true);
+}
+
+}  // namespace
+}  // namespace BW

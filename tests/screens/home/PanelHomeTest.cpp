@@ -1,0 +1,161 @@
+#include "data/config/ConfigGroup.h"
+#include "engine/core/Strings.h"
+#include "localization/LocalizationCommon.h"
+#include "screens/home/HomeTest.h"
+#include "screens/home/campaign/ScreenCampaign.h"
+#include "screens/home/equipment/ScreenEquipment.h"
+#include "screens/tutorials/TutorialsManager.h"
+#include "services/BackEnds.h"
+#include "services/local/LocalAnalytics.h"
+#include "services/store/StoreService.h"
+#include "support/ScreenTest.h"
+#include "ui/popups/MessagePopup.h"
+#include "ui/scroll/MainMenuScrollItem.h"
+
+namespace BW {
+namespace {
+
+class PanelHomeScenario : public HomeTest {
+protected:
+    static bool QuitQuestionShows() { return Shows(LocalizationCommon::Get(LocalizationCommon::QUIT_QUESTION)); }
+
+    void OpenTip() {
+        Home().ShowPopupTip("Tip", "A tip", {});
+        RunSeconds(1);
+    }
+};
+
+TEST_F(PanelHomeScenario, TheBackKeyAsksToQuitOnlyOverASinglePopup) {
+    GoHome([] { ReachLevelQuietly(2); });
+    m_Pilot.Back();
+    RunSeconds(1);
+    EXPECT_FALSE(QuitQuestionShows()) << "with nothing open there is nothing to ask";
+    EXPECT_TRUE(Pilot::TouchPoint("ScreenCampaign/Play")) << "the empty container came back at once";
+
+    OpenTip();
+    m_Pilot.Back();
+    RunSeconds(1);
+    EXPECT_TRUE(QuitQuestionShows());
+    EXPECT_TRUE(Shows("A tip"));
+
+    m_Pilot.Back();
+    RunSeconds(1);
+    EXPECT_FALSE(QuitQuestionShows()) << "two popups open: the upper one closes";
+    EXPECT_TRUE(Shows("A tip"));
+}
+
+TEST_F(PanelHomeScenario, TheRewardsOfSeveralNewLevelsFollowOneAnother) {
+    GoHome([] { ReachLevel(3); });
+    EXPECT_EQ(TextOf("PopupLevelUp/Window/Badge/Level"), "2");
+    m_Pilot.Tap("PopupLevelUp/Window/BtnContinue");
+    RunSeconds(2);
+    EXPECT_EQ(TextOf("PopupLevelUp/Window/Badge/Level"), "3");
+    m_Pilot.Tap("PopupLevelUp/Window/BtnContinue");
+    RunSeconds(2);
+    EXPECT_FALSE(Pilot::IsVisible("PopupLevelUp"));
+    EXPECT_FALSE(Progress().HasNewLevelRewards());
+}
+
+TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {
+    GoHome([] { ReachLevelQuietly(2); });
+    const Ref<MainMenuScrollItem> equipment = Home().GetScreenEquipment();
+    ASSERT_FALSE(equipment->IsEnabled()) << "a page works only in the frame after it is staged";
+
+    // Frame by frame, since the page works for one frame only.
+    const Vec2 at = *Pilot::TouchPoint("TabEquipment");
+    const std::string place = Format("{0} {1}", static_cast<int>(at.x), m_ScreenSize.y - static_cast<int>(at.y));
+    bool staged = false;
+    m_Pilot.Run("touch 0 down " + place);
+    m_Pilot.Run("touch 0 up " + place);
+    for (int frame = 0; frame < 60 && !staged; ++frame) {
+        staged = equipment->IsEnabled();
+        m_Pilot.Step();
+    }
+    EXPECT_TRUE(staged);
+    RunSeconds(1);
+    EXPECT_EQ(Home().CurrentTab(), UI::PanelHome::Tab::Equipment);
+    EXPECT_TRUE(equipment->Showed());
+    EXPECT_FALSE(Home().GetScreenCampaign()->Showed());
+}
+
+TEST_F(PanelHomeScenario, TheHerosFaceOpensTheDressingRoom) {
+    GoHome([] { ReachLevelQuietly(2); });
+    m_Pilot.Tap("Header/Hero");
+    RunSeconds(1);
+    EXPECT_TRUE(Pilot::IsVisible("PanelCustomizeCharacter/Window"));
+    CheckScreen(m_Pilot, "Home-Hero");
+}
+
+TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {
+    GoHome();
+    // A player of level 1 is shown where to press Play; that hint aside.
+    TutorialsManager::Instance()->ActiveFocus(false);
+    m_Pilot.Tap("TabShop");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows(UI::PanelHome::INACCESSIBLE_FEATURE));
+    EXPECT_EQ(Home().GetScreenCampaign()->Showed(), true);
+}
+
+TEST_F(PanelHomeScenario, TheHomeScreenFitsPhonesFromSixteenToTwentyOneByNine) {
+    for (const Vec2i& size : {Vec2i{540, 1080}, Vec2i{540, 1170}, Vec2i{540, 1260}}) {
+        m_ScreenSize = size;
+        GoHome([] { ReachLevelQuietly(2); });
+        RunSeconds(2);
+        CheckScreen(m_Pilot, Format("Home-{0}x{1}", size.x, size.y));
+    }
+}
+
+/// A store whose review flow answers as it is told.
+class ScriptedStore final : public StoreService {
+public:
+    ScriptedStore(bool requestWorks, bool launchWorks) : m_RequestWorks(requestWorks), m_LaunchWorks(launchWorks) {}
+
+    Shared<Task<UpdateInfo>> RequestUpdateInfo() override { return Task<UpdateInfo>::Completed(); }
+    Shared<TaskState> StartFlexibleUpdate(const UpdateInfo&) override { return Task<bool>::Completed(); }
+    void CompleteUpdate() override {}
+    Shared<Task<ReviewTicket>> RequestReviewFlow() override {
+        auto task = Task<ReviewTicket>::Completed({"ticket"});
+        if (!m_RequestWorks) task->fault = "Denied";
+        return task;
+    }
+    Shared<TaskState> LaunchReviewFlow(const ReviewTicket&) override {
+        auto task = Task<bool>::Completed();
+        if (!m_LaunchWorks) task->fault = "Interrupted";
+        return task;
+    }
+
+private:
+    bool m_RequestWorks;
+    bool m_LaunchWorks;
+};
+
+TEST_F(PanelHomeScenario, TheReviewCountsAsASuccessOnlyWhenBothStepsSucceed) {
+    GoHome();
+    StoreService* const local = BackEnds::Get().store;
+    struct Case {
+        bool request;
+        bool launch;
+        int successes;
+        int failures;
+    };
+    int successes = 0;
+    int failures = 0;
+    for (const Case& c : {Case{true, true, 1, 0}, {false, true, 0, 1}, {true, false, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "request " << c.request << ", launch " << c.launch);
+        Game().ConfigGroup().Rated().SetValue(false);
+        ScriptedStore store(c.request, c.launch);
+        BackEnds::Get().store = &store;
+        Home().LaunchReviewObject();
+        RunSeconds(1);
+        BackEnds::Get().store = local;
+
+        successes += c.successes;
+        failures += c.failures;
+        EXPECT_EQ(LocalAnalytics::Events("show_review_successed").Count(), successes);
+        EXPECT_EQ(LocalAnalytics::Events("show_review_failed").Count(), failures);
+        EXPECT_TRUE(Game().ConfigGroup().Rated().Value()) << "the prompt is not offered again either way";
+    }
+}
+
+}  // namespace
+}  // namespace BW
