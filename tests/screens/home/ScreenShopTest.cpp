@@ -114,6 +114,7 @@ TEST_F(ScreenShopTest, APackPaysItsLevelsGoldTwiceOnTheFirstBuyAndRefusesPastIts
     CloseRewards();
     EXPECT_FALSE(Pilot::IsVisible("Pack6/Buttons/BtnBuy/Price"));
     EXPECT_TRUE(Pilot::IsVisible("Pack6/Buttons/BtnBuy/SoldOut"));
+    CheckScreen(m_Pilot, "ScreenShopSoldOut");
     m_Pilot.Tap("Pack6/Buttons/BtnBuy");
     RunSeconds(0.5);
     EXPECT_EQ(LastToast(), Toast(LocalizationCommon::OUT_OF_STOCK));
