@@ -53,7 +53,7 @@ void ProjectileShot::Fire(Ref<SceneObject> /*root*/) {
 void ProjectileShot::StartTrail() {
     const Ref<SceneObject> home = TrailHome();
     if (!mTrail || !home) return;
-    if (mTrail->Owner().Parent() != home) {
+    if (!mTrail->Owner().IsWithin(*home)) {
         mTrail->Owner().SetParent(home);
         mTrail->Owner().SetLocalPosition({});
     }

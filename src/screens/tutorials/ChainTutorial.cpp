@@ -82,6 +82,7 @@ Routine ChainTutorial::IEShowDialog(std::string message, PanelDialog::Spot spot,
     if (!requireTapToExit) co_return;
 
     // The tap is looked for from the next frame on: one that fell in the guard does not count.
+    dialog()->ShowTapHint(true);
     TutorialsMgr()->waiting = true;
     co_await NextFrame();
     co_await Until([] { return Input::PointerDown(); });

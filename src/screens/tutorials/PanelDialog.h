@@ -21,12 +21,16 @@ public:
 
     Spot CurSpot() const { return m_CurSpot; }
 
+    /// Shows that a tap goes on.
+    void ShowTapHint(bool shown);
+
 private:
     Ref<RectTransform> m_Main;
     Ref<Label> m_TxtDialog;
     Ref<RectTransform> m_TopSpot;
     Ref<RectTransform> m_MidSpot;
     Ref<RectTransform> m_BotSpot;
+    Ref<SceneObject> m_TapHint;
     Spot m_CurSpot = Spot::Top;
 };
 

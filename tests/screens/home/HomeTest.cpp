@@ -13,7 +13,11 @@ void HomeTest::GoHome(const Action<>& prepare) {
     Restart();
     Preferences::DeleteAll();
     Launch();
-    Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
+    // The home lessons would lead the player elsewhere; they are tested on their own. The skill lesson stays
+    // undone, since endless mode opens with it, and is not due while the second battle's lesson is undone.
+    for (const TutorialId lesson : {TutorialId::Battle_Control, TutorialId::Home_ClaimTowerReward,
+                                    TutorialId::Home_UpgradeWeapon, TutorialId::Home_UpgradeTalent})
+        Game().TutorialsGroup().Finish(lesson);
     if (prepare) prepare();
     Game().Save(true);
 
@@ -30,6 +34,15 @@ void HomeTest::ReachLevelQuietly(int level) {
     ReachLevel(level);
     for (int gained = 0; Progress().ClaimNewLevelRewards(gained);) {
     }
+}
+
+std::string HomeTest::TextOf(std::string_view path) {
+    std::string text;
+    Pilot::VisitActiveObjects([&](SceneObject& object) {
+        const Ref<Label> label = object.GetComponent<Label>();
+        if (label && text.empty() && object.Path().ends_with(path) && Pilot::IsVisible(path)) text = label->Text();
+    });
+    return text;
 }
 
 bool HomeTest::Shows(std::string_view text) {

@@ -6,7 +6,7 @@
 
 namespace BW {
 
-/// The home scene, reached as a player who has fought the first battle.
+/// The home scene, reached as a player who has fought the first battle and has no lesson due at home.
 class HomeTest : public GameDataTest {
 protected:
     /// Starts a fresh game, lets `prepare` shape its save, and opens the home scene until the root is ready.
@@ -16,6 +16,9 @@ protected:
     static void ReachLevelQuietly(int level);
 
     static UI::PanelHome& Home() { return *UI::PanelHome::Instance(); }
+
+    /// The text of a visible label, found as the pilot finds objects; empty when there is none.
+    static std::string TextOf(std::string_view path);
 
     /// Whether a visible text reads so.
     static bool Shows(std::string_view text);

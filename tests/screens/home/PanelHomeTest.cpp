@@ -4,6 +4,7 @@
 #include "screens/home/HomeTest.h"
 #include "screens/home/campaign/ScreenCampaign.h"
 #include "screens/home/equipment/ScreenEquipment.h"
+#include "screens/tutorials/TutorialsManager.h"
 #include "services/BackEnds.h"
 #include "services/local/LocalAnalytics.h"
 #include "services/store/StoreService.h"
@@ -43,6 +44,18 @@ TEST_F(PanelHomeScenario, TheBackKeyAsksToQuitOnlyOverASinglePopup) {
     EXPECT_TRUE(Shows("A tip"));
 }
 
+TEST_F(PanelHomeScenario, TheRewardsOfSeveralNewLevelsFollowOneAnother) {
+    GoHome([] { ReachLevel(3); });
+    EXPECT_EQ(TextOf("PopupLevelUp/Window/Badge/Level"), "2");
+    m_Pilot.Tap("PopupLevelUp/Window/BtnContinue");
+    RunSeconds(2);
+    EXPECT_EQ(TextOf("PopupLevelUp/Window/Badge/Level"), "3");
+    m_Pilot.Tap("PopupLevelUp/Window/BtnContinue");
+    RunSeconds(2);
+    EXPECT_FALSE(Pilot::IsVisible("PopupLevelUp"));
+    EXPECT_FALSE(Progress().HasNewLevelRewards());
+}
+
 TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {
     GoHome([] { ReachLevelQuietly(2); });
     const Ref<MainMenuScrollItem> equipment = Home().GetScreenEquipment();
@@ -65,8 +78,18 @@ TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {
     EXPECT_FALSE(Home().GetScreenCampaign()->Showed());
 }
 
+TEST_F(PanelHomeScenario, TheHerosFaceOpensTheDressingRoom) {
+    GoHome([] { ReachLevelQuietly(2); });
+    m_Pilot.Tap("Header/Hero");
+    RunSeconds(1);
+    EXPECT_TRUE(Pilot::IsVisible("PanelCustomizeCharacter/Window"));
+    CheckScreen(m_Pilot, "Home-Hero");
+}
+
 TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {
     GoHome();
+    // A player of level 1 is shown where to press Play; that hint aside.
+    TutorialsManager::Instance()->ActiveFocus(false);
     m_Pilot.Tap("TabShop");
     RunSeconds(1);
     EXPECT_TRUE(Shows(UI::PanelHome::INACCESSIBLE_FEATURE));

@@ -38,8 +38,8 @@ public:
 
     Ref<Button> PlayButton() const override { return m_Play; }
 
-    Ref<CustomToggleTab> Tab(Page page) const override { return page == Page::Equipment ? m_Tab : nullptr; }
-    Ref<MainMenuScrollItem> Screen(Page page) const override { return page == Page::Equipment ? m_Page : nullptr; }
+    Ref<CustomToggleTab> TabOf(Page page) const override { return page == Page::Equipment ? m_Tab : nullptr; }
+    Ref<MainMenuScrollItem> PageOf(Page page) const override { return page == Page::Equipment ? m_Page : nullptr; }
     Ref<CustomToggleTab> PowersTab() const override { return m_Powers; }
     bool HasActiveSkillView(int skill) const override { return hasSkillView && skill == 1; }
     Ref<RectTransform> ActiveSkillUnlockButton(int) const override { return m_Unlock; }

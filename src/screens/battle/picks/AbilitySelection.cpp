@@ -26,6 +26,9 @@ constexpr float kDimmedAlpha = 0.5f;
 
 }  // namespace
 
+const int AbilitySelection::Show1 = Animator::Hash("Show");
+const int AbilitySelection::Hide1 = Animator::Hash("Hide");
+
 void AbilitySelection::Describe(Fields<AbilitySelection>& fields) {
     fields.Add("txtName", &AbilitySelection::txtName);
     fields.Add("txtDescription", &AbilitySelection::txtDescription);
@@ -104,14 +107,14 @@ void AbilitySelection::Highlight(bool on) {
 void AbilitySelection::Show(Action<> onEnd) {
     EnableButton(false);
     Owner().SetActive(true);
-    m_ContentAnimator->SetTrigger("Show");
+    m_ContentAnimator->SetTrigger(Show1);
     m_OnShown = std::move(onEnd);
     ContentEvents().callback.Set(Bind(this, &AbilitySelection::OnShowEvent));
 }
 
 void AbilitySelection::Hide() {
     EnableButton(false);
-    m_ContentAnimator->SetTrigger("Hide");
+    m_ContentAnimator->SetTrigger(Hide1);
     m_OnShown = {};
     ContentEvents().callback.Set(Bind(this, &AbilitySelection::OnHideEvent));
 }

@@ -24,6 +24,10 @@ class BattleUpgradeView;
 /// its button and says when it shows, hides or lights up.
 class AbilitySelection : public Component {
 public:
+    /// The animator's hashes of the triggers "Show" and "Hide", shared by all cards.
+    static const int Show1;
+    static const int Hide1;
+
     static void Describe(Fields<AbilitySelection>& fields);
 
     /// For a power-up that would go from stack `fromLevel` to `toLevel`.

@@ -7,6 +7,7 @@
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/progress/ProgressGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -44,6 +45,7 @@ void PanelDefeat::Describe(Fields<PanelDefeat>& fields) {
     fields.Add("mCountdownWindow", &PanelDefeat::mCountdownWindow);
     fields.Add("mFinalWindow", &PanelDefeat::mFinalWindow);
     fields.Add("mTxtCoutdown", &PanelDefeat::mTxtCoutdown);
+    fields.Add("m_ImgCountdown", &PanelDefeat::m_ImgCountdown);
     fields.Add("mBtnReviveByGems", &PanelDefeat::mBtnReviveByGems);
     fields.Add("mBtnReviveByAds", &PanelDefeat::mBtnReviveByAds);
     fields.Add("m_BtnFreeReive", &PanelDefeat::m_BtnFreeReive);
@@ -124,7 +126,14 @@ void PanelDefeat::Open() {
     } else {
         ShowWindow();
     }
+    ShowCountdown();
+}
+
+void PanelDefeat::ShowCountdown() {
     mTxtCoutdown->SetText(ToText(Math::RoundToInt(m_Countdown)));
+    if (!m_ImgCountdown) return;
+    const float full = m_FirstBattle ? FIRST_BATTLE_COUNTDOWN : COUNTDOWN;
+    m_ImgCountdown->SetFillAmount(m_Countdown / full);
 }
 
 void PanelDefeat::ShowWindow() {
@@ -154,7 +163,7 @@ void PanelDefeat::OnUpdate() {
         m_Countdown = 0;
         CloseWindow();
     }
-    mTxtCoutdown->SetText(ToText(Math::RoundToInt(m_Countdown)));
+    ShowCountdown();
 }
 
 void PanelDefeat::OnAdvertEvent(AdvertFormat format, AdvertEvent event) {

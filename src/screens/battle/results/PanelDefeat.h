@@ -4,8 +4,9 @@
 #include "services/adverts/AdvertService.h"
 
 namespace Engine {
+class Image;
 class Label;
-}
+}  // namespace Engine
 
 namespace BW::UI {
 
@@ -54,11 +55,15 @@ private:
     void ShowWindow();
     void CloseWindow();
     void Revive();
+    void ShowCountdown();
     void OnAdvertEvent(AdvertFormat format, AdvertEvent event);
 
     Ref<SceneObject> mCountdownWindow;
     Ref<SceneObject> mFinalWindow;
     Ref<Label> mTxtCoutdown;
+
+    /// Optional: a ring that empties with the countdown.
+    Ref<Image> m_ImgCountdown;
     Ref<Button> mBtnReviveByGems;
     Ref<Button> mBtnReviveByAds;
     Ref<Button> m_BtnFreeReive;

@@ -43,6 +43,9 @@ constexpr float kRescuedStep = 0.1f;
 constexpr float kChestOpening = 2;
 constexpr float kBonusStep = 0.15f;
 
+/// Real seconds in which a reward's number counts up to its value.
+constexpr float kCountUp = 0.45f;
+
 /// The shares of the kills at which the gift marks stand.
 constexpr float kFirstGift = 0.45f;
 constexpr float kSecondGift = 0.9f;
@@ -177,8 +180,17 @@ Ref<RewardView> PanelGameOver::ObtainRewardView() {
 Ref<RewardView> PanelGameOver::ShowReward(Asset<Sprite> icon, int value) {
     const Ref<RewardView> view = ObtainRewardView();
     view->Init(std::move(icon), value);
+    CountUp(*view, value);
     PlayRewardSound();
     return view;
+}
+
+void PanelGameOver::CountUp(RewardView& view, int value) {
+    Label& label = *view.txtValue;
+    label.SetText("0");
+    Tweens::Value(&label, 0.0f, static_cast<float>(value), kCountUp, Bind(&label, [&label](float shown) {
+        label.SetText(ToText(Math::FloorToInt(shown)));
+    })).SetUnscaled();
 }
 
 Routine PanelGameOver::IEShowRewards() {
@@ -196,8 +208,11 @@ Routine PanelGameOver::IEShowRewards() {
         co_await RealSeconds(kRewardStep);
     }
     for (const auto& [id, amount] : OrderedMap<int, float>(stats->GetCurrenciesCollected())) {
-        if (Math::FloorToInt(amount) == 0) continue;
-        ObtainRewardView()->Init(RewardInfo(IDs::REWARD_CURRENCY, id, amount));
+        const int whole = Math::FloorToInt(amount);
+        if (whole == 0) continue;
+        const Ref<RewardView> view = ObtainRewardView();
+        view->Init(RewardInfo(IDs::REWARD_CURRENCY, id, static_cast<float>(whole)));
+        CountUp(*view, whole);
         PlayRewardSound();
         co_await RealSeconds(kRewardStep);
     }
@@ -262,12 +277,14 @@ void PanelGameOver::OfferBonus(int exp, Ref<Button> claim, Ref<RectTransform> co
     }
     const Ref<Battle> battle = Battle::Instance();
     for (const auto& [id, amount] : OrderedMap<int, float>(battle->BattleStats()->GetCurrenciesCollected())) {
+        // Amounts are whole, as they are granted.
         if (id != IDs::CURRENCY_G_COIN || Math::FloorToInt(amount) == 0) continue;
-        const RewardInfo gold(IDs::REWARD_CURRENCY, IDs::CURRENCY_G_COIN, amount);
+        const RewardInfo gold(IDs::REWARD_CURRENCY, IDs::CURRENCY_G_COIN, static_cast<float>(Math::FloorToInt(amount)));
         const Ref<RewardView> view = ObtainRewardView();
         view->Init(gold, true, true);
         park(view, gold);
     }
+    claim->SetInteractable(true);
     claim->Owner().Parent()->SetActive(!m_BonusRewards.empty());
 }
 

@@ -88,6 +88,7 @@ private:
     void ShowProgress(float value);
     void PlaceGiftMarks(float progress);
     Ref<RewardView> ShowReward(Asset<Sprite> icon, int value);
+    static void CountUp(RewardView& view, int value);
 };
 
 }  // namespace BW::UI

@@ -65,6 +65,7 @@ public:
     int PendingCardPicks() const { return m_PendingCardPicks.Count(); }
     bool IsShowingQuitPopup() const { return m_ShowingQuitPopup; }
     bool IsStarterPickDisplayed() const override;
+
     /// Makes the level-up pick without showing it.
     Ref<PanelController> PreparePanelSelectPassive();
 

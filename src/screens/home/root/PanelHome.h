@@ -3,6 +3,7 @@
 #include "data/economy/RewardInfo.h"
 #include "data/events/ProgressEvents.h"
 #include "data/ids/BattleMode.h"
+#include "screens/tutorials/home/HomeScreens.h"
 #include "ui/messages/MessagesHUD.h"
 #include "ui/popups/MessagePopup.h"
 
@@ -33,6 +34,7 @@ class PopupLoading;
 class PopupRepoints;
 class PopupRewards;
 class PopupTip;
+class PanelCustomizeCharacter;
 class PanelSelectEquipment;
 class PopupActiveSkill;
 class PopupPerk;
@@ -44,7 +46,7 @@ class ScreenTalent;
 
 /// The root of the home scene: the header, five pages with their tabs, and a container that takes every popup.
 /// Popups that come by themselves wait in a queue until they would cover nothing.
-class PanelHome final : public PanelController {
+class PanelHome final : public PanelController, public HomeScreens {
 public:
     /// Also the index of its page.
     enum class Tab { None = -1, Shop, Equipment, Campaign, Talent, Tasks };
@@ -91,7 +93,29 @@ public:
 
     // The queue (PanelHomePopups.cpp, as are the popups)
 
-    bool HasNoPanelOnTop();
+    bool HasNoPanelOnTop() const;
+
+    // What the home lessons point at (PanelHomeLessons.cpp)
+
+    bool IsFreeOfPopups() const override;
+    Ref<CustomToggleTab> TabOf(Page page) const override;
+    Ref<MainMenuScrollItem> PageOf(Page page) const override;
+    bool IsSnapping() const override;
+    Ref<Button> PlayButton() const override;
+    Ref<RectTransform> AreaRewardsButton() const override;
+    bool IsAreaRewardsDisplayed() const override;
+    Ref<RectTransform> WeaponCardUpgradeButton(const EquipmentItemData& weapon) const override;
+    bool IsWeaponDetailDisplayed() const override;
+    Ref<Button> WeaponDetailUpgradeButton() const override;
+    Ref<CustomToggleTab> PowersTab() const override;
+    bool HasActiveSkillView(int skill) const override;
+    Ref<RectTransform> ActiveSkillUnlockButton(int skill) const override;
+    Ref<RectTransform> ActiveSkillUpgradeButton(int skill) const override;
+    bool IsActiveSkillPopupDisplayed() const override;
+    int ActiveSkillPopupUpgradeCost() const override;
+    Ref<RectTransform> ActiveSkillPopupUpgradeButton() const override;
+    Ref<RectTransform> UnlockedTalentRow() const override;
+    bool IsTalentInfoActive() const override;
 
     /// Shows the popup now if it may, and otherwise when its turn comes. Either way the field then holds an instance.
     /// With `campaignScreen` it also waits for that page.
@@ -179,7 +203,6 @@ private:
     Routine IEShowBanner();
     Routine IEStaminaCountdown();
     Routine IELaunchReview();
-    Routine IEPushWhenTutorialEnds();
 
     /// Left to right.
     List<Ref<CustomToggleTab>> Tabs() const;
@@ -188,7 +211,7 @@ private:
     void RefreshTabLocks();
     void RefreshAvatar();
 
-    bool MayShowQueued(bool campaignScreen);
+    bool MayShowQueued(bool campaignScreen) const;
     void Enqueue(PanelController& panel, bool campaignScreen);
     void OpenLeaderboard(BattleMode mode, int mapId, bool hard);
     void OnBackKey();
@@ -208,7 +231,7 @@ private:
     void OnScrollIndex_Changed(int index);
     void OnScrollStart();
     void ScreenCampaignStateChanged(bool show);
-    void OnTutorialFinished(const FinishedTutorialEvent&) { StartRoutine(IEPushWhenTutorialEnds()); }
+    void OnTutorialCompleted(TutorialId) { PushQueuedPanels(true); }
     void OnNewDay(const NewDayCheckinEvent&);
     void OnCharacterModelChanged(const CharacterModelChanged&) { RefreshAvatar(); }
     void OnPlayerLevelChanged(const PlayerLevelChangedEvent&);
@@ -261,7 +284,7 @@ private:
     Ref<PopupLevelUp> m_PopupLevelUp;
     Ref<PanelController> m_PopupRate;
     Ref<PanelController> m_PanelSettings;
-    Ref<PanelController> m_PanelCustomCharacter;
+    Ref<PanelCustomizeCharacter> m_PanelCustomCharacter;
     Ref<PanelController> m_PanelLeaderboard;
     Ref<PanelController> m_PanelDebug;
     Ref<PanelSelectEquipment> m_PanelSelectEquipment;

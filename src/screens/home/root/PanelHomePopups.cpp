@@ -6,6 +6,7 @@
 #include "data/economy/CheckinRewardsGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "screens/home/customize/PanelCustomizeCharacter.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
 #include "screens/home/equipment/PopupPerk.h"
 #include "screens/home/equipment/PopupRefineCurrencies.h"
@@ -38,14 +39,14 @@ bool IsUp(const PanelStack& stack, const Ref<PanelController>& field) {
 
 // The queue
 
-bool PanelHome::HasNoPanelOnTop() {
-    const Ref<PanelStack> highest = GetHighestPanel();
+bool PanelHome::HasNoPanelOnTop() const {
+    const Ref<PanelStack> highest = const_cast<PanelHome*>(this)->GetHighestPanel();
     if (highest == this || highest == m_Container) return true;
     const Ref<PanelController> panel = highest.As<PanelController>();
     return !panel || !panel->Displayed();
 }
 
-bool PanelHome::MayShowQueued(bool campaignScreen) {
+bool PanelHome::MayShowQueued(bool campaignScreen) const {
     if (!m_Ready || !HasNoPanelOnTop() || TutorialRuns()) return false;
     return !campaignScreen || IsOnCampaign();
 }
@@ -139,8 +140,8 @@ void PanelHome::ShowSettingsPanel() {
     PushOptional(m_PanelSettings);
 }
 
-void PanelHome::ShowPanelCustomCharacter(bool /*free*/) {
-    PushOptional(m_PanelCustomCharacter);
+void PanelHome::ShowPanelCustomCharacter(bool free) {
+    if (m_PanelCustomCharacter) m_Container->PushPanelToTop(m_PanelCustomCharacter)->Init(free);
 }
 
 void PanelHome::ShowAreaRewards(bool /*hardMode*/) {

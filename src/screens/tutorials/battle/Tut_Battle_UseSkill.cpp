@@ -6,6 +6,7 @@
 #include "combat/skills/ActiveSkillBase.h"
 #include "data/GameData.h"
 #include "data/skills/SkillsGroup.h"
+#include "engine/core/Log.h"
 #include "localization/LocalizationCommon.h"
 #include "localization/LocalizationTutorial.h"
 
@@ -48,6 +49,12 @@ ActiveSkillBase& Tut_Battle_UseSkill::FirstSkill() {
 
 Routine Tut_Battle_UseSkill::IEProcess() {
     GiveFirstSkill();
+    if (Hero().SkillsCtrls().empty()) {
+        // A hero that cannot hold the skill would wait for its charge with the waves held for ever.
+        Log::Error("The hero has no skill to teach.");
+        Stop(false);
+        co_return;
+    }
     co_await Until([] { return Fight().IsRunning() && BattleScreens::Current().IsGamePlayDisplayed(); });
 
     co_await IETeachCharging();

@@ -17,15 +17,15 @@ constexpr float kSettle = 0.5f;
 }  // namespace
 
 bool HomeChain::IsPageShown(Page page) {
-    const Ref<MainMenuScrollItem> screen = Home().Screen(page);
+    const Ref<MainMenuScrollItem> screen = Home().PageOf(page);
     return screen && screen->Showed() && !Home().IsSnapping();
 }
 
 Routine HomeChain::IEOpenPage(Page page, std::string text) {
-    co_await Until([] { return Home().HasNoPanelOnTop(); });
+    co_await Until([] { return Home().IsFreeOfPopups(); });
 
-    const Ref<CustomToggleTab> tab = Home().Tab(page);
-    if (!tab || !Home().Screen(page)) {
+    const Ref<CustomToggleTab> tab = Home().TabOf(page);
+    if (!tab || !Home().PageOf(page)) {
         StopLost();
         co_return;
     }
@@ -49,7 +49,8 @@ bool HomeChain::Spotlight(Ref<RectTransform> target) {
 }
 
 void HomeChain::SpotlightTab(const CustomToggleTab& tab) {
-    Spotlight(tab.imgBackground->Owner().GetComponent<RectTransform>());
+    const SceneObject& lit = tab.imgBackground ? tab.imgBackground->Owner() : tab.Owner();
+    Spotlight(lit.GetComponent<RectTransform>());
 }
 
 void HomeChain::StopLost() {

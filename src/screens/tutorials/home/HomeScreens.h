@@ -26,9 +26,9 @@ public:
     enum class Page { Campaign, Equipment, Talent };
 
     /// Nothing but the pages is open.
-    virtual bool HasNoPanelOnTop() const { return true; }
-    virtual Ref<CustomToggleTab> Tab(Page /*page*/) const { return {}; }
-    virtual Ref<MainMenuScrollItem> Screen(Page /*page*/) const { return {}; }
+    virtual bool IsFreeOfPopups() const { return true; }
+    virtual Ref<CustomToggleTab> TabOf(Page /*page*/) const { return {}; }
+    virtual Ref<MainMenuScrollItem> PageOf(Page /*page*/) const { return {}; }
     virtual bool IsSnapping() const { return false; }
 
     // The campaign page
