@@ -3,6 +3,7 @@
 #include "screens/home/ProgressionScreenTest.h"
 #include "screens/home/areas/AreaRewardScrollItem.h"
 #include "screens/home/areas/PanelAreaRewards.h"
+#include "screens/home/equipment/ProgressionCalls.h"
 #include "ui/popups/PopupRewards.h"
 
 namespace BW {
@@ -13,6 +14,18 @@ protected:
     static Ref<MapData> Map(int id) { return Game().MapsGroup().GetMap(id); }
     /// The first area of a map that has rewards.
     static Ref<AreaData> RewardedArea(int mapId, bool hard = false) { return Map(mapId)->GetAreasHaveRewards(hard)[0]; }
+
+    /// After a restart: a new canvas and root, on which the rewards popup opens.
+    void RebuildRoot() {
+        m_Canvas =
+            Spawn(R"({"extends": ["UI/Styles/Canvases#Screen", "UI/Styles/Canvases#Backdrop"], "name": "Canvas"})");
+        m_Root = Show<PanelController>(R"({"PanelController": {}, "RectTransform": {"anchor": "stretch"}})");
+        m_PopupRewards = Templates::Load<UI::PopupRewards>("UI/Common/PopupRewards");
+        m_Panel = Templates::Load<UI::PanelAreaRewards>("UI/Home/Areas/PanelAreaRewards");
+        UI::ProgressionCalls::Get().showPopupRewards = [this](RewardList rewards) {
+            m_Root->PushPanelToTop(m_PopupRewards)->Init(rewards);
+        };
+    }
 
     Ref<UI::PanelAreaRewards> Open(bool hard) {
         m_Root->PushPanelToTop(m_Panel)->Init(hard);
@@ -72,6 +85,31 @@ TEST_F(AreaRewardsPanelTest, RowsReadFromTheBottomUpAndFollowTheDifficulty) {
     EXPECT_TRUE(m_Panel->HardMode());
     EXPECT_EQ(m_Panel->GetAreaReward(rows - 2).areaData, RewardedArea(1, true)) << "rebuilt for the hard areas";
     EXPECT_TRUE(m_Panel->GetClaimableStageRewardView());
+}
+
+TEST_F(AreaRewardsPanelTest, AMapWithThreeStarsPaysItsTopRewardsOnce) {
+    RelaunchWithValues({{Map(1)->Key() + ".6", "3"}});
+    RebuildRoot();
+    ASSERT_TRUE(Map(1)->CanClaimTopRewards(false));
+    const RewardList rewards = Map(1)->Definition()->GetTopRewards();
+    OrderedMap<int, int> before;
+    for (const RewardInfo& reward : rewards) {
+        if (reward.type == 1) before[reward.id] = Currencies().Value(reward.id);
+    }
+    Open(false);
+    // The top reward does not move the list: it opens at the bottom, where the first map's rows are.
+    m_Pilot.Tap("Top/Claim");
+    RunSeconds(1);
+    EXPECT_TRUE(Map(1)->ClaimedTopRewards(false));
+    EXPECT_TRUE(m_PopupRewards->Displayed());
+    EXPECT_FALSE(Map(1)->ClaimedTopRewards(true)) << "hard mode keeps its own";
+
+    SaveAndRestart();
+    EXPECT_TRUE(Map(1)->ClaimedTopRewards(false));
+    EXPECT_FALSE(Map(1)->ClaimTopRewards(false));
+    for (const RewardInfo& reward : rewards) {
+        if (reward.type == 1) EXPECT_EQ(Currencies().Value(reward.id), before.At(reward.id) + reward.value);
+    }
 }
 
 }  // namespace
