@@ -7,6 +7,7 @@
 #include "characters/enemies/EnemyController.h"
 #include "characters/enemies/SentryController.h"
 #include "characters/hero/HeroClipsPack.h"
+#include "engine/animation/Animator.h"
 #include "support/EngineTest.h"
 
 namespace BW {
@@ -29,6 +30,15 @@ protected:
         const auto& events = clip->Events();
         const auto dead = std::ranges::find(events, "OnDead", &ClipEvent::method);
         EXPECT_TRUE(dead != events.end() && dead->time < clip->Length()) << what << " never reports its death";
+    }
+
+    /// The texts of a clip's callbacks, in order of time.
+    static List<std::string> CallbacksOf(const Asset<Clip>& clip) {
+        List<std::string> texts;
+        for (const ClipEvent& event : clip->Events()) {
+            if (event.method == "Callback") texts.push_back(event.argument);
+        }
+        return texts;
     }
 
     static void ExpectLoop(const Asset<Clip>& clip, bool loops, const std::string& what) {
@@ -94,6 +104,18 @@ TEST_F(CharactersContentTest, EachOfTheHerosPacksFiresOnItsShotsAndThrows) {
         EXPECT_FALSE(pack->deaths.empty() || pack->takeDamages.empty()) << what;
         EXPECT_TRUE(pack->roll) << what;
     }
+}
+
+// A battle waits on these: without them it hangs, or stays in slow motion.
+TEST_F(CharactersContentTest, TheTeleportAndTheHeadsExplosionCallBackInTheirOrder) {
+    using Callbacks = List<std::string>;
+    const auto statesOf = [](std::string_view path) {
+        return Templates::Require(path).GetComponentInChildren<Animator>()->AllStates();
+    };
+    const Animator::States beam = statesOf("Characters/Hero/Teleporter");
+    EXPECT_EQ(CallbacksOf(beam.At("TeleportIn").clip), (Callbacks{"land", "end"}));
+    EXPECT_EQ(CallbacksOf(beam.At("TeleportOut").clip), (Callbacks{"jump", "end"}));
+    EXPECT_EQ(CallbacksOf(statesOf("Characters/Hero/HeadHud").At("Explode").clip), (Callbacks{"explode", "end"}));
 }
 
 }  // namespace
