@@ -1,4 +1,5 @@
 #include "data/events/BattleEvents.h"
+#include "data/ids/ModIds.h"
 #include "support/BattleTest.h"
 
 namespace BW {
@@ -25,6 +26,19 @@ TEST_F(CharactersBattleTest, AtTheTopLevelTheBarStaysFull) {
     StartQuietBattle();
     Hero().record.level = 10000;
     EXPECT_EQ(Hero().LevelProgress(), 1);
+}
+
+TEST_F(CharactersBattleTest, AWeaponWithoutATemplateLeavesTheHeroUnarmedAndHisModifiersHarmless) {
+    std::string weapons = *Assets::ReadText("Data/Equipments");
+    const std::string name = R"("prefabName": "SparkPistol")";
+    weapons.replace(weapons.find(name), name.size(), R"("prefabName": "NoSuchGun")");
+    RelaunchWithData("Data/Equipments", weapons);
+    StartQuietBattle();
+
+    EXPECT_EQ(Hero().WeaponType(), IDs::EquipmentType{});
+    Hero().AddMod(IDs::MOD_ATK_INC, {50});
+    RunSeconds(1);
+    EXPECT_FALSE(Hero().IsDead());
 }
 
 }  // namespace
