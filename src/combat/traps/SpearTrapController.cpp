@@ -45,7 +45,6 @@ void SpearTrapController::Init() {
 
     m_TrapAnimator->Rebind();
     m_TrapAnimator->SetTrigger("Spawn");
-    Owner().SetLocalScale(Vec3(1));
     m_ScanerRenderer->SetColor(m_IdleColor);
     m_Warning = false;
     m_Ready = true;
