@@ -11,6 +11,23 @@ namespace BW {
 
 REGISTER_COMPONENT(SceneHome);
 
+namespace {
+
+const std::string kRotationProperty = "_Rotation";
+
+}  // namespace
+
+void SceneHome::Describe(Fields<SceneHome>& fields) {
+    fields.Add("m_SkyMat", &SceneHome::m_SkyMat);
+    fields.Add("m_Speed", &SceneHome::m_Speed);
+}
+
+void SceneHome::OnUpdate() {
+    if (!m_SkyMat) return;
+    m_Rotation += m_Speed * Time::Delta();
+    m_SkyMat->SetFloat(kRotationProperty, m_Rotation);
+}
+
 Routine SceneHome::IEStart() {
     Time::SetScale(1);
     co_await Initializer::Instance()->IEInit();

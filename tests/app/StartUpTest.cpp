@@ -1,10 +1,12 @@
 #include "app/Initializer.h"
 #include "data/config/ConfigGroup.h"
 #include "data/progress/ProgressGroup.h"
+#include "data/progress/TutorialsGroup.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "services/cloud/AndroidSaveGameServices.h"
 #include "services/local/LocalCore.h"
@@ -51,6 +53,28 @@ TEST_F(StartUpTest, ACloudSaveOfAHigherLevelReplacesALostOne) {
     Start([] { Preferences::DeleteAll(); });
     EXPECT_EQ(Progress().PlayerLevel(), 5);
     EXPECT_EQ(Scenes::ActiveName(), "SceneHome");
+}
+
+TEST_F(StartUpTest, HomeTurnsTheSharedSkyAndTheTurnOutlastsIt) {
+    Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
+    Game().Save(true);
+    Start([] {
+        Assets::Put("Test/Sky", R"({"Sky": {"floats": {"_Rotation": 130}}})");
+        Assets::Put("Scenes/SceneHome",
+                    R"({"children": {"Entry": {"SceneHome": {"m_SkyMat": "Test/Sky#Sky", "m_Speed": 10}}}})");
+    });
+    ASSERT_EQ(Scenes::ActiveName(), "SceneHome");
+    const Asset<Material> sky = Assets::Require<Material>("Test/Sky#Sky");
+    RunSeconds(1);
+    const float before = sky->GetFloat("_Rotation");
+    EXPECT_LT(before, 130) << "the turn starts from nothing";
+    RunSeconds(2);
+    EXPECT_NEAR(sky->GetFloat("_Rotation") - before, 20, 0.5f);
+
+    Scenes::LoadNow("SceneBattle");
+    const float left = sky->GetFloat("_Rotation");
+    RunSeconds(1);
+    EXPECT_EQ(sky->GetFloat("_Rotation"), left);
 }
 
 TEST_F(StartUpTest, PausingSchedulesTheRemindersUnlessTheyAreSwitchedOff) {
