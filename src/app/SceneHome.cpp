@@ -14,6 +14,8 @@ REGISTER_COMPONENT(SceneHome);
 namespace {
 
 const std::string kRotationProperty = "_Rotation";
+constexpr float kMusicVolume = 0.3f;
+constexpr float kFadeInSeconds = 8;
 
 }  // namespace
 
@@ -38,8 +40,10 @@ Routine SceneHome::IEStart() {
     if (const Ref<AudioManager> audio = AudioManager::Instance()) {
         audio->EnableSFX(save->ConfigGroup().EnabledSFX());
         audio->EnableMusic(save->ConfigGroup().EnabledMusic());
-        audio->SetMasterVolume(1);
-        audio->PlayMusicById(MusicIDs::HOME_FREEDOM, true, 1);
+        audio->PlayMusicById(MusicIDs::HOME_FREEDOM, true, 0, kMusicVolume);
+        // Home rises out of silence rather than cutting in.
+        audio->SetMasterVolume(0);
+        audio->SetMasterVolume(1, kFadeInSeconds);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
+#include "framework/audio/AudioManager.h"
 #include "services/cloud/AndroidSaveGameServices.h"
 #include "services/local/LocalCore.h"
 #include "services/local/LocalPlayers.h"
@@ -55,13 +56,14 @@ TEST_F(StartUpTest, ACloudSaveOfAHigherLevelReplacesALostOne) {
     EXPECT_EQ(Scenes::ActiveName(), "SceneHome");
 }
 
-TEST_F(StartUpTest, HomeTurnsTheSharedSkyAndTheTurnOutlastsIt) {
+TEST_F(StartUpTest, HomeFadesInAndTurnsTheSharedSkyForTheBattlesToKeep) {
     Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
     Game().Save(true);
     Start([] {
         Assets::Put("Test/Sky", R"({"Sky": {"floats": {"_Rotation": 130}}})");
         Assets::Put("Scenes/SceneHome",
-                    R"({"children": {"Entry": {"SceneHome": {"m_SkyMat": "Test/Sky#Sky", "m_Speed": 10}}}})");
+                    R"({"children": {"Entry": {"SceneHome": {"m_SkyMat": "Test/Sky#Sky", "m_Speed": 10}},
+                        "Audio": {"extends": "Sounds/AudioManager"}}})");
     });
     ASSERT_EQ(Scenes::ActiveName(), "SceneHome");
     const Asset<Material> sky = Assets::Require<Material>("Test/Sky#Sky");
@@ -70,6 +72,10 @@ TEST_F(StartUpTest, HomeTurnsTheSharedSkyAndTheTurnOutlastsIt) {
     EXPECT_LT(before, 130) << "the turn starts from nothing";
     RunSeconds(2);
     EXPECT_NEAR(sky->GetFloat("_Rotation") - before, 20, 0.5f);
+    const float volume = AudioManager::Instance()->MasterVolume();
+    EXPECT_TRUE(volume > 0.1f && volume < 0.9f) << "rising over eight seconds: " << volume;
+    RunSeconds(6);
+    EXPECT_EQ(AudioManager::Instance()->MasterVolume(), 1);
 
     Scenes::LoadNow("SceneBattle");
     const float left = sky->GetFloat("_Rotation");
