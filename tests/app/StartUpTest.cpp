@@ -1,5 +1,6 @@
 #include "app/Initializer.h"
 #include "data/config/ConfigGroup.h"
+#include "data/economy/TimeGiftsGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "data/progress/TutorialsGroup.h"
 #include "engine/Runtime.h"
@@ -90,6 +91,13 @@ TEST_F(StartUpTest, PausingSchedulesTheRemindersUnlessTheyAreSwitchedOff) {
     ASSERT_EQ(scheduled.size(), 16u);
     EXPECT_EQ((scheduled.front().fireTime - Clock::Now()).TotalHours(), 9);
     EXPECT_EQ((scheduled.back().fireTime - Clock::Now()).TotalHours(), 186);
+
+    Runtime::Pause(false);
+    Game().TimeChestsGroup().ActiveRandomTimeGift(100, 1);
+    Runtime::Pause(true);
+    const auto& withChest = Notifications::Scheduled();
+    ASSERT_EQ(withChest.size(), 17u);
+    EXPECT_EQ((withChest.back().fireTime - Clock::Now()).TotalHours(), 2) << "when the chest is ready";
 
     Runtime::Pause(false);
     Game().ConfigGroup().SetEnabledNoti(false);
