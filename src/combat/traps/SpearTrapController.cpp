@@ -91,6 +91,11 @@ Routine SpearTrapController::IEReset() {
     Redeloy();
 }
 
+void SpearTrapController::OnDisable() {
+    TrapController::OnDisable();
+    m_Warning = false;
+}
+
 void SpearTrapController::OnTriggerEnter(Collider& other) {
     if (!SideOf(other.Owner())) return;
     PoolsManager::Instance()->PlayerCtrl()->GetHit({.atk = kDamage}, other.ClosestPoint(Owner().Position()));

@@ -25,6 +25,8 @@ private:
     bool ScanTarget() override;
     void Ready() override {}
     void Active() override;
+    /// The warning's routine ends with the object, so the flag that it watches must too.
+    void OnDisable() override;
 
     Routine IEWarn();
     Routine IERaiseSpears();
