@@ -4,10 +4,14 @@
 #include "combat/attacks/AttacksController.h"
 #include "combat/projectiles/hybrid/ProjectileHybrid.h"
 #include "combat/ranged/RangedAttackBase.h"
+#include "combat/skills/ActiveSkillBase.h"
 #include "data/definitions/DataCollection.h"
+#include "data/enemies/EnemyDefinition.h"
 #include "data/powerups/PassiveAbilityDefinition.h"
+#include "data/skills/ActiveSkillDefinition.h"
 #include "engine/scene/Templates.h"
 #include "support/BattleTest.h"
+#include "support/ScreenTest.h"
 
 namespace BW {
 namespace {
@@ -198,6 +202,38 @@ TEST_F(AbilitiesTest, AStoppedAbilityLeavesNothingRunning) {
     blades->Owner().SetActive(false);
     RunFrames();
     EXPECT_EQ(flying(), 0);
+}
+
+// A crowd of robots that fire back, against a hero with a handful of power-ups and its first skill: every ability
+// finds its mark among them, and the hero's blasts and shots are its own colours beside the robots'.
+TEST_F(AbilitiesTest, ACrowdMeetsEveryKindOfAbilityAtOnce) {
+    Hero().AtksController()->Active(true);
+    for (const int powerUp : {61, 62, 63, 66, 67, 60, 3}) Pick(powerUp);
+    const auto skill =
+        Hero().AtksController()->InitActiveSkill("AS_CallAirBeam", DataCollection::Instance().GetActiveSkill(1), 1);
+    skill->chargeTimer.Update(skill->chargeTimer.RemainTime() + 0.01f);
+
+    List<Ref<EnemyController>> crowd;
+    List<Shared<int>> hits;
+    for (int i = 0; i < 8; ++i) {
+        const float yaw = glm::radians(45.0f * static_cast<float>(i));
+        const float reach = i % 2 ? 2.8f : 7.0f;
+        crowd.push_back(SpawnDummy({std::sin(yaw) * reach, 0, std::cos(yaw) * reach}, 4000));
+        hits.push_back(Hits(*crowd.back()));
+    }
+    const auto robot = DataCollection::Instance().GetEnemy(1);
+    crowd.push_back(SpawnWorkingEnemy(static_cast<IDs::EnemyID>(robot->id), {3, 0, 12}));
+    Hero().SetTarget(crowd.front()->Owner());
+    Hero().SetTargetCharacter(crowd.front());
+    EXPECT_TRUE(Hero().AtksController()->TriggerSkill("AS_CallAirBeam"));
+    RunSeconds(3.2f);
+
+    Pilot pilot;
+    CheckScreen(pilot, "Abilities_Crowd");
+    RunSeconds(6);
+    CheckScreen(pilot, "Abilities_Crowd_Later");
+    const int hurt = static_cast<int>(std::ranges::count_if(hits, [](const Shared<int>& each) { return *each > 0; }));
+    EXPECT_GE(hurt, 5);
 }
 
 }  // namespace
