@@ -35,6 +35,14 @@ TEST_F(CampaignBattleScenario, TheSameSeedFightsTheSameBattleWhetherOrNotItIsDra
     EXPECT_EQ(Play(3, "autoplay 15\n" + shot + "\nautoplay 25\n" + shot)["hash"].AsText(), plain["hash"].AsText());
 }
 
+TEST_F(CampaignBattleScenario, ANewPlayerWinsTheFirstBattleByTouchesAndComesHomeAtLevelTwo) {
+    const Json state = Play(1, "autoplay\nuntil visible BtnMainMenu\ntap BtnMainMenu\nuntil scene SceneHome");
+    EXPECT_EQ(state["faults"].AsInteger(), 0);
+    EXPECT_EQ(state["playerLevel"].AsInteger(), 2);
+    EXPECT_EQ(state["mapsCompleted"].AsInteger(), 1);
+    EXPECT_GT(state["gold"].AsInteger(), 0);
+}
+
 TEST_F(CampaignBattleScenario, LeavingTheBattleAtAnyMomentLeavesNothingBehind) {
     for (const float seconds : {0.5f, 2.5f, 4.0f, 7.0f, 12.0f, 20.0f, 33.0f}) {
         Play(5, fmt::format("autoplay {}", seconds));

@@ -99,8 +99,10 @@ void Fighter::LiftThumb() {
 void Fighter::TouchWhatIsInTheWay() {
     if (Time::UnscaledElapsed() < m_NextTap) return;
     m_NextTap = Time::UnscaledElapsed() + kTapInterval;
-    if (const std::optional<Vec2> button = Pilot::TouchPoint("PanelSelectRandomCard/BtnContinue"))
-        return m_Pilot.Tap(*button);
+    // The first lesson dresses the hero: any look will do.
+    for (const char* button : {"PanelSelectRandomCard/BtnContinue", "PanelCustomizeCharacter/BtnOk"}) {
+        if (const std::optional<Vec2> point = Pilot::TouchPoint(button)) return m_Pilot.Tap(*point);
+    }
 
     for (const char* card : {"AbilitySelection", "BattleCard"}) {
         const List<Vec2> offers = ControlsOf(card);

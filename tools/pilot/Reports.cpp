@@ -1,6 +1,10 @@
 #include "pilot/Reports.h"
 
 #include "battle/flow/Battle.h"
+#include "data/GameData.h"
+#include "data/campaign/MapsGroup.h"
+#include "data/economy/CurrenciesGroup.h"
+#include "data/progress/ProgressGroup.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/core/Digest.h"
 #include "engine/math/Random.h"
@@ -35,6 +39,19 @@ int CurrentArea() {
     return battle && battle->BattleStats() ? battle->BattleStats()->CurAreaStats()->areaId : 0;
 }
 
+/// Reads the save root's groups; 0 before the game has loaded its data.
+template <class Read>
+Json FromSave(Read read) {
+    const Ref<GameData> data = GameData::Instance();
+    return Json(data ? read(*data) : 0);
+}
+
+int MapsCompleted(const GameData& data) {
+    const List<Ref<MapData>> maps = data.MapsGroup().GetMaps();
+    return static_cast<int>(
+        std::ranges::count_if(maps, [](const Ref<MapData>& map) { return map->IsCompleted(false); }));
+}
+
 struct StateField {
     std::string_view name;
     Json (*read)();
@@ -44,6 +61,11 @@ constexpr StateField kStateFields[] = {
     {"scene", [] { return Json(Scenes::ActiveName()); }},
     {"battleState", [] { return Json(EnumName(CurrentBattleState())); }},
     {"area", [] { return Json(CurrentArea()); }},
+    {"playerLevel", [] { return FromSave([](const GameData& data) { return data.ProgressGroup().PlayerLevel(); }); }},
+    {"gold", [] { return FromSave([](const GameData& data) { return data.CurrenciesGroup().TotalGold(); }); }},
+    {"gems", [] { return FromSave([](const GameData& data) { return data.CurrenciesGroup().TotalGem(); }); }},
+    {"stamina", [] { return FromSave([](const GameData& data) { return data.CurrenciesGroup().TotalStamina(); }); }},
+    {"mapsCompleted", [] { return FromSave(MapsCompleted); }},
     {"faults", [] { return Json(Faults::Count()); }},
     {"hash", [] { return Json(SimulationHash()); }},
 };

@@ -5,7 +5,6 @@
 #include "screens/home/campaign/ScreenCampaign.h"
 #include "screens/home/equipment/ScreenEquipment.h"
 #include "screens/tutorials/TutorialsManager.h"
-#include "screens/tutorials/TutorialsManager.h"
 #include "services/BackEnds.h"
 #include "services/local/LocalAnalytics.h"
 #include "services/store/StoreService.h"
@@ -77,6 +76,14 @@ TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {
     EXPECT_EQ(Home().CurrentTab(), UI::PanelHome::Tab::Equipment);
     EXPECT_TRUE(equipment->Showed());
     EXPECT_FALSE(Home().GetScreenCampaign()->Showed());
+}
+
+TEST_F(PanelHomeScenario, TheHerosFaceOpensTheDressingRoom) {
+    GoHome([] { ReachLevelQuietly(2); });
+    m_Pilot.Tap("Header/Hero");
+    RunSeconds(1);
+    EXPECT_TRUE(Pilot::IsVisible("PanelCustomizeCharacter/Window"));
+    CheckScreen(m_Pilot, "Home-Hero");
 }
 
 TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {

@@ -32,6 +32,7 @@
 #include "framework/time/TimeHelper.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/campaign/ScreenCampaign.h"
+#include "screens/home/customize/PanelCustomizeCharacter.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
 #include "screens/home/equipment/PopupPerk.h"
 #include "screens/home/equipment/PopupRefineCurrencies.h"
@@ -42,6 +43,7 @@
 #include "screens/home/skills/PopupActiveSkill.h"
 #include "screens/home/talents/PopupTalentStatistics.h"
 #include "screens/home/talents/ScreenTalent.h"
+#include "screens/tutorials/TutorialsManager.h"
 #include "services/analytics/QBackendAnalytics.h"
 #include "services/analytics/QCrashReport.h"
 #include "services/players/GameServices.h"
@@ -211,7 +213,8 @@ void PanelHome::OnDestroy() {
     if (m_ScreenCampaign) m_ScreenCampaign->onStateChanged.RemoveAll(this);
     EventDispatcher::RemoveListener<NewDayCheckinEvent>(this, &PanelHome::OnNewDay);
     EventDispatcher::RemoveListener<CharacterModelChanged>(this, &PanelHome::OnCharacterModelChanged);
-    EventDispatcher::RemoveListener<FinishedTutorialEvent>(this, &PanelHome::OnTutorialFinished);
+    if (const Ref<TutorialsManager> tutorials = TutorialsManager::Instance())
+        tutorials->onTutorialCompleted.RemoveAll(this);
     AdsHelper::HideBanner();
 }
 
@@ -243,7 +246,9 @@ Routine PanelHome::IEStart() {
 
     EventDispatcher::AddListener<NewDayCheckinEvent>(this, &PanelHome::OnNewDay);
     EventDispatcher::AddListener<CharacterModelChanged>(this, &PanelHome::OnCharacterModelChanged);
-    EventDispatcher::AddListener<FinishedTutorialEvent>(this, &PanelHome::OnTutorialFinished);
+    if (const Ref<TutorialsManager> tutorials = TutorialsManager::Instance()) {
+        tutorials->onTutorialCompleted.Add(this, &PanelHome::OnTutorialCompleted);
+    }
 
     co_await NextFrame();
     ShowScreenCampaign(true);
@@ -405,11 +410,6 @@ void PanelHome::OnVipActivated(const VipActivatedEvent& event) {
 void PanelHome::OnNewDay(const NewDayCheckinEvent&) {
     m_CheckedIn = false;
     Checkin();
-}
-
-Routine PanelHome::IEPushWhenTutorialEnds() {
-    co_await While(TutorialRuns);
-    PushQueuedPanels(true);
 }
 
 Routine PanelHome::IEStaminaCountdown() {

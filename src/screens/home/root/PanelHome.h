@@ -34,6 +34,7 @@ class PopupLoading;
 class PopupRepoints;
 class PopupRewards;
 class PopupTip;
+class PanelCustomizeCharacter;
 class PanelSelectEquipment;
 class PopupActiveSkill;
 class PopupPerk;
@@ -92,7 +93,7 @@ public:
 
     // The queue (PanelHomePopups.cpp, as are the popups)
 
-    bool HasNoPanelOnTop();
+    bool HasNoPanelOnTop() const;
 
     // What the home lessons point at (PanelHomeLessons.cpp)
 
@@ -202,7 +203,6 @@ private:
     Routine IEShowBanner();
     Routine IEStaminaCountdown();
     Routine IELaunchReview();
-    Routine IEPushWhenTutorialEnds();
 
     /// Left to right.
     List<Ref<CustomToggleTab>> Tabs() const;
@@ -211,7 +211,7 @@ private:
     void RefreshTabLocks();
     void RefreshAvatar();
 
-    bool MayShowQueued(bool campaignScreen);
+    bool MayShowQueued(bool campaignScreen) const;
     void Enqueue(PanelController& panel, bool campaignScreen);
     void OpenLeaderboard(BattleMode mode, int mapId, bool hard);
     void OnBackKey();
@@ -231,7 +231,7 @@ private:
     void OnScrollIndex_Changed(int index);
     void OnScrollStart();
     void ScreenCampaignStateChanged(bool show);
-    void OnTutorialFinished(const FinishedTutorialEvent&) { StartRoutine(IEPushWhenTutorialEnds()); }
+    void OnTutorialCompleted(TutorialId) { PushQueuedPanels(true); }
     void OnNewDay(const NewDayCheckinEvent&);
     void OnCharacterModelChanged(const CharacterModelChanged&) { RefreshAvatar(); }
     void OnPlayerLevelChanged(const PlayerLevelChangedEvent&);
@@ -284,7 +284,7 @@ private:
     Ref<PopupLevelUp> m_PopupLevelUp;
     Ref<PanelController> m_PopupRate;
     Ref<PanelController> m_PanelSettings;
-    Ref<PanelController> m_PanelCustomCharacter;
+    Ref<PanelCustomizeCharacter> m_PanelCustomCharacter;
     Ref<PanelController> m_PanelLeaderboard;
     Ref<PanelController> m_PanelDebug;
     Ref<PanelSelectEquipment> m_PanelSelectEquipment;

@@ -39,14 +39,14 @@ bool IsUp(const PanelStack& stack, const Ref<PanelController>& field) {
 
 // The queue
 
-bool PanelHome::HasNoPanelOnTop() {
-    const Ref<PanelStack> highest = GetHighestPanel();
+bool PanelHome::HasNoPanelOnTop() const {
+    const Ref<PanelStack> highest = const_cast<PanelHome*>(this)->GetHighestPanel();
     if (highest == this || highest == m_Container) return true;
     const Ref<PanelController> panel = highest.As<PanelController>();
     return !panel || !panel->Displayed();
 }
 
-bool PanelHome::MayShowQueued(bool campaignScreen) {
+bool PanelHome::MayShowQueued(bool campaignScreen) const {
     if (!m_Ready || !HasNoPanelOnTop() || TutorialRuns()) return false;
     return !campaignScreen || IsOnCampaign();
 }
@@ -141,8 +141,7 @@ void PanelHome::ShowSettingsPanel() {
 }
 
 void PanelHome::ShowPanelCustomCharacter(bool free) {
-    if (!m_PanelCustomCharacter) return;
-    m_Container->PushPanelToTop(m_PanelCustomCharacter).As<PanelCustomizeCharacter>()->Init(free);
+    if (m_PanelCustomCharacter) m_Container->PushPanelToTop(m_PanelCustomCharacter)->Init(free);
 }
 
 void PanelHome::ShowAreaRewards(bool /*hardMode*/) {
