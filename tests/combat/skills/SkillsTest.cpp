@@ -1,8 +1,10 @@
 #include "combat/attacks/AttackBase.h"
 #include "combat/attacks/AttacksController.h"
+#include "combat/projectiles/ProjectileShot.h"
 #include "combat/skills/ActiveSkillBase.h"
 #include "data/definitions/DataCollection.h"
 #include "data/skills/ActiveSkillDefinition.h"
+#include "engine/scene/Templates.h"
 #include "support/BattleTest.h"
 
 namespace BW {
@@ -136,6 +138,36 @@ TEST_F(ActiveSkillsTest, ASkillChargesAsTheHeroWalks) {
     }
     Hero().MoveEnd();
     EXPECT_GT(beam->ChargeProgress(), still);
+}
+
+// The wall stops a robot's shot before it reaches the hero, and lets the hero's own through.
+TEST_F(ActiveSkillsTest, TheWallStopsTheRobotsShotsButNotTheHeros) {
+    const Ref<EnemyController> gunner = SpawnDummy({0, 0, 9});
+    const auto fire = [&](std::string_view path, CharacterBase& owner, Vec3 from, Vec3 direction) {
+        const auto settings = MakeShared<ProjectileSettings>();
+        settings->atk = 1;
+        settings->speed = 20;
+        settings->maxRange = 30;
+        const auto shot = owner.AtksController()->SpawnProjectile(
+            Templates::Require(path).GetComponent<ProjectileBase>(), settings, from, direction);
+        shot->Fire(nullptr);
+        return shot;
+    };
+
+    const Ref<ActiveSkillBase> wall = Give(*DataCollection::Instance().GetActiveSkill(4));
+    ASSERT_EQ(wall->IdString(), "AS_EMPField");
+    Charge(*wall);
+    ASSERT_TRUE(Hero().AtksController()->TriggerSkill("AS_EMPField"));
+    RunSeconds(0.5f);
+
+    const auto orb =
+        fire("Combat/Projectiles/Enemy#Orb", *gunner, HeroPosition() + Vec3(0, 1, 8), {0, 0, -1}).As<ProjectileShot>();
+    ASSERT_TRUE(RunUntil([&] { return !orb->IsFiring(); }, 2));
+    EXPECT_GT(glm::distance(Math::Flat(orb->Owner().Position()), Math::Flat(HeroPosition())), 2.5f);
+
+    const Shared<int> hits = Hits(*gunner);
+    fire("Combat/Projectiles/Hero#Pistol", Hero(), HeroPosition() + Vec3(0, 1, 1), {0, 0, 1});
+    EXPECT_TRUE(RunUntil([&] { return *hits > 0; }, 2));
 }
 
 }  // namespace
