@@ -226,11 +226,13 @@ TEST_F(AbilitiesTest, ACrowdMeetsEveryKindOfAbilityAtOnce) {
     Hero().SetTarget(crowd.front()->Owner());
     Hero().SetTargetCharacter(crowd.front());
     EXPECT_TRUE(Hero().AtksController()->TriggerSkill("AS_CallAirBeam"));
-    RunSeconds(3.2f);
-
+    // The beam's disc fills under its robot.
+    RunSeconds(0.3f);
     Pilot pilot;
     CheckScreen(pilot, "Abilities_Crowd");
-    RunSeconds(6);
+    RunSeconds(0.5f);
+    CheckScreen(pilot, "Abilities_Crowd_Beam");
+    RunSeconds(8.4f);
     CheckScreen(pilot, "Abilities_Crowd_Later");
     const int hurt = static_cast<int>(std::ranges::count_if(hits, [](const Shared<int>& each) { return *each > 0; }));
     EXPECT_GE(hurt, 5);
