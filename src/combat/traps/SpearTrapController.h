@@ -22,11 +22,11 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    /// Ends the warning, whose routine dies with the trap's object.
+    void OnDisable() override;
     bool ScanTarget() override;
     void Ready() override {}
     void Active() override;
-    /// The warning's routine ends with the object, so the flag that it watches must too.
-    void OnDisable() override;
 
     Routine IEWarn();
     Routine IERaiseSpears();

@@ -1,9 +1,11 @@
 #include "combat/attacks/AttackBase.h"
 #include "combat/attacks/AttacksController.h"
+#include "combat/explosions/SphereFieldExplosion.h"
 #include "combat/projectiles/ProjectileShot.h"
 #include "combat/skills/ActiveSkillBase.h"
 #include "data/definitions/DataCollection.h"
 #include "data/skills/ActiveSkillDefinition.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "support/BattleTest.h"
 
