@@ -17,13 +17,6 @@ protected:
         Hero().AtksController()->Active(false);
     }
 
-    /// Whether the battle knows the robot's model yet.
-    static bool CanSpawn(IDs::EnemyID robot) {
-        const std::string& name = DataCollection::Instance().GetEnemy(robot)->prefabName;
-        return std::ranges::any_of(BattleAssets::Instance().robotsPrefab,
-                                   [&](const auto& prefab) { return prefab && prefab->Owner().Name() == name; });
-    }
-
     static size_t Warnings() {
         return Pools().GetActiveLineWarnings().size() + Pools().GetActiveCircleWarnings().size();
     }
@@ -44,10 +37,6 @@ TEST_F(LeapsTest, ARobotKilledWhileItAimsLeavesNothingRunning) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attack);
-        if (!CanSpawn(c.robot)) {
-            std::printf("%s: its robot has no model yet\n", c.attack);
-            continue;
-        }
         const Ref<EnemyController> robot = SpawnWorkingEnemy(c.robot, {0, 0, 7});
         // Below half its health a robot turns to its run of dashes or leaps.
         robot->SetCurHP(robot->MaxHP() * c.health / 100);
