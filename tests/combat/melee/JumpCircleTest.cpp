@@ -19,6 +19,8 @@ protected:
             if (const auto jump = attack.As<MeleeJumpAttack>()) m_Jump = jump;
         }
         ASSERT_TRUE(m_Jump);
+        // Past the attack's start delay.
+        ASSERT_TRUE(RunUntil([&] { return m_Jump->CanAttack(); }, 3));
     }
 
     static size_t Circles() { return Pools().GetActiveCircleWarnings().size(); }
@@ -53,7 +55,7 @@ TEST_F(JumpCircleTest, ANewJumpReturnsTheCircleOfTheLastOne) {
 
     ASSERT_TRUE(m_Jump->TriggerAttack({}));
     EXPECT_EQ(Circles(), 1u);
-    RunSeconds(4);
+    ASSERT_TRUE(RunUntil([&] { return !m_Jump->IsAttacking(); }, 4));
     EXPECT_EQ(Circles(), 0u);
 }
 
