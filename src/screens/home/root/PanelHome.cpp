@@ -40,6 +40,13 @@
 #include "screens/home/equipment/ScreenEquipment.h"
 #include "screens/home/header/BtnCustomCharacter.h"
 #include "screens/home/header/CurrencyView.h"
+#include "screens/home/rewards/PanelCheckin.h"
+#include "screens/home/rewards/PanelFreeReward.h"
+#include "screens/home/rewards/PopupLimitedTimeChest.h"
+#include "screens/home/rewards/PopupTimeChest.h"
+#include "screens/home/shop/PopupExchangeEnergy.h"
+#include "screens/home/shop/ScreenShop.h"
+#include "screens/home/shop/ShopCalls.h"
 #include "screens/home/skills/PopupActiveSkill.h"
 #include "screens/home/talents/PopupTalentStatistics.h"
 #include "screens/home/talents/ScreenTalent.h"
@@ -137,6 +144,8 @@ void PanelHome::Describe(Fields<PanelHome>& fields) {
     fields.Add("m_PanelAreaRewards", &PanelHome::m_PanelAreaRewards);
     fields.Add("m_PopupExchangeEnergy", &PanelHome::m_PopupExchangeEnergy);
     fields.Add("m_PanelFreeRewards", &PanelHome::m_PanelFreeRewards);
+    fields.Add("m_PopupTimeChest", &PanelHome::m_PopupTimeChest);
+    fields.Add("m_PopupLimitedTimeChest", &PanelHome::m_PopupLimitedTimeChest);
 }
 
 Ref<PanelHome> PanelHome::Instance() {
@@ -176,6 +185,11 @@ void PanelHome::SupplyCalls() {
     progression.showPopupActiveSkill = Bind(this, [this](Ref<ActiveSkillData> skill) { ShowPopupActiveSkill(skill); });
     progression.showPopupTalentStatistics = Bind(this, [this] { ShowPopupTalentStatistics(); });
     progression.homeRect = GetComponent<RectTransform>();
+
+    ShopCalls& shop = ShopCalls::Get();
+    shop.showPopupRewards = progression.showPopupRewards;
+    shop.showMessageBubble = progression.showMessageBubble;
+    shop.showPopupTimeChest = Bind(this, [this](Shared<TimeGiftData> chest) { ShowPopupTimeChest(std::move(chest)); });
 }
 
 void PanelHome::OnEnable() {
@@ -310,6 +324,7 @@ void PanelHome::Init() {
     RefreshAvatar();
 
     CheckBuzzs();
+    CheckNoticeTimeChests();
     m_Initialized = true;
     QCrashReport::SetCustomKey("scene", Scenes::ActiveName());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/economy/RewardInfo.h"
+#include "data/economy/TimeGiftData.h"
 #include "data/events/ProgressEvents.h"
 #include "data/ids/BattleMode.h"
 #include "screens/tutorials/home/HomeScreens.h"
@@ -29,7 +30,12 @@ namespace BW::UI {
 
 class BtnCustomCharacter;
 class CurrencyView;
+class PanelCheckin;
+class PanelFreeReward;
+class PopupExchangeEnergy;
 class PopupLevelUp;
+class PopupLimitedTimeChest;
+class PopupTimeChest;
 class PopupLoading;
 class PopupRepoints;
 class PopupRewards;
@@ -42,6 +48,7 @@ class PopupRefineCurrencies;
 class PopupTalentStatistics;
 class ScreenCampaign;
 class ScreenEquipment;
+class ScreenShop;
 class ScreenTalent;
 
 /// The root of the home scene: the header, five pages with their tabs, and a container that takes every popup.
@@ -133,6 +140,9 @@ public:
     /// Claims and shows the rewards of each new level in turn.
     void CheckNewLevelRewards();
 
+    /// Offers the chest that was won while the queue was full, on the campaign page.
+    void CheckNoticeTimeChests();
+
     // Popups
 
     Ref<MessagePopup> ShowMessagePopup(Shared<MessagePopup::Message> message);
@@ -146,6 +156,7 @@ public:
     void ShowPanelCheckin();
     void ShowSettingsPanel();
     void ShowAreaRewards(bool hardMode);
+    void ShowPopupTimeChest(Shared<TimeGiftData> data);
     void ShowPopupExchangeEnergy();
     void ShowPanelFreeRewards();
     void ShowPanelCustomCharacter(bool free);
@@ -259,7 +270,7 @@ private:
     Ref<HorizontalSnapScrollView> m_HorizontalSnapScrollView;
     Ref<ScreenCampaign> m_ScreenCampaign;
     Ref<ScreenEquipment> m_ScreenEquipment;
-    Ref<MainMenuScrollItem> m_ShopScreen;
+    Ref<ScreenShop> m_ShopScreen;
     Ref<ScreenTalent> m_ScreenTalent;
     Ref<MainMenuScrollItem> m_ScreenTasks;
 
@@ -292,15 +303,17 @@ private:
     Ref<PopupRefineCurrencies> m_PopupRefineCurrencies;
     Ref<PopupActiveSkill> m_PopupActiveSkill;
     Ref<PopupTalentStatistics> m_PopupTalentStatistics;
+    Ref<PanelCheckin> m_PanelCheckin;
+    Ref<PopupExchangeEnergy> m_PopupExchangeEnergy;
+    Ref<PanelFreeReward> m_PanelFreeRewards;
+    Ref<PopupTimeChest> m_PopupTimeChest;
+    Ref<PopupLimitedTimeChest> m_PopupLimitedTimeChest;
 
     /// Darkens what lies behind the front popup.
     Ref<SceneObject> m_Dim;
 
     // Those of later screens may be absent.
-    Ref<PanelController> m_PanelCheckin;
     Ref<PanelController> m_PanelAreaRewards;
-    Ref<PanelController> m_PopupExchangeEnergy;
-    Ref<PanelController> m_PanelFreeRewards;
 
     Tab m_CurTap = Tab::None;
     bool m_Initialized = false;

@@ -4,13 +4,19 @@
 #include "data/GameData.h"
 #include "data/config/ConfigGroup.h"
 #include "data/economy/CheckinRewardsGroup.h"
+#include "data/economy/TimeGiftsGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "screens/home/customize/PanelCustomizeCharacter.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
 #include "screens/home/equipment/PopupPerk.h"
 #include "screens/home/equipment/PopupRefineCurrencies.h"
+#include "screens/home/rewards/PanelCheckin.h"
+#include "screens/home/rewards/PanelFreeReward.h"
+#include "screens/home/rewards/PopupLimitedTimeChest.h"
+#include "screens/home/rewards/PopupTimeChest.h"
 #include "screens/home/root/PanelHome.h"
+#include "screens/home/shop/PopupExchangeEnergy.h"
 #include "screens/home/skills/PopupActiveSkill.h"
 #include "screens/home/talents/PopupTalentStatistics.h"
 #include "services/analytics/QCrashReport.h"
@@ -79,6 +85,13 @@ void PanelHome::CheckNewLevelRewards() {
     if (rewards && !rewards->empty()) ShowPopupLevelUp(level, *rewards);
 }
 
+void PanelHome::CheckNoticeTimeChests() {
+    const Shared<TimeGiftData> chest = GameData::Instance()->TimeChestsGroup().tempTimeChestData;
+    if (!chest) return;
+    AddPanelToQueue(m_PopupLimitedTimeChest, true);
+    m_PopupLimitedTimeChest->Init(chest);
+}
+
 // Popups
 
 Ref<MessagePopup> PanelHome::ShowMessagePopup(Shared<MessagePopup::Message> message) {
@@ -129,7 +142,7 @@ void PanelHome::ShowPopupRate() {
 }
 
 void PanelHome::ShowPanelCheckin() {
-    if (m_PanelCheckin) AddPanelToQueue(m_PanelCheckin, true);
+    AddPanelToQueue(m_PanelCheckin, true);
 }
 
 void PanelHome::PushOptional(Ref<PanelController>& popup) {
@@ -148,12 +161,16 @@ void PanelHome::ShowAreaRewards(bool /*hardMode*/) {
     PushOptional(m_PanelAreaRewards);
 }
 
+void PanelHome::ShowPopupTimeChest(Shared<TimeGiftData> data) {
+    m_Container->PushPanelToTop(m_PopupTimeChest)->Init(std::move(data));
+}
+
 void PanelHome::ShowPopupExchangeEnergy() {
-    PushOptional(m_PopupExchangeEnergy);
+    m_Container->PushPanelToTop(m_PopupExchangeEnergy);
 }
 
 void PanelHome::ShowPanelFreeRewards() {
-    PushOptional(m_PanelFreeRewards);
+    m_Container->PushPanelToTop(m_PanelFreeRewards);
 }
 
 void PanelHome::ShowSelectEquipmentPanel(Shared<EquipmentItemData> item) {
