@@ -171,7 +171,7 @@ TEST_F(GamePanelTest, TheDisplayFollowsTheHero) {
     style.point = 1250;
     EventDispatcher::Raise(StylistChangedEvent(false));
     EXPECT_TRUE(find("Rank")->IsActive());
-    EXPECT_EQ(find("Points")->GetComponent<Label>()->Text(), "12 pt");
+    EXPECT_EQ(find("Points")->GetComponent<Label>()->Text(), "1250 pt");
     style.curStylist = MakeShared<Stylist>();
     style.newBest = true;
     style.highestType = Stylist::Type::B;
@@ -180,7 +180,7 @@ TEST_F(GamePanelTest, TheDisplayFollowsTheHero) {
     EXPECT_FALSE(find("Rank")->IsActive());
     EXPECT_TRUE(find("NewBest")->IsActive());
     EXPECT_EQ(ComponentExtension::FindChildObject(find("NewBest"), "Text")->GetComponent<Label>()->Text(),
-              "NEW BEST\n40 pt");
+              "NEW BEST\n4000 pt");
 
     // Each banner plays to its end, and a newer one takes the place of an older one.
     const Ref<SceneObject> banner = find("Banner");

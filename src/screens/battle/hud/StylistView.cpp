@@ -23,10 +23,6 @@ GamePlay::StylistStats* Stats() {
     return battle ? &battle->stylist : nullptr;
 }
 
-int ShownPoints(int points) {
-    return points / GamePlay::StylistStats::BUFF;
-}
-
 }  // namespace
 
 void StylistView::Describe(Fields<StylistView>& fields) {
@@ -65,7 +61,8 @@ void StylistView::OnUpdate() {
 }
 
 void StylistView::ShowPoints(Label& label, const char* pattern, int points) {
-    m_Builder = Format(pattern, ShownPoints(points));
+    // In the meter's own units, as the results and the records show them.
+    m_Builder = Format(pattern, points);
     label.SetText(m_Builder);
 }
 

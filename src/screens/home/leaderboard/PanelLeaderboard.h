@@ -22,6 +22,7 @@ public:
     /// What a board measures.
     enum class Compare { CampaignProgress, Score, Time, EndlessProgress };
 
+    /// One row. Its fields, in this order, are also the form in which the last board's rows are kept.
     struct Record {
         static void Describe(Fields<Record>& fields);
 
@@ -39,8 +40,12 @@ public:
     static void Describe(Fields<PanelLeaderboard>& fields);
 
     /// What a root panel does to open a board: signs the player in, has `push` show the panel, loads the scores and
-    /// reports the opening. In the campaign, map 0 stands for the board of overall progress.
+    /// reports the opening. A failed sign-in opens nothing. In the campaign, map 0 stands for the board of overall
+    /// progress.
     static void Open(Function<Ref<PanelLeaderboard>()> push, BattleMode mode, int mapId, bool hard);
+
+    /// The service's id of the board that `Open` shows.
+    static std::string BoardId(BattleMode mode, int mapId, bool hard);
 
     static std::string ConvertToDisplayScore(int score, Compare compare);
 
@@ -52,16 +57,22 @@ public:
     static void SetCacheRecords(std::string_view json);
 
     void LoadLeaderboardScores(const std::string& leaderboardId, BattleMode mode, int mapId, bool hard);
+    void OnLoadScores(const std::string& leaderboardId, const List<Score>& scores);
+    void OnLoadLocalScores(const std::string& leaderboardId, const std::optional<Score>& score);
+
+    /// Arranges the rows, when invented ones are among them, and lays the list out anew.
+    void PushScores(const List<Record>& records);
 
     /// An index out of range counts as the nearest one.
     Record GetRecord(int index) const;
 
+    const List<Record>& Records() const { return m_Records; }
+    Compare GetCompare() const { return m_Compare; }
+    Ref<LeaderobardScoreView> LocalPlayerRecord() const { return m_LocalPlayerRecord; }
+
 private:
     void AddRivals(BattleMode mode, int mapId, bool hard);
-    void OnLoadScores(const std::string& leaderboardId, const List<Score>& scores);
     void OnLoadProfiles(const List<Score>& scores, const List<UserProfile>& profiles);
-    void OnLoadLocalScores(const std::string& leaderboardId, const std::optional<Score>& score);
-    void PushScores();
     void ShowOwnRow();
 
     Ref<Label> m_TxtNameLeaderboard;
@@ -73,15 +84,13 @@ private:
     std::string m_LeaderboardId;
     List<Record> m_Records;
     List<Record> m_RealRecords;
+    /// The service's answer about the player, kept until the rows that it may name have come.
     std::optional<Score> m_LocalScore;
     Compare m_Compare = Compare::Score;
     bool m_HasFakeScore = false;
 
     /// As the service has it; 0 when the player is not among the loaded rows.
     int m_LocalPlayerRank = 0;
-
-    /// Counts the openings, so that an answer to an earlier one can be told apart.
-    int m_Opening = 0;
 };
 
 }  // namespace BW::UI
