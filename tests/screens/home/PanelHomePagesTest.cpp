@@ -2,11 +2,15 @@
 #include "data/economy/CheckinRewardsGroup.h"
 #include "data/economy/TimeGiftsGroup.h"
 #include "data/progress/TutorialsGroup.h"
+#include "data/tasks/TasksGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/HomeTest.h"
+#include "screens/home/areas/PanelAreaRewards.h"
 #include "screens/home/campaign/ScreenCampaign.h"
+#include "screens/tutorials/TutorialsManager.h"
+#include "services/local/LocalAnalytics.h"
 #include "support/ScreenTest.h"
 #include "ui/scroll/HorizontalSnapScrollView.h"
 #include "ui/scroll/MainMenuScrollItem.h"
@@ -48,6 +52,15 @@ protected:
     void CloseRewards() {
         ASSERT_TRUE(PopupShows("PopupRewards"));
         Press("PopupRewards/BtnClaim");
+    }
+
+    /// Gold and gems together.
+    static int Purse() { return Currencies().TotalGold() + Currencies().TotalGem(); }
+
+    static int ClaimedAreas(int mapId) {
+        const auto areas = Game().MapsGroup().GetMap(mapId)->GetAreasHaveRewards(false);
+        return static_cast<int>(
+            std::ranges::count_if(areas, [](const Ref<AreaData>& area) { return area->Claimed(); }));
     }
 
     static const Ref<MainMenuScrollItem>& Page(UI::PanelHome::Tab tab) {
@@ -177,6 +190,97 @@ TEST_F(PanelHomePagesScenario, TabsAndTheBackKeyWorkAcrossEveryPage) {
         EXPECT_FALSE(Shows(LocalizationCommon::Get(LocalizationCommon::QUIT_QUESTION)));
         EXPECT_EQ(Home().CurrentTab(), stop.page);
     }
+}
+
+TEST_F(PanelHomePagesScenario, TheTowerLessonOpensTheAreaRewardsWhichPayOnce) {
+    m_CheckinDue = false;
+    GoHome([] {
+        Game().TutorialsGroup().Reset(TutorialId::Home_ClaimTowerReward);
+        ReachLevelQuietly(2);
+        Win(1);
+    });
+    ASSERT_TRUE(
+        RunUntil([] { return TutorialsManager::Instance()->CurTutorialId() == TutorialId::Home_ClaimTowerReward; }, 3));
+    RunSeconds(1);
+    m_Pilot.Tap(Vec2(270, 650));
+    RunSeconds(1);
+    ASSERT_TRUE(Home().AreaRewardsButton());
+    CheckScreen(m_Pilot, "Home-TowerLesson");
+
+    // Only the spot-lit key takes the touch; opening the panel ends the lesson.
+    Press("ScreenCampaign/AreaRewards");
+    EXPECT_TRUE(PopupShows("PanelAreaRewards"));
+    EXPECT_TRUE(Game().TutorialsGroup().GetTutorial(TutorialId::Home_ClaimTowerReward)->Finished());
+    EXPECT_FALSE(Pilot::IsVisible("Footer")) << "the tower rewards stand where the tabs were";
+    EXPECT_TRUE(Pilot::IsVisible("Header"));
+    CheckScreen(m_Pilot, "Home-PanelAreaRewards");
+
+    const int purse = Purse();
+    Press("PanelAreaRewards/Frame/Rows/Content/Area/Claim");
+    EXPECT_GT(Purse(), purse);
+    EXPECT_EQ(ClaimedAreas(1), 1);
+    CloseRewards();
+    const int paid = Purse();
+    Press("PanelAreaRewards/Frame/Close");
+    EXPECT_FALSE(PopupShows("PanelAreaRewards"));
+    EXPECT_TRUE(Pilot::IsVisible("Footer"));
+
+    // Opened again for the same difficulty, it shows the claimed row with its tick and pays nothing more.
+    Press("ScreenCampaign/AreaRewards");
+    EXPECT_TRUE(PopupShows("PanelAreaRewards"));
+    EXPECT_TRUE(Pilot::IsVisible("PanelAreaRewards/Frame/Rows/Content/Area/Completed"));
+    EXPECT_EQ(ClaimedAreas(1), 1);
+    EXPECT_EQ(Purse(), paid);
+}
+
+TEST_F(PanelHomePagesScenario, SettingsAndEveryLeaderboardOpenFromTheirKeys) {
+    m_CheckinDue = false;
+    GoHome([] {
+        Game().TutorialsGroup().Finish(TutorialId::Home_UpgradeSkill);
+        ReachLevelQuietly(3);
+    });
+    Press("ScreenCampaign/Settings");
+    EXPECT_TRUE(PopupShows("PanelSettings"));
+    CheckScreen(m_Pilot, "Home-PanelSettings");
+    Press("PanelSettings/Window/Close");
+    EXPECT_FALSE(PopupShows("PanelSettings"));
+
+    // Each key signs the player in first, then shows its own board.
+    struct Board {
+        const char* key;
+        const char* name;
+    };
+    int opened = 0;
+    for (const Board& board : {Board{"ScreenCampaign/Main/Room/Left/Leaderboard", ""},
+                               {"ScreenCampaign/LeaderboardAll", "campaign_progress"},
+                               {"EndlessInfo/Leaderboard", "endless"}}) {
+        SCOPED_TRACE(board.key);
+        if (std::string_view(board.key).starts_with("Endless")) Press("Modes/Endless");
+        Press(board.key, 1.5);
+        ASSERT_TRUE(PopupShows("PanelLeaderboard"));
+        const List<Json> events = LocalAnalytics::Events("open_leader_board");
+        ASSERT_EQ(events.Count(), ++opened);
+        if (*board.name) EXPECT_EQ(events.back()["leaderboard"].AsText(), board.name);
+        EXPECT_FALSE(TextOf("PanelLeaderboard/Window/Title").empty());
+        if (opened == 1) CheckScreen(m_Pilot, "Home-PanelLeaderboard");
+        Press("PanelLeaderboard/Window/Close");
+        EXPECT_FALSE(PopupShows("PanelLeaderboard"));
+    }
+}
+
+TEST_F(PanelHomePagesScenario, AClaimableTaskIsAnnouncedAndItsGoLeadsToTheTasksPage) {
+    m_CheckinDue = false;
+    GoHome([] { ReachLevelQuietly(3); });
+    const Ref<DailyTaskData> task = Game().TasksGroup().GetOpennedDailyTasks()[1];
+    task->ProgressCounter().SetCount(task->ProgressCounter().MaxValue());
+    RunSeconds(1);
+    ASSERT_TRUE(Pilot::IsVisible("TaskBanners/Banner"));
+    CheckScreen(m_Pilot, "Home-TaskBanner");
+    Press("TaskBanners/Banner/Body/Go", 1.5);
+    EXPECT_EQ(Home().CurrentTab(), UI::PanelHome::Tab::Tasks);
+    EXPECT_TRUE(Page(UI::PanelHome::Tab::Tasks)->Showed());
+    EXPECT_TRUE(Pilot::IsVisible("ScreenTasks/Main/DailyList"));
+    CheckScreen(m_Pilot, "Home-Tasks");
 }
 
 }  // namespace

@@ -30,8 +30,11 @@ namespace BW::UI {
 
 class BtnCustomCharacter;
 class CurrencyView;
+class PanelAreaRewards;
 class PanelCheckin;
 class PanelFreeReward;
+class PanelLeaderboard;
+class PanelSettings;
 class PopupExchangeEnergy;
 class PopupLevelUp;
 class PopupLimitedTimeChest;
@@ -50,6 +53,7 @@ class ScreenCampaign;
 class ScreenEquipment;
 class ScreenShop;
 class ScreenTalent;
+class ScreenTasks;
 
 /// The root of the home scene: the header, five pages with their tabs, and a container that takes every popup.
 /// Popups that come by themselves wait in a queue until they would cover nothing.
@@ -83,6 +87,7 @@ public:
     Ref<PopupPerk> GetPerkPopup() const { return m_PopupPerk; }
     Ref<PanelSelectEquipment> GetPanelSelectEquipment() const { return m_PanelSelectEquipment; }
     Ref<PopupActiveSkill> GetPopupActiveSkill() const { return m_PopupActiveSkill; }
+    Ref<PanelAreaRewards> GetPanelAreaRewards() const { return m_PanelAreaRewards; }
     Tab CurrentTab() const { return m_CurTap; }
     bool Ready() const { return m_Ready; }
     int QueuedCount() const { return m_PanelQueued.Count(); }
@@ -228,9 +233,6 @@ private:
     void OnBackKey();
     void ShowQuitQuestion();
 
-    /// Pushes a popup of a later screen, when the scene has one.
-    void PushOptional(Ref<PanelController>& popup);
-
     /// Fits the back button, the header, the footer and the world map to the panel in front.
     void OnFrontPanelChanged();
     void PlaceBackButton();
@@ -272,7 +274,7 @@ private:
     Ref<ScreenEquipment> m_ScreenEquipment;
     Ref<ScreenShop> m_ShopScreen;
     Ref<ScreenTalent> m_ScreenTalent;
-    Ref<MainMenuScrollItem> m_ScreenTasks;
+    Ref<ScreenTasks> m_ScreenTasks;
 
     Ref<SceneObject> m_Footer;
     Ref<CustomToggleTab> m_TabShop;
@@ -294,9 +296,9 @@ private:
     Ref<PanelController> m_PopupLoadingSimple;
     Ref<PopupLevelUp> m_PopupLevelUp;
     Ref<PanelController> m_PopupRate;
-    Ref<PanelController> m_PanelSettings;
+    Ref<PanelSettings> m_PanelSettings;
     Ref<PanelCustomizeCharacter> m_PanelCustomCharacter;
-    Ref<PanelController> m_PanelLeaderboard;
+    Ref<PanelLeaderboard> m_PanelLeaderboard;
     Ref<PanelController> m_PanelDebug;
     Ref<PanelSelectEquipment> m_PanelSelectEquipment;
     Ref<PopupPerk> m_PopupPerk;
@@ -308,12 +310,10 @@ private:
     Ref<PanelFreeReward> m_PanelFreeRewards;
     Ref<PopupTimeChest> m_PopupTimeChest;
     Ref<PopupLimitedTimeChest> m_PopupLimitedTimeChest;
+    Ref<PanelAreaRewards> m_PanelAreaRewards;
 
     /// Darkens what lies behind the front popup.
     Ref<SceneObject> m_Dim;
-
-    // Those of later screens may be absent.
-    Ref<PanelController> m_PanelAreaRewards;
 
     Tab m_CurTap = Tab::None;
     bool m_Initialized = false;

@@ -7,6 +7,7 @@
 #include "data/economy/TimeGiftsGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "screens/home/areas/PanelAreaRewards.h"
 #include "screens/home/customize/PanelCustomizeCharacter.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
 #include "screens/home/equipment/PopupPerk.h"
@@ -16,6 +17,7 @@
 #include "screens/home/rewards/PopupLimitedTimeChest.h"
 #include "screens/home/rewards/PopupTimeChest.h"
 #include "screens/home/root/PanelHome.h"
+#include "screens/home/settings/PanelSettings.h"
 #include "screens/home/shop/PopupExchangeEnergy.h"
 #include "screens/home/skills/PopupActiveSkill.h"
 #include "screens/home/talents/PopupTalentStatistics.h"
@@ -145,20 +147,16 @@ void PanelHome::ShowPanelCheckin() {
     AddPanelToQueue(m_PanelCheckin, true);
 }
 
-void PanelHome::PushOptional(Ref<PanelController>& popup) {
-    if (popup) m_Container->PushPanelToTop(popup);
-}
-
 void PanelHome::ShowSettingsPanel() {
-    PushOptional(m_PanelSettings);
+    m_Container->PushPanelToTop(m_PanelSettings);
 }
 
 void PanelHome::ShowPanelCustomCharacter(bool free) {
     if (m_PanelCustomCharacter) m_Container->PushPanelToTop(m_PanelCustomCharacter)->Init(free);
 }
 
-void PanelHome::ShowAreaRewards(bool /*hardMode*/) {
-    PushOptional(m_PanelAreaRewards);
+void PanelHome::ShowAreaRewards(bool hardMode) {
+    m_Container->PushPanelToTop(m_PanelAreaRewards)->Init(hardMode);
 }
 
 void PanelHome::ShowPopupTimeChest(Shared<TimeGiftData> data) {
@@ -221,7 +219,7 @@ void PanelHome::OnFrontPanelChanged() {
     PlaceBackButton();
     PlaceDim();
 
-    const bool areaRewards = IsUp(*m_Container, m_PanelAreaRewards);
+    const bool areaRewards = IsUp(*m_Container, Ref<PanelController>(m_PanelAreaRewards));
     const bool loading = IsUp(*m_Container, Ref<PanelController>(m_LoadingPopup));
     m_Footer->SetActive(!areaRewards && !loading);
     m_Header->SetActive(!loading);
