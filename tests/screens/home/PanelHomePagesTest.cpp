@@ -1,5 +1,4 @@
 #include "data/campaign/MapsGroup.h"
-#include "data/economy/CheckinRewardsGroup.h"
 #include "data/economy/TimeGiftsGroup.h"
 #include "data/progress/TutorialsGroup.h"
 #include "data/tasks/TasksGroup.h"
@@ -41,7 +40,7 @@ protected:
         ASSERT_TRUE(Gifts().ActiveRandomTimeGift(100, 2));
     }
 
-    /// Whether the live copy of a home popup, known by its object's name, is up.
+    /// Whether a home popup, known by its object's name, is on the screen.
     static bool PopupShows(std::string_view name) { return Pilot::IsVisible(name); }
 
     void Press(std::string_view control, double seconds = 1) {
@@ -74,6 +73,7 @@ TEST_F(PanelHomePagesScenario, EachCampaignKeyOpensItsPanelAndEachRewardPaysOnce
     // Today's check-in comes by itself, and cannot be left before it is claimed.
     ASSERT_TRUE(RunUntil([] { return PopupShows("PanelCheckin"); }, 5));
     RunSeconds(1);
+    EXPECT_FALSE(Pilot::IsVisible("PanelCheckin/Window/Close"));
     CheckScreen(m_Pilot, "Home-Checkin");
     const int gold = Currencies().TotalGold();
     Press("PanelCheckin/Window/Buttons/BtnClaim");
