@@ -534,7 +534,9 @@ void ScreenCampaign::LoadBattleScene() {
     }
 
     if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->StopMusic(kLeaveTime);
-    if (const Ref<Benchmark> benchmark = Benchmark::Instance(); benchmark && benchmark->fps < kLowFrameRate) {
+    // A reading of 0 means the meter has not measured a whole second yet.
+    const Ref<Benchmark> benchmark = Benchmark::Instance();
+    if (benchmark && benchmark->fps > 0 && benchmark->fps < kLowFrameRate) {
         GameSettings::GPU& graphic = GameSettings::Graphic();
         graphic.postProcessing.SetValue(false);
         graphic.battleShadow.SetValue(false);
