@@ -48,6 +48,7 @@ void SpearTrapController::Init() {
     m_ScanerRenderer->SetColor(m_IdleColor);
     m_Warning = false;
     m_Ready = true;
+    Ready();
 
     Owner().SetLocalScale({});
     Tweens::Scale(Owner(), Vec3(1), kGrowTime);
@@ -63,10 +64,19 @@ bool SpearTrapController::ScanTarget() {
     return found;
 }
 
+// A routine of the trap's own, so that a trap that is switched off or destroyed leaves no warning running.
 Routine SpearTrapController::IEWarn() {
     m_Warning = true;
-    m_ScanerRenderer->SetColor(m_ActiveColor);
-    while (m_Warning) co_await Seconds(kWarningTick);
+    while (m_Warning) {
+        m_ScanerRenderer->SetColor(m_ActiveColor);
+        co_await Seconds(kWarningTick);
+        m_ScanerRenderer->SetColor(m_IdleColor);
+    }
+}
+
+void SpearTrapController::OnDisable() {
+    TrapController::OnDisable();
+    m_Warning = false;
     m_ScanerRenderer->SetColor(m_IdleColor);
 }
 

@@ -22,6 +22,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    /// Ends the warning, whose routine dies with the trap's object.
+    void OnDisable() override;
     bool ScanTarget() override;
     void Ready() override {}
     void Active() override;

@@ -14,10 +14,14 @@ namespace BW::GamePlay {
 
 namespace {
 
-/// Gives something that a trap has spawned the trap's side. A trap with an owner is on its layer already.
+/// Gives something that a trap has spawned its side: its owner's, or without one the trap's own.
 template <class Damager, class Settings>
 Ref<Damager> Arm(Ref<Damager> damager, const SceneObject& trap, Shared<Settings> settings, Ref<CharacterBase> owner) {
-    damager->SetLayer(trap.Layer(), trap.Tag());
+    if (owner) {
+        damager->SetLayer(owner->AtksController()->AttackLayer(), owner->AtksController()->AttackTag());
+    } else {
+        damager->SetLayer(trap.Layer(), trap.Tag());
+    }
     damager->Init(std::move(settings), owner);
     return damager;
 }

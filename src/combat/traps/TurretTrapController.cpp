@@ -38,8 +38,12 @@ bool TurretTrapController::ScanTarget() {
     for (const Ref<Collider>& collider :
          Physics::OverlapSphere(Owner().Position(), m_AttackSettings.range, m_TargetLayerMask)) {
         m_TargetCtrl = collider->GetComponent<CharacterBase>();
-        if (m_TargetCtrl && m_TargetCtrl->Damagable() && !m_TargetCtrl->IsDead()) return true;
+        if (m_TargetCtrl && m_TargetCtrl->Damagable() && !m_TargetCtrl->IsDead()) {
+            m_Target = &collider->Owner();
+            return true;
+        }
     }
+    m_Target = nullptr;
     m_TargetCtrl = nullptr;
     return false;
 }
@@ -49,7 +53,7 @@ void TurretTrapController::OnUpdate() {
     if (!Battle::Instance()->IsRunning() || !m_Active || !m_TargetCtrl || m_TargetCtrl->IsDead()) {
         return m_RangedAttack->OnAttackEnd();
     }
-    Owner().LookAt(m_TargetCtrl->Owner().Position());
+    Owner().LookAt(m_Target->Position());
     if (m_RangedAttack->CanAttack()) m_RangedAttack->TriggerAttack({});
 }
 

@@ -20,6 +20,8 @@ private:
     void Active() override;
 
     Ref<RangedAttackBase> m_RangedAttack;
+    /// What it aims at, and the character that it belongs to.
+    Ref<SceneObject> m_Target;
     Ref<CharacterBase> m_TargetCtrl;
 };
 

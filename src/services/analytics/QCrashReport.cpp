@@ -11,8 +11,8 @@ template <class... Args>
 void Forward(void (CrashService::*operation)(const Args&...), const Args&... arguments) {
     try {
         (BackEnds::Get().crashes->*operation)(arguments...);
-    } catch (const std::exception&) {
-        // Crash reporting must never be what breaks the game.
+    } catch (...) {
+        // Crash reporting must never be what breaks the game, whatever the service throws.
     }
 }
 

@@ -4,7 +4,9 @@
 #include "data/modes/EndlessModeGroup.h"
 #include "data/progress/TutorialsGroup.h"
 #include "data/runs/BattleStatistics.h"
+#include "data/settings/GameSettings.h"
 #include "engine/scene/Scenes.h"
+#include "framework/meters/Benchmark.h"
 #include "framework/storage/PlayerPrefObject.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/HomeTest.h"
@@ -48,6 +50,21 @@ TEST_F(ScreenCampaignScenario, PlayChargesStaminaFromLevelTwoAndRefusesWhatCanno
             EXPECT_EQ(Scenes::ActiveName(), "SceneHome");
             EXPECT_TRUE(m_Pilot.TouchPoint("ScreenCampaign/Play")) << "the page still takes touches";
         }
+    }
+}
+
+TEST_F(ScreenCampaignScenario, OnlyAMeasuredSlowFrameRateTurnsTheBattleGraphicsDown) {
+    // 0 is a meter that has not yet measured a whole second.
+    for (const auto& [fps, kept] : {std::pair{0, true}, {60, true}, {20, false}}) {
+        SCOPED_TRACE(testing::Message() << fps << " frames a second");
+        GoHome([] { ReachLevelQuietly(2); });
+        GameSettings::GPU& graphic = GameSettings::Graphic();
+        graphic.postProcessing.SetValue(true);
+        graphic.battleShadow.SetValue(true);
+        Benchmark::Instance()->fps = fps;
+        m_Pilot.Tap("ScreenCampaign/Play");
+        EXPECT_EQ(graphic.postProcessing.Value(), kept);
+        EXPECT_EQ(graphic.battleShadow.Value(), kept);
     }
 }
 
