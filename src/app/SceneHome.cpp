@@ -11,6 +11,25 @@ namespace BW {
 
 REGISTER_COMPONENT(SceneHome);
 
+namespace {
+
+const std::string kRotationProperty = "_Rotation";
+constexpr float kMusicVolume = 0.3f;
+constexpr float kFadeInSeconds = 8;
+
+}  // namespace
+
+void SceneHome::Describe(Fields<SceneHome>& fields) {
+    fields.Add("m_SkyMat", &SceneHome::m_SkyMat);
+    fields.Add("m_Speed", &SceneHome::m_Speed);
+}
+
+void SceneHome::OnUpdate() {
+    if (!m_SkyMat) return;
+    m_Rotation += m_Speed * Time::Delta();
+    m_SkyMat->SetFloat(kRotationProperty, m_Rotation);
+}
+
 Routine SceneHome::IEStart() {
     Time::SetScale(1);
     co_await Initializer::Instance()->IEInit();
@@ -21,8 +40,10 @@ Routine SceneHome::IEStart() {
     if (const Ref<AudioManager> audio = AudioManager::Instance()) {
         audio->EnableSFX(save->ConfigGroup().EnabledSFX());
         audio->EnableMusic(save->ConfigGroup().EnabledMusic());
-        audio->SetMasterVolume(1);
-        audio->PlayMusicById(MusicIDs::HOME_FREEDOM, true, 1);
+        audio->PlayMusicById(MusicIDs::HOME_FREEDOM, true, 0, kMusicVolume);
+        // Home rises out of silence rather than cutting in.
+        audio->SetMasterVolume(0);
+        audio->SetMasterVolume(1, kFadeInSeconds);
     }
 }
 

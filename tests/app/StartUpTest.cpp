@@ -1,11 +1,15 @@
 #include "app/Initializer.h"
 #include "data/config/ConfigGroup.h"
+#include "data/economy/TimeGiftsGroup.h"
 #include "data/progress/ProgressGroup.h"
+#include "data/progress/TutorialsGroup.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
+#include "framework/audio/AudioManager.h"
 #include "services/cloud/AndroidSaveGameServices.h"
 #include "services/local/LocalCore.h"
 #include "services/local/LocalPlayers.h"
@@ -53,6 +57,33 @@ TEST_F(StartUpTest, ACloudSaveOfAHigherLevelReplacesALostOne) {
     EXPECT_EQ(Scenes::ActiveName(), "SceneHome");
 }
 
+TEST_F(StartUpTest, HomeFadesInAndTurnsTheSharedSkyForTheBattlesToKeep) {
+    Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
+    Game().Save(true);
+    Start([] {
+        Assets::Put("Test/Sky", R"({"Sky": {"floats": {"_Rotation": 130}}})");
+        Assets::Put("Scenes/SceneHome",
+                    R"({"children": {"Entry": {"SceneHome": {"m_SkyMat": "Test/Sky#Sky", "m_Speed": 10}},
+                        "Audio": {"extends": "Sounds/AudioManager"}}})");
+    });
+    ASSERT_EQ(Scenes::ActiveName(), "SceneHome");
+    const Asset<Material> sky = Assets::Require<Material>("Test/Sky#Sky");
+    RunSeconds(1);
+    const float before = sky->GetFloat("_Rotation");
+    EXPECT_LT(before, 130) << "the turn starts from nothing";
+    RunSeconds(2);
+    EXPECT_NEAR(sky->GetFloat("_Rotation") - before, 20, 0.5f);
+    const float volume = AudioManager::Instance()->MasterVolume();
+    EXPECT_TRUE(volume > 0.1f && volume < 0.9f) << "rising over eight seconds: " << volume;
+    RunSeconds(6);
+    EXPECT_EQ(AudioManager::Instance()->MasterVolume(), 1);
+
+    Scenes::LoadNow("SceneBattle");
+    const float left = sky->GetFloat("_Rotation");
+    RunSeconds(1);
+    EXPECT_EQ(sky->GetFloat("_Rotation"), left);
+}
+
 TEST_F(StartUpTest, PausingSchedulesTheRemindersUnlessTheyAreSwitchedOff) {
     Start();
     Runtime::Pause(true);
@@ -60,6 +91,13 @@ TEST_F(StartUpTest, PausingSchedulesTheRemindersUnlessTheyAreSwitchedOff) {
     ASSERT_EQ(scheduled.size(), 16u);
     EXPECT_EQ((scheduled.front().fireTime - Clock::Now()).TotalHours(), 9);
     EXPECT_EQ((scheduled.back().fireTime - Clock::Now()).TotalHours(), 186);
+
+    Runtime::Pause(false);
+    Game().TimeChestsGroup().ActiveRandomTimeGift(100, 1);
+    Runtime::Pause(true);
+    const auto& withChest = Notifications::Scheduled();
+    ASSERT_EQ(withChest.size(), 17u);
+    EXPECT_EQ((withChest.back().fireTime - Clock::Now()).TotalHours(), 2) << "when the chest is ready";
 
     Runtime::Pause(false);
     Game().ConfigGroup().SetEnabledNoti(false);

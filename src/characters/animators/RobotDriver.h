@@ -27,6 +27,8 @@ struct RobotDriver {
 
     /// The component's, in templates.
     std::string name;
+    /// The pack that its model's template must carry, by the pack's name.
+    std::string_view pack;
     Choice idle = {"Idle"};
     std::string move;
     std::string hit = "Take Damage";

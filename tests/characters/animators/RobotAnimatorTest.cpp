@@ -1,3 +1,4 @@
+#include "characters/animators/RobotClipsPacks.h"
 #include "characters/animators/RobotModelAnimator.h"
 #include "characters/animators/SentryAnimator.h"
 #include "engine/animation/Mixer.h"
@@ -138,6 +139,27 @@ TEST_F(RobotAnimatorTest, ASentryPlaysItsOneAttackForAnyName) {
     EXPECT_EQ(Heard(), "SHE");
     EXPECT_EQ(sentry->GetAnimationLength("Rest"), 3);
     EXPECT_EQ(sentry->GetAnimationLength("Anything"), 0);
+}
+
+TEST(RobotDriverTest, EveryDriverAsksOnlyForClipsOfItsOwnPackAndPacksKeepTheirIds) {
+    EXPECT_EQ(RobotDriver::All().Count(), 20);
+    for (const RobotDriver& driver : RobotDriver::All()) {
+        const RobotClipsTable* pack = RobotClipsTable::Find(driver.pack);
+        ASSERT_TRUE(pack) << driver.name;
+        List<std::string> asked = {driver.move, driver.hit, driver.death};
+        for (const auto* choice : {&driver.idle, &driver.ranged, &driver.melee})
+            asked.insert(asked.end(), choice->begin(), choice->end());
+        for (const RobotDriver::ClipAnchors& anchors : driver.anchorsOfClips)
+            asked.insert(asked.end(), anchors.clips.begin(), anchors.clips.end());
+        for (const std::string& clip : asked) EXPECT_TRUE(pack->names.Contains(clip)) << driver.name << ": " << clip;
+    }
+
+    // Ids are places, and names keep the spelling the assets came with.
+    EXPECT_EQ(RobotRollerClipsPack::Spinattack_ID, 17);
+    EXPECT_STREQ(RobotRollerClipsPack::Spinattack_NAME, "SpinAttack");
+    EXPECT_STREQ(RobotTankerClipsPack::RunWithrootmotion_NAME, "Run-WithRootMotion");
+    EXPECT_STREQ(RobotBallAnimationsPack::FlyForwardOpenWRoot_NAME, "Fly Forward Open W Root");
+    EXPECT_EQ(RobotTentaclesAnimationsPack::DashForwardWRoot_ID, 16);
 }
 
 }  // namespace

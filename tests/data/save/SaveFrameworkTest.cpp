@@ -310,6 +310,21 @@ TEST_F(SaveFrameworkTest, ThePerKeySaverKeepsEachTypeAndForgetsWhatWasDeleted) {
     EXPECT_EQ(PlayerPrefsSaver::GetString("title", "none"), "none");
 }
 
+TEST_F(SaveFrameworkTest, ThePerKeySaverTriesAgainAfterAFailedWrite) {
+    const std::filesystem::path store = Files::DataFolder() / "preferences.db";
+    Preferences::Flush();
+    std::filesystem::rename(store, store.string() + ".aside");
+    std::filesystem::create_directory(store);
+    PlayerPrefsSaver::Set("title", "captain");
+    PlayerPrefsSaver::SaveAll();
+
+    std::filesystem::remove(store);
+    std::filesystem::rename(store.string() + ".aside", store);
+    PlayerPrefsSaver::SaveAll();
+    Relaunch();
+    EXPECT_EQ(PlayerPrefsSaver::GetString("title"), "captain");
+}
+
 TEST_F(SaveFrameworkTest, TheFileSaverStaysInsideTheDataFolder) {
     BinarySaver::SaveBinary("text", "slot");
     EXPECT_EQ(BinarySaver::LoadBinary("slot"), "text");

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "characters/BattleAssets.h"
+#include "characters/animators/RobotClipsPacks.h"
+#include "characters/animators/RobotModelAnimator.h"
+#include "characters/animators/SentryAnimator.h"
+#include "characters/enemies/EnemyController.h"
+#include "characters/enemies/SentryController.h"
+#include "characters/hero/HeroClipsPack.h"
+#include "engine/animation/Animator.h"
+#include "support/EngineTest.h"
+
+namespace BW {
+namespace {
+
+/// The clip events and loops that the characters' code waits on, in every model the battle can bring in.
+class CharactersContentTest : public EngineTest {
+protected:
+    /// Says what is wrong with a clip that must carry an attack's moment.
+    static void ExpectStrike(const Asset<Clip>& clip, const std::string& what) {
+        ASSERT_TRUE(clip) << what << " has no clip";
+        EXPECT_GT(clip->Length(), 0) << what;
+        EXPECT_TRUE(clip->HasEvent("OnAttack")) << what << " never strikes";
+    }
+
+    /// A death must report itself before it ends, or the enemy never goes back to its pool.
+    static void ExpectDeath(const Asset<Clip>& clip, const std::string& what) {
+        ASSERT_TRUE(clip) << what << " has no death";
+        EXPECT_FALSE(clip->Loops()) << what;
+        const auto& events = clip->Events();
+        const auto dead = std::ranges::find(events, "OnDead", &ClipEvent::method);
+        EXPECT_TRUE(dead != events.end() && dead->time < clip->Length()) << what << " never reports its death";
+    }
+
+    /// The texts of a clip's callbacks, in order of time.
+    static List<std::string> CallbacksOf(const Asset<Clip>& clip) {
+        List<std::string> texts;
+        for (const ClipEvent& event : clip->Events()) {
+            if (event.method == "Callback") texts.push_back(event.argument);
+        }
+        return texts;
+    }
+
+    static void ExpectLoop(const Asset<Clip>& clip, bool loops, const std::string& what) {
+        ASSERT_TRUE(clip) << what << " is missing";
+        EXPECT_EQ(clip->Loops(), loops) << what;
+    }
+};
+
+TEST_F(CharactersContentTest, EachRobotCarriesItsDriversPackInOrderWithTheEventsItsCodeWaitsFor) {
+    for (const Ref<EnemyController>& enemy : BattleAssets::Instance().robotsPrefab) {
+        const std::string name = enemy->Owner().Name();
+        const Ref<RobotModelAnimator> driver = enemy->Owner().GetComponentInChildren<RobotModelAnimator>();
+        ASSERT_TRUE(driver) << name;
+        const RobotClipsTable* table = RobotClipsTable::Find(driver->Driver().pack);
+        ASSERT_TRUE(table) << name;
+        // Clip ids are places in the pack: the asset must keep the table's order and names.
+        const List<std::string> names = driver->Pack().GetNames();
+        EXPECT_TRUE(std::ranges::equal(names, table->names)) << name << " does not hold " << table->name;
+
+        for (const std::string& clip : names) {
+            const std::string what = name + ": " + clip;
+            if (clip.find("Attack") != std::string::npos) ExpectStrike(driver->GetAnimation(clip), what);
+            if (clip.starts_with("Jump") && clip.find("Attack") == std::string::npos) {
+                const Asset<Clip> jump = driver->GetAnimation(clip);
+                EXPECT_TRUE(jump->HasEvent("OnEvent", "up") &&
+                            (jump->HasEvent("OnEvent", "peak") || jump->HasEvent("OnEvent", "down")))
+                    << what;
+            }
+        }
+        const RobotDriver& row = driver->Driver();
+        for (const RobotDriver::Choice& choice : {row.ranged, row.melee}) {
+            for (const std::string& clip : choice) ExpectStrike(driver->GetAnimation(clip), name + ": " + clip);
+        }
+        for (const std::string& idle : row.idle) ExpectLoop(driver->GetAnimation(idle), true, name + ": " + idle);
+        ExpectLoop(driver->GetMoveClip(), true, name + ": its move");
+        ExpectLoop(driver->GetTakeDamageClip(), false, name + ": its flinch");
+        ExpectDeath(driver->GetDeathClip(0), name);
+    }
+}
+
+TEST_F(CharactersContentTest, EachSentryIdlesStrikesAndDies) {
+    for (const Ref<SentryController>& sentry : BattleAssets::Instance().sentriesPrefab) {
+        const std::string name = sentry->Owner().Name();
+        const Ref<SentryAnimator> driver = sentry->Owner().GetComponentInChildren<SentryAnimator>();
+        ASSERT_TRUE(driver) << name;
+        ExpectStrike(driver->GetAttackClip(false), name);
+        ExpectDeath(driver->GetDeathClip(0), name);
+    }
+}
+
+TEST_F(CharactersContentTest, EachOfTheHerosPacksFiresOnItsShotsAndThrows) {
+    for (const char* path : {"Characters/Hero/Packs#Handgun", "Characters/Hero/Packs#Infantry",
+                             "Characters/Hero/Packs#MachineGun", "Characters/Hero/Packs#HeavyGun"}) {
+        const auto pack = std::dynamic_pointer_cast<TS_RangedWeaponClipsPack>(HeroClipsPack::Load(path));
+        ASSERT_TRUE(pack) << path;
+        const std::string what = path;
+        ExpectStrike(pack->shoot, what + " shoot");
+        ExpectStrike(pack->shootBurst, what + " shootBurst");
+        ExpectStrike(pack->shootLoop, what + " shootLoop");
+        ExpectLoop(pack->shootLoop, true, what + " shootLoop");
+        ExpectStrike(pack->GetActionClip("throw"), what + " throw");
+        ExpectLoop(pack->idle, true, what + " idle");
+        EXPECT_FALSE(pack->deaths.empty() || pack->takeDamages.empty()) << what;
+        EXPECT_TRUE(pack->roll) << what;
+    }
+}
+
+// A battle waits on these: without them it hangs, or stays in slow motion.
+TEST_F(CharactersContentTest, TheTeleportAndTheHeadsExplosionCallBackInTheirOrder) {
+    using Callbacks = List<std::string>;
+    const auto statesOf = [](std::string_view path) {
+        return Templates::Require(path).GetComponentInChildren<Animator>()->AllStates();
+    };
+    const Animator::States beam = statesOf("Characters/Hero/Teleporter");
+    EXPECT_EQ(CallbacksOf(beam.At("TeleportIn").clip), (Callbacks{"land", "end"}));
+    EXPECT_EQ(CallbacksOf(beam.At("TeleportOut").clip), (Callbacks{"jump", "end"}));
+    EXPECT_EQ(CallbacksOf(statesOf("Characters/Hero/HeadHud").At("Explode").clip), (Callbacks{"explode", "end"}));
+}
+
+}  // namespace
+}  // namespace BW
