@@ -18,6 +18,7 @@ public:
 
     /// Switches to the evolved form, or back. Most abilities read it the next time they act.
     virtual void Evol(bool evolved) { m_Evoled = evolved; }
+    bool Evoled() const { return m_Evoled; }
 
 protected:
     const TotalStats& HeroStats() const;

@@ -140,7 +140,8 @@ Ref<SceneObject> ActiveSkillBase::OtherTarget() const {
     if (enemies.empty()) return m_Owner->CurTarget();
 
     Ref<SceneObject> nearest = enemies.front()->Owner();
-    float least = std::numeric_limits<float>::max();
+    // Farther than this counts as no other.
+    float least = 1000;
     for (const Ref<EnemyController>& enemy : enemies) {
         const float distance = glm::distance(enemy->Owner().Position(), m_Owner->Owner().Position());
         if (&enemy->Owner() == m_Owner->CurTarget().Get() || distance >= least) continue;
