@@ -85,27 +85,42 @@ TEST_F(WidgetsTest, AFlungListCoastsAndItsFewCellsAlwaysCoverTheView) {
     EXPECT_EQ(list->GetListItem()[0]->Index(), 90);
 }
 
-TEST_F(WidgetsTest, ThePagerSnapsAfterAFlingAndAfterAReleaseAtRest) {
+TEST_F(WidgetsTest, ThePagerSnapsAfterAFlingAndAfterAReleaseAtRestAndToATab) {
     Assets::Put(
         "Page",
         R"({"RectTransform": {"size": 1080}, "BlankPage": {"m_Main": "Main"}, "children": {"Main": {"RectTransform": {}}}})");
-    const auto pager = Show<HorizontalSnapScrollView>(R"({
-        "extends": "UI/Styles/Lists#Strip", "with": {"spacing": 0}, "RectTransform": {},
-        "HorizontalSnapScrollView": {"m_ScrollView": ".", "m_Items": ["A", "B", "C"], "m_StartIndex": 1, "m_PointToCheckDistanceToCenter": "."},
-        "children": {"Content": {"RectTransform": {"anchor": "center"},
-                                 "children": {"A": {"extends": "Page"}, "B": {"extends": "Page"}, "C": {"extends": "Page"}}}}})");
     const std::pair<const char*, int> moves[] = {
         {"wait 0", 1},
         {"drag 400 600 250 600 0.1", 2},
         {"drag 400 600 100 600 0.1", 2},
         {"touch 0 down 100 600 \n touch 0 move 130 600 \n touch 0 move 250 600 \n wait 1 \n touch 0 up 250 600", 1},
         {"touch 0 down 100 600 \n touch 0 move 115 600 \n touch 0 move 125 600 \n wait 1 \n touch 0 up 125 600", 1},
+        {"tab 0", 0},
+        {"tab 2", 2},
     };
-    for (const auto& [script, page] : moves) {
-        m_Pilot.Run(std::string(script) + "\n wait 3");
-        EXPECT_EQ(pager->FocusedItemIndex(), page) << script;
-        EXPECT_NEAR(pager->Items()[page]->Owner().Position().x, 270, 0.1f) << script;
-        EXPECT_EQ(std::ranges::count_if(pager->Items(), [](const auto& item) { return item->Showed(); }), 1);
+    // Pages come to the middle of the view wherever the content is anchored.
+    for (const char* anchor : {"center", "left-stretch"}) {
+        SCOPED_TRACE(anchor);
+        const auto pager = Show<HorizontalSnapScrollView>(fmt::format(R"({{
+            "extends": "UI/Styles/Lists#Strip", "with": {{"spacing": 0}}, "RectTransform": {{}},
+            "HorizontalSnapScrollView": {{"m_ScrollView": ".", "m_Items": ["A", "B", "C"], "m_StartIndex": 1, "m_PointToCheckDistanceToCenter": "."}},
+            "children": {{"Content": {{"RectTransform": {{"anchor": "{}"}},
+                                     "children": {{"A": {{"extends": "Page"}}, "B": {{"extends": "Page"}}, "C": {{"extends": "Page"}}}}}}}}}})",
+                                                                      anchor));
+        for (const auto& [script, page] : moves) {
+            std::string_view move(script);
+            if (move.starts_with("tab ")) {
+                pager->MoveToItem(page, false);
+            } else {
+                m_Pilot.Run(script);
+            }
+            m_Pilot.Run("wait 3");
+            EXPECT_EQ(pager->FocusedItemIndex(), page) << script;
+            EXPECT_NEAR(pager->Items()[page]->Owner().Position().x, 270, 0.1f) << script;
+            EXPECT_EQ(std::ranges::count_if(pager->Items(), [](const auto& item) { return item->Showed(); }), 1);
+        }
+        pager->Owner().Destroy();
+        RunFrames();
     }
 }
 
@@ -198,7 +213,8 @@ TEST_F(WidgetsTest, AFirstToastSurvivesTheLayersStartAndNotificationsOutliveThei
         notification.alignment = PointerAlignment::Bot;
         const Ref<MessageWithPointer> view = layer->ShowNotification(notification);
         EXPECT_LT(view->RectPointer()->ScreenBox().Center().y, notification.target->ScreenBox().min.y);
-        notification.target->Owner().Destroy();
+        // The arrow follows its target for a few frames: either may go first.
+        (id == 1 ? notification.target->Owner() : view->Owner()).Destroy();
         RunSeconds(0.75f);
     }
     EXPECT_TRUE(Pilot::IsVisible("Toast"));

@@ -61,7 +61,7 @@ Routine MessageWithPointer::IEFollow(Ref<RectTransform> rect, Ref<RectTransform>
                                      float offset) {
     for (int frame = 0; frame < kFollowFrames; ++frame) {
         co_await NextFrame();
-        if (!target) co_return;
+        if (!target || !rect) co_return;
         PlaceBeside(*rect, *target, alignment, offset);
     }
 }

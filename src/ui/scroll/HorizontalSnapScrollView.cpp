@@ -53,8 +53,8 @@ void HorizontalSnapScrollView::Validate() {
     const float width = ContentWidth();
     const float pivot = Content()->Pivot().x;
     const float halfView = m_ScrollView->Viewport()->Width() / 2;
-    m_ContentAnchoredXMin = -(width - width * pivot - halfView);
-    m_ContentAnchoredXMax = width * pivot - halfView;
+    m_ContentAnchoredXMin = -(width - width * pivot - halfView) + CentreOffset();
+    m_ContentAnchoredXMax = width * pivot - halfView + CentreOffset();
 
     m_MinScrollReaction = std::max(m_MinScrollReaction, kLeastScrollReaction);
     m_Validated = true;
@@ -112,7 +112,15 @@ void HorizontalSnapScrollView::FocusNearestItem() {
 
 float HorizontalSnapScrollView::FocusedTargetX() const {
     const Vec2 target = ContentPositionShowing(*Content(), m_Items[m_FocusedItemIndex]->Rect()) - m_TargetPosOffset;
-    return Math::Clamp(target.x, m_ContentAnchoredXMin, m_ContentAnchoredXMax);
+    return Math::Clamp(target.x + CentreOffset(), m_ContentAnchoredXMin, m_ContentAnchoredXMax);
+}
+
+float HorizontalSnapScrollView::CentreOffset() const {
+    // Positions are taken from the content's anchor, and a content anchored off the centre would otherwise stop
+    // its pages that far to one side.
+    const RectTransform& content = *Content();
+    const float anchor = Math::LerpUnclamped(content.AnchorMin().x, content.AnchorMax().x, content.Pivot().x);
+    return m_ScrollView->Viewport()->Width() * (0.5f - anchor);
 }
 
 void HorizontalSnapScrollView::MoveToItem(int index, bool immediately) {

@@ -51,6 +51,8 @@ private:
     void FocusNearestItem();
     float DistanceTo(int index) const;
     float FocusedTargetX() const;
+    /// From the content's anchor to the viewport's centre, along x.
+    float CentreOffset() const;
 
     void OnRest();
     void Snap(float speed);

@@ -10,8 +10,9 @@ REGISTER_COMPONENT(JoystickArea);
 
 namespace {
 
+/// The first finger, or the left mouse button where the platform tells them apart.
 bool IsFirstFinger(const PointerEvent& event) {
-    return event.pointerId == 0;
+    return event.pointerId == 0 || event.pointerId == -1;
 }
 
 }  // namespace
