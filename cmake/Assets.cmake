@@ -21,3 +21,18 @@ endfunction()
 
 brimwald_generator(texts write_text_tables.py assets/Localization/*.json src/localization/Localization*.h)
 brimwald_generator(icons extract_icons.py assets/*.json)
+
+# Runs "<program> <generated folder>" whenever the program or a file that matches one of the patterns changes: for
+# content that only the game's own code can make.
+function(brimwald_program_generator name program)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ARGN})
+    set(stamp ${CMAKE_BINARY_DIR}/${name}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${program} ${GENERATED_DIR}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${program} ${inputs}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        COMMENT "Generating ${name}")
+    add_custom_target(brimwald-${name} DEPENDS ${stamp})
+    add_dependencies(brimwald-assets brimwald-${name})
+endfunction()

@@ -15,3 +15,7 @@ pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
 add_library(brimwald-third-party INTERFACE)
 target_include_directories(brimwald-third-party SYSTEM INTERFACE ${Libraries_INCLUDE_DIRS})
 target_link_libraries(brimwald-third-party INTERFACE ${Libraries_LINK_LIBRARIES} Threads::Threads)
+
+# The debug console's interface library. Only the console window includes it, as <imgui/imgui.h>.
+pkg_check_modules(Console REQUIRED imgui)
+target_link_libraries(brimwald-third-party INTERFACE ${Console_LINK_LIBRARIES})

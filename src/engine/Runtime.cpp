@@ -7,6 +7,7 @@
 #include "engine/canvas/input/PointerRouter.h"
 #include "engine/physics/world/PhysicsWorld.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/ConsoleWindow.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -35,6 +36,7 @@ void RunPosted() {
 /// All that goes on while the game is covered.
 void StepCover() {
     PointerRouter::Get().Step();
+    ConsoleWindow::Step();
     Canvases::Step();
     World::Get().EndFrame();
     Preferences::EndFrame();
@@ -66,6 +68,7 @@ void Runtime::Step(double seconds) {
     Scenes::Step();
     world.StartNewComponents();
     PointerRouter::Get().Step();
+    ConsoleWindow::Step();
 
     // Physics.
     PhysicsWorld& physics = PhysicsWorld::Get();

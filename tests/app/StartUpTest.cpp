@@ -1,23 +1,54 @@
 #include "app/Initializer.h"
 #include "data/config/ConfigGroup.h"
+#include "data/config/LocalSaver.h"
 #include "data/economy/TimeGiftsGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "data/progress/TutorialsGroup.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "framework/audio/AudioManager.h"
+#include "services/BackEnds.h"
 #include "services/cloud/AndroidSaveGameServices.h"
 #include "services/local/LocalCore.h"
 #include "services/local/LocalPlayers.h"
 #include "services/local/LocalRemote.h"
+#include "services/store/StoreService.h"
 #include "support/GameDataTest.h"
 
 namespace BW {
 namespace {
+
+/// A store that answers at once, and counts what it was asked.
+struct CountingStore : StoreService {
+    Shared<Task<UpdateInfo>> RequestUpdateInfo() override {
+        ++requests;
+        if (!answers) return MakeShared<Task<UpdateInfo>>(Task<UpdateInfo>{{.isCompleted = true, .fault = "Offline"}});
+        return Task<UpdateInfo>::Completed({.availability = availability});
+    }
+    Shared<TaskState> StartFlexibleUpdate(const UpdateInfo&) override {
+        ++downloads;
+        return Task<bool>::Completed();
+    }
+    void CompleteUpdate() override { ++installs; }
+    Shared<Task<ReviewTicket>> RequestReviewFlow() override { return Task<ReviewTicket>::Completed(); }
+    Shared<TaskState> LaunchReviewFlow(const ReviewTicket&) override { return Task<bool>::Completed(); }
+
+    bool answers = true;
+    UpdateAvailability availability = UpdateAvailability::NotAvailable;
+    int requests = 0;
+    int downloads = 0;
+    int installs = 0;
+};
+
+Routine IEJoin(Ref<Initializer> initializer, Shared<bool> ended) {
+    co_await initializer->IEInit();
+    *ended = true;
+}
 
 class StartUpTest : public GameDataTest {
 protected:
@@ -103,6 +134,73 @@ TEST_F(StartUpTest, PausingSchedulesTheRemindersUnlessTheyAreSwitchedOff) {
     Game().ConfigGroup().SetEnabledNoti(false);
     Runtime::Pause(true);
     EXPECT_TRUE(Notifications::Scheduled().empty());
+}
+
+TEST_F(StartUpTest, ASecondRunInTheSameFrameEndsAtOnceAndTheFirstGoesThroughEveryState) {
+    Restart();
+    Assets::Put("Scenes/SceneBattle", "{}");
+    Scenes::LoadNow("SceneSplash");
+    const Ref<Initializer> initializer = Initializer::Instance();
+    ASSERT_TRUE(initializer);
+    List<Initializer::InitState> states;
+    Routines::Start(initializer->IEInit([&states](Initializer::InitState state) { states.push_back(state); }));
+    const auto secondEnded = MakeShared<bool>(false);
+    Routines::Start(IEJoin(initializer, secondEnded));
+    EXPECT_TRUE(*secondEnded) << "without waiting for the first run";
+    EXPECT_FALSE(initializer->Initialized());
+
+    ASSERT_TRUE(RunUntil([initializer] { return initializer->Initialized(); }, 15));
+    using enum Initializer::InitState;
+    EXPECT_THAT(states, testing::ElementsAre(Start, InitServices, InitPlayerData, Done));
+    EXPECT_TRUE(Game().Initialized());
+
+    const auto laterEnded = MakeShared<bool>(false);
+    Routines::Start(IEJoin(initializer, laterEnded));
+    EXPECT_TRUE(*laterEnded);
+    EXPECT_EQ(states.Count(), 4);
+}
+
+TEST_F(StartUpTest, TheUpdateCheckRunsWhenSwitchedOnAndDueOrOnATestersDevice) {
+    struct Case {
+        const char* remote;
+        double hoursSinceCheck;  ///< Below 0: never checked.
+        bool answers;
+        UpdateAvailability availability;
+        int requests;
+        int installs;
+        bool stamped;
+    };
+    constexpr const char* kOn = R"({"IN_APP_UPDATE":true})";
+    constexpr const char* kOnForTester =
+        R"({"IN_APP_UPDATE":true,"TEST_DEVICE_IDS":"[\"0123456789ABCDEF0123456789ABCDEF\"]"})";
+    const Case cases[] = {
+        {"{}", -1, true, UpdateAvailability::Available, 0, 0, false},
+        {kOn, -1, true, UpdateAvailability::Available, 1, 1, true},
+        {kOn, 13, true, UpdateAvailability::NotAvailable, 1, 0, true},
+        {kOn, 1, true, UpdateAvailability::Available, 0, 0, false},
+        {kOnForTester, 1, true, UpdateAvailability::Available, 1, 1, true},
+        {kOn, -1, false, UpdateAvailability::Available, 1, 0, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.remote + std::string(" ") + std::to_string(test.hoursSinceCheck));
+        Files::Write(Files::DataFolder() / LocalRemote::kFileName, test.remote);
+        Relaunch();
+        const DateTime lastCheck =
+            test.hoursSinceCheck < 0 ? DateTime::MinValue() : Clock::Now().AddHours(-test.hoursSinceCheck);
+        LocalSaver::LastTimeCheckUpdate().SetValue(lastCheck);
+        CountingStore store;
+        store.answers = test.answers;
+        store.availability = test.availability;
+        StoreService* const local = std::exchange(BackEnds::Get().store, &store);
+        Initializer::CheckUpdateAsync();
+        RunFrames(3);
+        BackEnds::Get().store = local;
+
+        EXPECT_EQ(store.requests, test.requests);
+        EXPECT_EQ(store.downloads, test.installs);
+        EXPECT_EQ(store.installs, test.installs);
+        EXPECT_EQ(LocalSaver::LastTimeCheckUpdate().Value() != lastCheck, test.stamped);
+    }
 }
 
 }  // namespace

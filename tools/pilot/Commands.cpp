@@ -1,6 +1,8 @@
 #include "pilot/Commands.h"
 
+#include "devtools/console/ConsoleOptions.h"
 #include "engine/Runtime.h"
+#include "engine/platform/DebugConsole.h"
 #include "engine/platform/Input.h"
 #include "engine/render/gl/Bitmap.h"
 #include "engine/scene/Scenes.h"
@@ -58,6 +60,23 @@ void RunUi(Pilot& pilot, Words&) {
     for (const std::string& line : ListInterface()) pilot.Print(line);
 }
 
+/// As the debug console would: a button is pressed, a value is set, and a value without one is printed.
+void RunOption(Pilot& pilot, Words& words) {
+    DebugConsole::Init();
+    const DevTools::ConsoleOption* option = DevTools::ConsoleOptions::Find(words.Word());
+    if (!option) throw PilotError("there is no such option");
+    const std::string value = words.IsEmpty() ? std::string() : words.Rest();
+    if (option->kind == DevTools::OptionKind::Button) {
+        if (!value.empty()) throw PilotError("a button takes no value");
+        option->press();
+    } else if (value.empty()) {
+        pilot.Print(option->read());
+    } else if (!option->write(value)) {
+        throw PilotError("that is no value of this option");
+    }
+    pilot.Step();
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Pilot&, Words&);
@@ -77,6 +96,7 @@ constexpr Command kCommands[] = {
     {"skip", [](Pilot& pilot, Words& words) { pilot.Suspend(words.Amount() * kSecondsPerHour); }},
     {"monkey", [](Pilot& pilot, Words& words) { PlayLikeAMonkey(pilot, words.Amount()); }},
     {"autoplay", RunAutoplay},
+    {"option", RunOption},
     {"shot", [](Pilot& pilot, Words& words) { pilot.Capture().SavePng(words.Rest()); }, true},
     {"ui", RunUi, true},
     {"state", [](Pilot& pilot, Words&) { pilot.Print(GameState().Dump()); }, true},

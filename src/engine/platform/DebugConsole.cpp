@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/PerRun.h"
+#include "engine/platform/ConsoleWindow.h"
 
 namespace Engine::DebugConsole {
 namespace {
@@ -14,10 +15,24 @@ struct State {
     Event<bool> onVisibilityChanged;
 };
 
+/// Outlasts runs, as the game sets it when it loads.
+const List<ConsoleOption>& (*g_OptionSource)() = nullptr;
+
 }  // namespace
 
 void Init() {
-    if (!std::exchange(PerRun<State>().initialized, true)) OnInitialized().Raise();
+    if (std::exchange(PerRun<State>().initialized, true)) return;
+    ConsoleWindow::Attach();
+    OnInitialized().Raise();
+}
+
+void SetOptionSource(const List<ConsoleOption>& (*source)()) {
+    g_OptionSource = source;
+}
+
+const List<ConsoleOption>& Options() {
+    static const List<ConsoleOption> none;
+    return g_OptionSource ? g_OptionSource() : none;
 }
 
 bool IsInitialized() {

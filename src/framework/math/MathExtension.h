@@ -6,9 +6,10 @@ namespace Orvik::Common::MathExtension {
 
 using MathHelper::Round;
 
-/// 1, -1 or 0.
-constexpr int Sign(auto number) {
-    return (number > 0) - (number < 0);
+/// 1, -1 or 0, of the argument's own type, so that a float sign scales like a float. Not-a-number gives 0.
+template <class Number>
+constexpr Number Sign(Number number) {
+    return static_cast<Number>((number > 0) - (number < 0));
 }
 
 inline std::string ToBinary(int value, int bits) {

@@ -267,6 +267,28 @@ TEST_F(SaveFrameworkTest, ASaverListsItsEntriesByKeyPathAndMayScrambleThem) {
     EXPECT_FALSE(DataSaverContainer::CreateSaver("secret"));
 }
 
+TEST_F(SaveFrameworkTest, ASaverKeepsOneEntryPerKeyWhereItWasFirstWritten) {
+    const Shared<DataSaver> saver = DataSaverContainer::GetSaver("game");
+    EXPECT_EQ(saver->Set("2.6", "True"), 0);
+    EXPECT_EQ(saver->Set("1.0", "3", "Count"), 1);
+    EXPECT_EQ(saver->Set("2.6", "False"), 0);
+    int index = 7;
+    EXPECT_EQ(saver->Get("2.5", index), std::nullopt);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(saver->Get(-1), std::nullopt);
+    EXPECT_EQ(saver->Get(2), std::nullopt);
+    EXPECT_FALSE(saver->GetBoolean("2.6", index, true));
+    EXPECT_EQ(index, 0);
+    saver->Save(false);
+    EXPECT_EQ(Document(), R"([{"k":"2.6","v":"False","a":""},{"k":"1.0","v":"3","a":"Count"}])");
+
+    saver->RemoveAll();
+    EXPECT_EQ(Document(), "[]");
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("6597123654782136"), ":game:records") << "a known id is not listed again";
+    EXPECT_EQ(DataManager::LoadFile("Data/Nothing"), "");
+}
+
 TEST_F(SaveFrameworkTest, AnInventoryReusesDeletedIdsAndNeverGivesOneTwice) {
     for (const int level : {3, 1, 2}) Insert(0, level);
     First().bag.SortByLevel(false);

@@ -27,6 +27,12 @@ TEST_F(MathHelperTest, Numbers) {
     EXPECT_EQ(DecimalToHex8(-1) + DecimalToHex24(255) + DecimalToHex32(-2), "FF0000FFFFFFFFFE");
 }
 
+TEST_F(MathHelperTest, AFloatSignIsAFloat) {
+    EXPECT_EQ(MathExtension::Sign(-0.3f) / 2, -0.5f);
+    EXPECT_EQ(MathExtension::Sign(std::nanf("")), 0.0f);
+    EXPECT_EQ(MathExtension::Sign(-7) + MathExtension::Sign(0), -1);
+}
+
 TEST_F(MathHelperTest, Angles) {
     EXPECT_THAT((List<float>{WrapAngle(540), WrapAngle(-180), WrapAngle(-190)}), ElementsAre(180, -180, 170));
     EXPECT_EQ(MathExtension::ToPositiveAngle(Vec3(-90, -360, 400)), Vec3(270, 0, 400));

@@ -22,6 +22,7 @@ void HomeTest::GoHome(const Action<>& prepare) {
     Game().Save(true);
 
     Restart();
+    SetTimeServiceUp(m_CheckinDue);
     Screen::Resize(m_ScreenSize);
     for (const char* battle : {"Scenes/SceneBattle", "Scenes/SceneBattleEndless", "Scenes/SceneBattleBossRush"}) {
         Assets::Put(battle, "{}");

@@ -27,6 +27,9 @@ protected:
 
     /// In pixels, for each start.
     Vec2i m_ScreenSize{540, 1170};
+
+    /// Whether the time server answers at home, so that a new day's check-in comes by itself over the page.
+    bool m_CheckinDue = false;
 };
 
 }  // namespace BW

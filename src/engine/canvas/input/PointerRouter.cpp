@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/platform/DebugConsole.h"
 #include "engine/platform/Input.h"
 
 namespace Engine {
@@ -61,7 +62,8 @@ void PointerRouter::Step() {
     // A copy, since a handler may cancel the touches.
     for (const Touch& touch : std::vector(Input::Touches())) {
         if (touch.phase == TouchPhase::Began) {
-            m_Fingers[touch.id] = Press(touch);
+            // The open console lies over the whole screen, and takes the finger.
+            if (!DebugConsole::IsOpen()) m_Fingers[touch.id] = Press(touch);
         } else if (Finger* finger = m_Fingers.Find(touch.id)) {
             Move(*finger, touch.position);
             if (!touch.IsLifted()) continue;

@@ -18,6 +18,7 @@
 #include "screens/battle/hud/SkillActiveButton.h"
 #include "screens/battle/pause/PanelPause.h"
 #include "screens/home/customize/PanelCustomizeCharacter.h"
+#include "screens/home/leaderboard/PanelLeaderboard.h"
 #include "services/analytics/QCrashReport.h"
 #include "ui/adverts/AdsHelper.h"
 
@@ -227,8 +228,10 @@ void GamePanel::HideNotificationBoard(int id) {
     m_MessagesManager->HideNotification(id);
 }
 
-void GamePanel::OpenLeaderboard(BattleMode /*mode*/, int /*mapId*/, bool /*hard*/) {
-    if (m_PanelLeaderboard) PushPanelToTop(m_PanelLeaderboard);
+void GamePanel::OpenLeaderboard(BattleMode mode, int mapId, bool hard) {
+    const Function<Ref<PanelLeaderboard>()> push =
+        Bind(this, [this]() -> Ref<PanelLeaderboard> { return PushPanelToTop(m_PanelLeaderboard); });
+    PanelLeaderboard::Open(push, mode, mapId, hard);
 }
 
 // The lessons

@@ -18,6 +18,7 @@ namespace BW::UI {
 class PanelGamePlay;
 class PanelPause;
 class PanelCustomizeCharacter;
+class PanelLeaderboard;
 
 /// The root of a battle scene, and the fight's way to its screens. It decides from the panel in front whether the
 /// battle is paused, where the dark layer lies, what the back key does and whether the banner advert shows.
@@ -156,7 +157,7 @@ private:
     Ref<PanelPause> m_PopupPause;
     Ref<PanelController> m_PanelSelectPowerUp;
     Ref<PanelController> m_PanelSelectStarterPowerUp;
-    Ref<PanelController> m_PanelLeaderboard;
+    Ref<PanelLeaderboard> m_PanelLeaderboard;
     Ref<PanelCustomizeCharacter> m_PanelCustomCharacter;
     Ref<PanelController> m_PanelSelectRandomCard;
 

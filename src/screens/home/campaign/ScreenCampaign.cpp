@@ -34,6 +34,7 @@
 #include "framework/scene/SceneLoader.h"
 #include "framework/storage/PlayerPrefObject.h"
 #include "localization/LocalizationCommon.h"
+#include "screens/home/rewards/TimeChestsWidget.h"
 #include "screens/home/root/PanelHome.h"
 #include "ui/widgets/CustomToggleTab.h"
 #include "ui/widgets/JustButton.h"
@@ -148,6 +149,7 @@ void ScreenCampaign::Describe(Fields<ScreenCampaign>& fields) {
     fields.Add("m_SptNotFullStar", &ScreenCampaign::m_SptNotFullStar);
     fields.Add("m_BtnLeaderboard", &ScreenCampaign::m_BtnLeaderboard);
     fields.Add("m_ImgStylistRank", &ScreenCampaign::m_ImgStylistRank);
+    fields.Add("m_TimeChestsWidget", &ScreenCampaign::m_TimeChestsWidget);
     fields.Add("m_AreaRewardsBuzz", &ScreenCampaign::m_AreaRewardsBuzz);
     fields.Add("m_BtnBossRushMode", &ScreenCampaign::m_BtnBossRushMode);
     fields.Add("m_BtnLeaderboardBossRush", &ScreenCampaign::m_BtnLeaderboardBossRush);
@@ -240,6 +242,7 @@ void ScreenCampaign::Init() {
     const bool starred = starMap && starMap->Star() > 0;
     SetShown(m_BtnCommunity, starred);
     SetShown(m_BtnFreeRewards, starred);
+    m_TimeChestsWidget->Init();
 
     m_TxtEnergyCost->SetText(Format("-{0}", Constants::ENERGY_COST_TO_PLAY));
     SetMode(Remembered());

@@ -30,6 +30,8 @@ class MapData;
 
 namespace BW::UI {
 
+class TimeChestsWidget;
+
 /// The campaign page of the home screen, in front of the world map: one map at a time, its difficulty, its record,
 /// the special modes, and Play, through which every battle begins.
 class ScreenCampaign final : public MainMenuScrollItem {
@@ -155,6 +157,7 @@ private:
     Asset<Sprite> m_SptNotFullStar;
     Ref<JustButton> m_BtnLeaderboard;
     Ref<Image> m_ImgStylistRank;
+    Ref<TimeChestsWidget> m_TimeChestsWidget;
     Ref<SceneObject> m_AreaRewardsBuzz;
     Ref<SimpleTMPButton> m_BtnBossRushMode;
     Ref<JustButton> m_BtnLeaderboardBossRush;

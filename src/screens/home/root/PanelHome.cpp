@@ -31,6 +31,7 @@
 #include "framework/events/EventDispatcher.h"
 #include "framework/time/TimeHelper.h"
 #include "localization/LocalizationCommon.h"
+#include "screens/home/areas/PanelAreaRewards.h"
 #include "screens/home/campaign/ScreenCampaign.h"
 #include "screens/home/customize/PanelCustomizeCharacter.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
@@ -40,9 +41,19 @@
 #include "screens/home/equipment/ScreenEquipment.h"
 #include "screens/home/header/BtnCustomCharacter.h"
 #include "screens/home/header/CurrencyView.h"
+#include "screens/home/leaderboard/PanelLeaderboard.h"
+#include "screens/home/rewards/PanelCheckin.h"
+#include "screens/home/rewards/PanelFreeReward.h"
+#include "screens/home/rewards/PopupLimitedTimeChest.h"
+#include "screens/home/rewards/PopupTimeChest.h"
+#include "screens/home/settings/PanelSettings.h"
+#include "screens/home/shop/PopupExchangeEnergy.h"
+#include "screens/home/shop/ScreenShop.h"
+#include "screens/home/shop/ShopCalls.h"
 #include "screens/home/skills/PopupActiveSkill.h"
 #include "screens/home/talents/PopupTalentStatistics.h"
 #include "screens/home/talents/ScreenTalent.h"
+#include "screens/home/tasks/ScreenTasks.h"
 #include "screens/tutorials/TutorialsManager.h"
 #include "services/analytics/QBackendAnalytics.h"
 #include "services/analytics/QCrashReport.h"
@@ -137,6 +148,8 @@ void PanelHome::Describe(Fields<PanelHome>& fields) {
     fields.Add("m_PanelAreaRewards", &PanelHome::m_PanelAreaRewards);
     fields.Add("m_PopupExchangeEnergy", &PanelHome::m_PopupExchangeEnergy);
     fields.Add("m_PanelFreeRewards", &PanelHome::m_PanelFreeRewards);
+    fields.Add("m_PopupTimeChest", &PanelHome::m_PopupTimeChest);
+    fields.Add("m_PopupLimitedTimeChest", &PanelHome::m_PopupLimitedTimeChest);
 }
 
 Ref<PanelHome> PanelHome::Instance() {
@@ -176,6 +189,11 @@ void PanelHome::SupplyCalls() {
     progression.showPopupActiveSkill = Bind(this, [this](Ref<ActiveSkillData> skill) { ShowPopupActiveSkill(skill); });
     progression.showPopupTalentStatistics = Bind(this, [this] { ShowPopupTalentStatistics(); });
     progression.homeRect = GetComponent<RectTransform>();
+
+    ShopCalls& shop = ShopCalls::Get();
+    shop.showPopupRewards = progression.showPopupRewards;
+    shop.showMessageBubble = progression.showMessageBubble;
+    shop.showPopupTimeChest = Bind(this, [this](Shared<TimeGiftData> chest) { ShowPopupTimeChest(std::move(chest)); });
 }
 
 void PanelHome::OnEnable() {
@@ -310,6 +328,7 @@ void PanelHome::Init() {
     RefreshAvatar();
 
     CheckBuzzs();
+    CheckNoticeTimeChests();
     m_Initialized = true;
     QCrashReport::SetCustomKey("scene", Scenes::ActiveName());
 }
@@ -454,14 +473,10 @@ Routine PanelHome::IELaunchReview() {
 // Leaderboards
 
 void PanelHome::OpenLeaderboard(BattleMode mode, int mapId, bool hard) {
-    if (!m_PanelLeaderboard) return;
-    if (!GameServices::IsInitialized()) {
-        GameServices::Init(Bind(this, [this, mode, mapId, hard](bool success) {
-            if (success) OpenLeaderboard(mode, mapId, hard);
-        }));
-        return;
-    }
-    m_Container->PushPanelToTop(m_PanelLeaderboard);
+    // Signing in may take long enough for the player to leave; then the push finds no root and nothing opens.
+    const Function<Ref<PanelLeaderboard>()> push =
+        Bind(this, [this]() -> Ref<PanelLeaderboard> { return m_Container->PushPanelToTop(m_PanelLeaderboard); });
+    PanelLeaderboard::Open(push, mode, mapId, hard);
 }
 
 }  // namespace BW::UI

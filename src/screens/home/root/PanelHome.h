@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/economy/RewardInfo.h"
+#include "data/economy/TimeGiftData.h"
 #include "data/events/ProgressEvents.h"
 #include "data/ids/BattleMode.h"
 #include "screens/tutorials/home/HomeScreens.h"
@@ -29,7 +30,15 @@ namespace BW::UI {
 
 class BtnCustomCharacter;
 class CurrencyView;
+class PanelAreaRewards;
+class PanelCheckin;
+class PanelFreeReward;
+class PanelLeaderboard;
+class PanelSettings;
+class PopupExchangeEnergy;
 class PopupLevelUp;
+class PopupLimitedTimeChest;
+class PopupTimeChest;
 class PopupLoading;
 class PopupRepoints;
 class PopupRewards;
@@ -42,7 +51,9 @@ class PopupRefineCurrencies;
 class PopupTalentStatistics;
 class ScreenCampaign;
 class ScreenEquipment;
+class ScreenShop;
 class ScreenTalent;
+class ScreenTasks;
 
 /// The root of the home scene: the header, five pages with their tabs, and a container that takes every popup.
 /// Popups that come by themselves wait in a queue until they would cover nothing.
@@ -76,6 +87,7 @@ public:
     Ref<PopupPerk> GetPerkPopup() const { return m_PopupPerk; }
     Ref<PanelSelectEquipment> GetPanelSelectEquipment() const { return m_PanelSelectEquipment; }
     Ref<PopupActiveSkill> GetPopupActiveSkill() const { return m_PopupActiveSkill; }
+    Ref<PanelAreaRewards> GetPanelAreaRewards() const { return m_PanelAreaRewards; }
     Tab CurrentTab() const { return m_CurTap; }
     bool Ready() const { return m_Ready; }
     int QueuedCount() const { return m_PanelQueued.Count(); }
@@ -133,6 +145,9 @@ public:
     /// Claims and shows the rewards of each new level in turn.
     void CheckNewLevelRewards();
 
+    /// Offers the chest that was won while the queue was full, on the campaign page.
+    void CheckNoticeTimeChests();
+
     // Popups
 
     Ref<MessagePopup> ShowMessagePopup(Shared<MessagePopup::Message> message);
@@ -146,6 +161,7 @@ public:
     void ShowPanelCheckin();
     void ShowSettingsPanel();
     void ShowAreaRewards(bool hardMode);
+    void ShowPopupTimeChest(Shared<TimeGiftData> data);
     void ShowPopupExchangeEnergy();
     void ShowPanelFreeRewards();
     void ShowPanelCustomCharacter(bool free);
@@ -217,9 +233,6 @@ private:
     void OnBackKey();
     void ShowQuitQuestion();
 
-    /// Pushes a popup of a later screen, when the scene has one.
-    void PushOptional(Ref<PanelController>& popup);
-
     /// Fits the back button, the header, the footer and the world map to the panel in front.
     void OnFrontPanelChanged();
     void PlaceBackButton();
@@ -259,9 +272,9 @@ private:
     Ref<HorizontalSnapScrollView> m_HorizontalSnapScrollView;
     Ref<ScreenCampaign> m_ScreenCampaign;
     Ref<ScreenEquipment> m_ScreenEquipment;
-    Ref<MainMenuScrollItem> m_ShopScreen;
+    Ref<ScreenShop> m_ShopScreen;
     Ref<ScreenTalent> m_ScreenTalent;
-    Ref<MainMenuScrollItem> m_ScreenTasks;
+    Ref<ScreenTasks> m_ScreenTasks;
 
     Ref<SceneObject> m_Footer;
     Ref<CustomToggleTab> m_TabShop;
@@ -283,24 +296,24 @@ private:
     Ref<PanelController> m_PopupLoadingSimple;
     Ref<PopupLevelUp> m_PopupLevelUp;
     Ref<PanelController> m_PopupRate;
-    Ref<PanelController> m_PanelSettings;
+    Ref<PanelSettings> m_PanelSettings;
     Ref<PanelCustomizeCharacter> m_PanelCustomCharacter;
-    Ref<PanelController> m_PanelLeaderboard;
+    Ref<PanelLeaderboard> m_PanelLeaderboard;
     Ref<PanelController> m_PanelDebug;
     Ref<PanelSelectEquipment> m_PanelSelectEquipment;
     Ref<PopupPerk> m_PopupPerk;
     Ref<PopupRefineCurrencies> m_PopupRefineCurrencies;
     Ref<PopupActiveSkill> m_PopupActiveSkill;
     Ref<PopupTalentStatistics> m_PopupTalentStatistics;
+    Ref<PanelCheckin> m_PanelCheckin;
+    Ref<PopupExchangeEnergy> m_PopupExchangeEnergy;
+    Ref<PanelFreeReward> m_PanelFreeRewards;
+    Ref<PopupTimeChest> m_PopupTimeChest;
+    Ref<PopupLimitedTimeChest> m_PopupLimitedTimeChest;
+    Ref<PanelAreaRewards> m_PanelAreaRewards;
 
     /// Darkens what lies behind the front popup.
     Ref<SceneObject> m_Dim;
-
-    // Those of later screens may be absent.
-    Ref<PanelController> m_PanelCheckin;
-    Ref<PanelController> m_PanelAreaRewards;
-    Ref<PanelController> m_PopupExchangeEnergy;
-    Ref<PanelController> m_PanelFreeRewards;
 
     Tab m_CurTap = Tab::None;
     bool m_Initialized = false;

@@ -1,6 +1,7 @@
 // What the home lessons point at: the tabs, the pages and the controls of the home screens.
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "screens/home/areas/PanelAreaRewards.h"
 #include "screens/home/campaign/ScreenCampaign.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
 #include "screens/home/equipment/ScreenEquipment.h"
@@ -49,8 +50,7 @@ Ref<Button> PanelHome::PlayButton() const {
 }
 
 Ref<RectTransform> PanelHome::AreaRewardsButton() const {
-    // Without the panel that it opens, the lesson would wait on it for ever.
-    return m_PanelAreaRewards ? RectOf(m_ScreenCampaign->BtnAreaRewards()) : nullptr;
+    return RectOf(m_ScreenCampaign->BtnAreaRewards());
 }
 
 bool PanelHome::IsAreaRewardsDisplayed() const {

@@ -4,13 +4,21 @@
 #include "data/GameData.h"
 #include "data/config/ConfigGroup.h"
 #include "data/economy/CheckinRewardsGroup.h"
+#include "data/economy/TimeGiftsGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "screens/home/areas/PanelAreaRewards.h"
 #include "screens/home/customize/PanelCustomizeCharacter.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
 #include "screens/home/equipment/PopupPerk.h"
 #include "screens/home/equipment/PopupRefineCurrencies.h"
+#include "screens/home/rewards/PanelCheckin.h"
+#include "screens/home/rewards/PanelFreeReward.h"
+#include "screens/home/rewards/PopupLimitedTimeChest.h"
+#include "screens/home/rewards/PopupTimeChest.h"
 #include "screens/home/root/PanelHome.h"
+#include "screens/home/settings/PanelSettings.h"
+#include "screens/home/shop/PopupExchangeEnergy.h"
 #include "screens/home/skills/PopupActiveSkill.h"
 #include "screens/home/talents/PopupTalentStatistics.h"
 #include "services/analytics/QCrashReport.h"
@@ -79,6 +87,13 @@ void PanelHome::CheckNewLevelRewards() {
     if (rewards && !rewards->empty()) ShowPopupLevelUp(level, *rewards);
 }
 
+void PanelHome::CheckNoticeTimeChests() {
+    const Shared<TimeGiftData> chest = GameData::Instance()->TimeChestsGroup().tempTimeChestData;
+    if (!chest) return;
+    AddPanelToQueue(m_PopupLimitedTimeChest, true);
+    m_PopupLimitedTimeChest->Init(chest);
+}
+
 // Popups
 
 Ref<MessagePopup> PanelHome::ShowMessagePopup(Shared<MessagePopup::Message> message) {
@@ -129,31 +144,31 @@ void PanelHome::ShowPopupRate() {
 }
 
 void PanelHome::ShowPanelCheckin() {
-    if (m_PanelCheckin) AddPanelToQueue(m_PanelCheckin, true);
-}
-
-void PanelHome::PushOptional(Ref<PanelController>& popup) {
-    if (popup) m_Container->PushPanelToTop(popup);
+    AddPanelToQueue(m_PanelCheckin, true);
 }
 
 void PanelHome::ShowSettingsPanel() {
-    PushOptional(m_PanelSettings);
+    m_Container->PushPanelToTop(m_PanelSettings);
 }
 
 void PanelHome::ShowPanelCustomCharacter(bool free) {
     if (m_PanelCustomCharacter) m_Container->PushPanelToTop(m_PanelCustomCharacter)->Init(free);
 }
 
-void PanelHome::ShowAreaRewards(bool /*hardMode*/) {
-    PushOptional(m_PanelAreaRewards);
+void PanelHome::ShowAreaRewards(bool hardMode) {
+    m_Container->PushPanelToTop(m_PanelAreaRewards)->Init(hardMode);
+}
+
+void PanelHome::ShowPopupTimeChest(Shared<TimeGiftData> data) {
+    m_Container->PushPanelToTop(m_PopupTimeChest)->Init(std::move(data));
 }
 
 void PanelHome::ShowPopupExchangeEnergy() {
-    PushOptional(m_PopupExchangeEnergy);
+    m_Container->PushPanelToTop(m_PopupExchangeEnergy);
 }
 
 void PanelHome::ShowPanelFreeRewards() {
-    PushOptional(m_PanelFreeRewards);
+    m_Container->PushPanelToTop(m_PanelFreeRewards);
 }
 
 void PanelHome::ShowSelectEquipmentPanel(Shared<EquipmentItemData> item) {
@@ -204,7 +219,7 @@ void PanelHome::OnFrontPanelChanged() {
     PlaceBackButton();
     PlaceDim();
 
-    const bool areaRewards = IsUp(*m_Container, m_PanelAreaRewards);
+    const bool areaRewards = IsUp(*m_Container, Ref<PanelController>(m_PanelAreaRewards));
     const bool loading = IsUp(*m_Container, Ref<PanelController>(m_LoadingPopup));
     m_Footer->SetActive(!areaRewards && !loading);
     m_Header->SetActive(!loading);

@@ -1,7 +1,0 @@
-#include "screens/home/root/PlainPage.h"
-
-namespace BW::UI {
-
-REGISTER_COMPONENT(PlainPage);
-
-}  // namespace BW::UI

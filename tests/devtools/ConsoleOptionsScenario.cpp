@@ -1,0 +1,173 @@
+#include "data/GameData.h"
+#include "data/config/ConfigGroup.h"
+#include "data/config/LocalSaver.h"
+#include "data/equipment/EquipmentInventoryData.h"
+#include "data/equipment/EquipmentsGroupV2.h"
+#include "data/progress/ProgressGroup.h"
+#include "data/save/DataSaverContainer.h"
+#include "data/settings/GameSettings.h"
+#include "data/shop/ShopItemsGroup.h"
+#include "data/skills/SkillsGroup.h"
+#include "devtools/console/ConsoleOptions.h"
+#include "engine/Runtime.h"
+#include "engine/platform/DebugConsole.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "framework/debug/DevSetting.h"
+#include "pilot/Pilot.h"
+#include "pilot/Reports.h"
+#include "support/EngineTest.h"
+
+namespace BW {
+namespace {
+
+using Data::GameData;
+using Data::GameSettings;
+using DevTools::ConsoleOptions;
+using DevTools::OptionKind;
+using testing::Contains;
+using testing::HasSubstr;
+
+GameData& Save() {
+    return *GameData::Instance();
+}
+
+/// A value to give an option, and what the game shows for it afterwards. Buttons have no value.
+struct OptionCase {
+    std::string_view name;
+    std::string_view value;
+    Function<bool()> took;
+};
+
+/// Every option that changes the game, with the change it makes. The other buttons are pressed only for faults.
+const List<OptionCase>& Cases() {
+    static const List<OptionCase> cases = {
+        {"NeverSleep", "on", [] { return Device::IsScreenKeptAwake(); }},
+        {"AutoBackUp", "on", [] { return Data::LocalSaver::AutoBackUp(); }},
+        {"CopyDeviceId", "",
+         [] { return !Device::Clipboard().empty() && Device::Clipboard() == ToUpperAscii(Device::UniqueId()); }},
+        {"LevelUp", "", [] { return Save().ProgressGroup().PlayerLevel() == 2; }},
+        {"ResetLevel", "",
+         [] { return Save().ProgressGroup().PlayerLevel() == 1 && Save().ProgressGroup().PlayerExp() == 0; }},
+        {"UnlockAllWeapons", "on", [] { return Save().EquipmentsGroupV2().checkUnlockAll.Value(); }},
+        {"ShowFullTime", "on", [] { return Data::ShopItemsGroup::ShowFullTime(); }},
+        {"Rated", "on", [] { return Save().ConfigGroup().Rated().Value(); }},
+        {"PlayerNoDead", "on", [] { return GameSettings::Cheat().playerNoDead; }},
+        {"EnemyNoDead", "on", [] { return GameSettings::Cheat().enemyNoDead; }},
+        {"InstantReload", "on", [] { return GameSettings::Cheat().instantReload; }},
+        {"InfinityAmmo", "on", [] { return GameSettings::Cheat().infinityAmmo; }},
+        {"OneHitKill", "on", [] { return GameSettings::Cheat().oneHitKill; }},
+        {"EnemyAutoDie", "on", [] { return GameSettings::Cheat().enemyAutoDie; }},
+        {"AutoSkill", "on", [] { return GameSettings::Cheat().autoSkill; }},
+        {"UnlockAllSkills", "on", [] { return GameSettings::Cheat().unlockAllSkills; }},
+        {"AutoSelectPA", "on", [] { return GameSettings::Cheat().autoPlay; }},
+        {"postProcessing", "off", [] { return !GameSettings::Graphic().postProcessing.Value(); }},
+        {"battleShadow", "off", [] { return !GameSettings::Graphic().battleShadow.Value(); }},
+        {"homeShadow", "off", [] { return !GameSettings::Graphic().homeShadow.Value(); }},
+        {"shockwave", "off", [] { return !GameSettings::Graphic().shockwave.Value(); }},
+        {"minimizeVFX", "on", [] { return GameSettings::Graphic().minimizeVFX.Value(); }},
+        {"showDMG", "off", [] { return !GameSettings::Graphic().showDMG.Value(); }},
+        {"EnableLog", "on", [] { return DevSetting::EnableLog(); }},
+        {"ShowFPS", "on", [] { return DevSetting::ShowFPS(); }},
+        {"FakeLeaderboard", "on", [] { return Data::LocalSaver::FakeLeaderboard().Value(); }},
+        {"ExporttFilePath", "backup.json", [] { return ConsoleOptions::ExportFilePath() == "backup.json"; }},
+        {"ExportSave", "", [] { return Files::Read(Files::DataFolder() / "backup.json").has_value(); }},
+        {"BattleTestMode", "on", [] { return GameSettings::TestMap().enabled; }},
+        {"BattleTestMap", "3", [] { return GameSettings::TestMap().mapId == 3; }},
+        {"BattleTestArea", "2", [] { return GameSettings::TestMap().areaId == 2; }},
+        {"PlayerLevel", "7", [] { return GameSettings::TestMap().playerLevel == 7; }},
+        {"TestEndlessModeMap", "on", [] { return Data::LocalSaver::TestEndlessMap(); }},
+        {"EnableTestEnemyID", "on", [] { return GameSettings::TestEnemy().enabled; }},
+        {"TestEnemyID", "R_CREEP_RED", [] { return GameSettings::TestEnemy().enemyId == IDs::R_CREEP_RED; }},
+        {"TestEnemyBossArea", "on", [] { return GameSettings::TestEnemy().bossArea; }},
+        {"TestEnemyNumber", "4", [] { return GameSettings::TestEnemy().number == 4; }},
+        {"CustomSaveFile", "slot_b", [] { return ConsoleOptions::CustomSaveFile() == "slot_b"; }},
+    };
+    return cases;
+}
+
+/// These leave the scene or the game, and so come last, each in a run of its own.
+bool LeavesTheGame(std::string_view name) {
+    return name == "DeleteSave" || name == "Quit" || name.starts_with("level_");
+}
+
+class ConsoleOptionsScenario : public EngineTest {};
+
+TEST_F(ConsoleOptionsScenario, EveryOptionIsSetOrPressedWithoutAFaultAndThoseThatChangeTheGameDoSo) {
+    Pilot pilot;
+    pilot.Launch();
+    pilot.Run("until scene SceneBattle");
+    for (const OptionCase& row : Cases()) {
+        SCOPED_TRACE(row.name);
+        pilot.Run(Format("option {0} {1}", row.name, row.value));
+        EXPECT_TRUE(row.took());
+    }
+    for (const DevTools::ConsoleOption& option : ConsoleOptions::All()) {
+        if (option.kind != OptionKind::Button || LeavesTheGame(option.name)) continue;
+        if (std::ranges::find(Cases(), option.name, &OptionCase::name) != Cases().end()) continue;
+        SCOPED_TRACE(option.name);
+        pilot.Run("option " + option.name);
+    }
+    EXPECT_TRUE(DebugConsole::IsInitialized());
+    EXPECT_EQ(pilot.Run("option BattleTestMap"), "3\n");
+    pilot.Run("option ClearArea \n wait 2");
+
+    pilot.Run("option DeleteSave");
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+    QuitAndRestart();
+    pilot.Launch();
+    EXPECT_EQ(GameState()["playerLevel"].AsNumber(), 1);
+    pilot.Run("option Quit");
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(ConsoleOptionsScenario, AValueOfTheWrongKindOrAnUnknownNameFails) {
+    Pilot pilot;
+    pilot.Launch();
+    for (const char* line : {"option NoSuchOption", "option ShowFPS maybe", "option BattleTestMap three",
+                             "option TestEnemyID NO_SUCH_ENEMY", "option LevelUp 3"}) {
+        SCOPED_TRACE(line);
+        EXPECT_THROW(pilot.Run(line), PilotError);
+    }
+}
+
+TEST_F(ConsoleOptionsScenario, TheExportTakesOnlyAPlainFileNameInTheDataFolder) {
+    Pilot pilot;
+    pilot.Launch();
+    pilot.Run("until scene SceneBattle");
+    for (const char* name : {"", "../outside.json", "saves/inner.json", "..\\outside.json", ".", ".."}) {
+        SCOPED_TRACE(name);
+        ConsoleOptions::ExportFilePath() = name;
+        m_LogLines.clear();
+        EXPECT_FALSE(ConsoleOptions::ExportSave());
+        EXPECT_THAT(m_LogLines, Contains(HasSubstr("ExporttFilePath")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Files::DataFolder().parent_path() / "outside.json"));
+
+    Save().Save(true);
+    ConsoleOptions::ExportFilePath() = "backup.json";
+    EXPECT_TRUE(ConsoleOptions::ExportSave());
+    const std::optional<std::string> written = Files::Read(Files::DataFolder() / "backup.json");
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(DataSaverContainer::ParseExport(*written));
+}
+
+TEST_F(ConsoleOptionsScenario, ImportingLevelTwentyGivesAPlayerOfThatLevelWithMapsWeaponsAndTalentsToMatch) {
+    Pilot pilot;
+    pilot.Launch();
+    pilot.Run("until scene SceneBattle \n option level_20 \n until scene SceneHome \n wait 1");
+    EXPECT_EQ(Save().ProgressGroup().PlayerLevel(), 20);
+    EXPECT_GE(GameState()["mapsCompleted"].AsNumber(), 5);
+    EXPECT_GE(Save().EquipmentsGroupV2().Inventory().Count(), 3);
+    EXPECT_EQ(Save().SkillsGroup().FreeTalentPoint(), 0);
+    EXPECT_GT(Save().SkillsGroup().TalentLevel(), 0);
+    EXPECT_TRUE(Save().EquipmentsGroupV2().GetEquipmentItemBySlot(1));
+
+    // The one in the data folder comes first, and the game quits to load it afresh.
+    Files::Write(Files::DataFolder() / "level_3.json", DataSaverContainer::GetAllData());
+    pilot.Run("option level_3");
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace BW

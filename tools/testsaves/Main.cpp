@@ -1,0 +1,130 @@
+// Writes the test saves "Test/level_2" ... "Test/level_50" that the debug console imports: for each level, a player
+// who has played that far, made with the game's own save code and written in its export format.
+
+#include <filesystem>
+
+#include "data/GameData.h"
+#include "data/campaign/MapData.h"
+#include "data/campaign/MapsGroup.h"
+#include "data/definitions/DataCollection.h"
+#include "data/economy/CurrenciesGroup.h"
+#include "data/equipment/EquipmentDefinition.h"
+#include "data/equipment/EquipmentsGroupV2.h"
+#include "data/ids/Constants.h"
+#include "data/progress/ProgressGroup.h"
+#include "data/save/DataSaverContainer.h"
+#include "data/skills/SkillsGroup.h"
+#include "data/talents/TalentSelectionData.h"
+#include "engine/Runtime.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/SimulatedDevice.h"
+
+namespace BW {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Data;
+
+constexpr int kFirstLevel = 2;
+constexpr int kLastLevel = 50;
+/// A player wins about one map for every three levels.
+constexpr int kLevelsPerMap = 3;
+/// And a rarity above common for every ten.
+constexpr int kLevelsPerRarity = 10;
+constexpr int kGoldPerLevel = 500;
+constexpr int kGemsPerLevel = 20;
+constexpr int kRunSeconds = 90;
+
+GameData& Save() {
+    return *GameData::Instance();
+}
+
+void ReachLevel(int level) {
+    ProgressGroup& progress = Save().ProgressGroup();
+    progress.AddPlayerExp(ProgressGroup::GetTotalExpRequiredForNextLevel(level - 1) - progress.PlayerExp());
+}
+
+/// Clears every normal area of the first maps, as won runs do.
+int WinMaps(int count) {
+    int won = 0;
+    for (const Ref<MapData>& map : Save().MapsGroup().GetMaps()) {
+        if (won == count) break;
+        const List<Ref<AreaData>> areas = map->GetAreas(false);
+        for (int index = 0; index < areas.Count(); ++index) {
+            map->SaveRecord(index, areas[index]->definition->totalWaves - 1, 0, false, kRunSeconds, Stylist::Type::A,
+                            0);
+        }
+        ++won;
+    }
+    return won;
+}
+
+/// Every weapon that the player's level and maps have unlocked, at a level and rarity to match; the best in hand.
+void GiveWeapons(int level, int mapsWon) {
+    EquipmentsGroupV2& equipment = Save().EquipmentsGroupV2();
+    const int rarity = std::min(Constants::MAX_RARITY, 1 + level / kLevelsPerRarity);
+    for (const Shared<EquipmentDefinition>& weapon : DataCollection::Instance().GetWeapons()) {
+        if (weapon->levelUnlock > level || weapon->mapUnlock > mapsWon) continue;
+        const int weaponLevel = std::min(level, DataCollection::MAX_LEVELS.At(rarity));
+        if (const EquipmentsGroupV2::Item owned = equipment.Inventory().GetItemByBaseId(weapon->id)) {
+            owned->ResetRarity(rarity);
+            owned->ResetLevel(weaponLevel);
+        } else {
+            equipment.CreateNewEquipmentItemAndAddToInventory(weapon, rarity, weaponLevel);
+        }
+    }
+    if (const auto best = equipment.GetHighestLevelWeapon()) equipment.Equip(*best);
+    equipment.SaveInventory();
+}
+
+/// Spends every talent point, row by row, as the talent page allows.
+void AppointTalents() {
+    SkillsGroup& skills = Save().SkillsGroup();
+    if (!skills.IsTalentUnlocked()) return;
+    Save().CurrenciesGroup().AddGold(SkillsGroup::GetTotalTalentCost(Save().ProgressGroup().PlayerLevel()), false);
+    std::string message;
+    for (bool appointed = true; appointed && skills.FreeTalentPoint() > 0;) {
+        appointed = false;
+        for (const Ref<TalentSelectionData>& row : skills.GetTalentSlectsData()) {
+            if (!row->IsUnlocked()) break;
+            for (int index = 0; index < row->ModsLevel().Count() && skills.FreeTalentPoint() > 0; ++index)
+                appointed |= row->AppointTalentMod(index, message);
+        }
+    }
+}
+
+std::string MakeSave(int level) {
+    SceneObject::Create("GameData")->AddComponent<GameData>()->Init();
+    ReachLevel(level);
+    const int mapsWon = WinMaps(level / kLevelsPerMap);
+    GiveWeapons(level, mapsWon);
+    AppointTalents();
+    CurrenciesGroup& currencies = Save().CurrenciesGroup();
+    currencies.AddGold(level * kGoldPerLevel, false);
+    currencies.Add(IDs::CURRENCY_V_COIN, level * kGemsPerLevel, false);
+    Save().Save(true);
+    return DataSaverContainer::GetAllData();
+}
+
+}  // namespace
+}  // namespace BW
+
+int main(int argc, char** argv) {
+    using namespace BW;
+    if (argc != 2) {
+        fmt::print(stderr, "usage: {} GENERATED-FOLDER\n", argv[0]);
+        return 2;
+    }
+    Log::SetEcho(false);
+    const fs::path folder = fs::path(argv[1]) / "Test";
+    for (int level = kFirstLevel; level <= kLastLevel; ++level) {
+        std::string document;
+        {
+            const SimulatedDevice device;
+            document = MakeSave(level);
+            Runtime::Shutdown();
+        }
+        if (!Files::Write(folder / fmt::format("level_{}.json", level), document)) return 1;
+    }
+    return Faults::Take().empty() ? 0 : 1;
+}
