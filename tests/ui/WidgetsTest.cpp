@@ -167,6 +167,26 @@ TEST_F(WidgetsTest, InactiveButtonsAndLockedTabsAnswerButDoNotAct) {
     EXPECT_FALSE(tab->IsOn());
 }
 
+TEST_F(WidgetsTest, APressRepivotsTheButtonInPlaceAndSkipsARelatedRectThatIsGone) {
+    const auto button = Show<JustButton>(R"({"extends": "UI/Styles/Buttons#Primary", "name": "Go",
+        "SimpleTMPButton": {"mRelatedObjects": ["Shade"]}, "children": {"Shade": {"RectTransform": {"size": [40, 40]}}}})");
+    RunFrames();
+    const RectTransform& rect = *button->GetComponent<RectTransform>();
+    const Vec2 centre = rect.ScreenBox().Center();
+    ASSERT_TRUE(button->RelatedObjects().front());
+    button->Owner().FindDescendant("Shade")->DestroyImmediately();
+
+    button->SetPivotForFX(JustButton::PivotForScale::Center);
+    m_Pilot.Run("touch 0 down 270 585");
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+    EXPECT_EQ(rect.Pivot(), Vec2(0.5f));
+    EXPECT_NEAR(rect.ScreenBox().Center().x, centre.x, 0.01f);
+    EXPECT_NEAR(rect.ScreenBox().Center().y, centre.y, 0.01f);
+    EXPECT_FLOAT_EQ(button->Owner().LocalScale().x, 0.95f);
+    m_Pilot.Run("touch 0 up 270 585");
+    EXPECT_FLOAT_EQ(button->Owner().LocalScale().x, 1);
+}
+
 TEST_F(WidgetsTest, ABarWritesEachOfItsForms) {
     const auto bar = Show<ProgressBar>("UI/Common/Widgets#LabelledBar");
     bar->minFillRatio = 0.05f;

@@ -118,7 +118,9 @@ void JustButton::RefreshPivot() {
     if (std::exchange(mPrePivot, mPivotForFX) == mPivotForFX) return;
     const Vec2 pivot = kPivots[static_cast<int>(mPivotForFX)];
     if (Img()) SetPivotInPlace(Img()->Rect(), pivot);
-    for (const Ref<RectTransform>& related : mRelatedObjects) SetPivotInPlace(*related, pivot);
+    for (const Ref<RectTransform>& related : mRelatedObjects) {
+        if (related) SetPivotInPlace(*related, pivot);
+    }
 }
 
 void JustButton::FitSlicedSprite() {
