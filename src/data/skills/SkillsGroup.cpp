@@ -1,5 +1,7 @@
 #include "data/skills/SkillsGroup.h"
 
+#include <algorithm>
+
 #include "data/GameData.h"
 #include "data/definitions/DataCollection.h"
 #include "data/definitions/Search.h"
@@ -83,7 +85,14 @@ ModMap SkillsGroup::GetAllTalentModsAppointed() const {
     ModMap sums;
     for (const Ref<TalentSelectionData>& row : GetTalentSlectsData()) {
         for (const TalentMod& talent : row->GetMods()) {
-            if (talent.level > 0) Accumulate(sums, talent.mod, talent.values);
+            if (talent.level <= 0) continue;
+            // The first row of a stat fixes how many values it has; later rows add only where both have one.
+            if (List<float>* sum = sums.Find(talent.mod)) {
+                const int shared = std::min(sum->Count(), talent.values.Count());
+                for (int i = 0; i < shared; ++i) (*sum)[i] += talent.values[i];
+            } else {
+                sums[talent.mod] = talent.values;
+            }
         }
     }
     return sums;

@@ -78,6 +78,18 @@ TEST_F(SkillsTest, TalentsTakePointsAndGoldRowByRow) {
     EXPECT_EQ(Skills().FreeTalentPoint(), 3);
 }
 
+TEST_F(SkillsTest, TalentSumsOfOneStatKeepTheLengthOfTheFirstRow) {
+    RelaunchWithData("Data/PassiveTree",
+                     R"([{"level": 1, "Attributes": [{"id": 4, "value": 2, "max": 1}]},
+                        {"level": 2, "Attributes": [{"id": 4, "values": [3, 4], "max": 1}]},
+                        {"level": 3, "Attributes": [{"id": 9, "values": [1, 6], "max": 1}]},
+                        {"level": 4, "Attributes": [{"id": 9, "value": 5, "max": 1}]}])");
+    ReachLevel(4);
+    Currencies().SetGold(99999);
+    for (const auto& row : Skills().GetTalentSlectsData()) ASSERT_TRUE(row->AppointTalentMod(0, m_Message));
+    EXPECT_EQ(Skills().GetAllTalentModsAppointed(), (ModMap{{IDs::MOD_ATK_INC, {5}}, {IDs::MOD_ATTACK_RANGE, {6, 6}}}));
+}
+
 TEST_F(SkillsTest, OnlyALateSecondResetCostsGems) {
     RelaunchWithValues({{"4.4", "25"},
                         {"7.4", "1"},
