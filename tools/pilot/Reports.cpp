@@ -35,8 +35,8 @@ BattleState CurrentBattleState() {
 
 /// From 1; 0 outside a battle.
 int CurrentArea() {
-    const Ref<Battle> battle = Battle::Instance();
-    return battle && battle->BattleStats() ? battle->BattleStats()->CurAreaStats()->areaId : 0;
+    const Shared<AreaStatistics> area = Battle::CurrentAreaStats();
+    return area ? area->areaId : 0;
 }
 
 /// Reads the save root's groups; 0 before the game has loaded its data.

@@ -59,6 +59,11 @@ Ref<CameraFollowingRig> Battle::CinemaCamera() {
     return CameraFollowingRig::Instance();
 }
 
+Shared<AreaStatistics> Battle::CurrentAreaStats() {
+    const Ref<Battle> battle = Instance();
+    return battle && battle->BattleStats() ? battle->BattleStats()->CurAreaStats() : nullptr;
+}
+
 Ref<AreaManager> Battle::CurrentArea() {
     return BattleMap::Instance()->CurrentArea();
 }

@@ -67,6 +67,8 @@ public:
 
     static Ref<PlayerController> Player();
     static Ref<CameraFollowingRig> CinemaCamera();
+    /// The record of the area being fought; empty outside a battle and before its record is made.
+    static Shared<AreaStatistics> CurrentAreaStats();
 
     // The course of a run
 

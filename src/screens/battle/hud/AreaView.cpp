@@ -17,11 +17,6 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 
-Shared<GamePlay::AreaStatistics> CurrentArea() {
-    const Ref<GamePlay::Battle> battle = GamePlay::Battle::Instance();
-    return battle && battle->BattleStats() ? battle->BattleStats()->CurAreaStats() : nullptr;
-}
-
 }  // namespace
 
 void AreaView::Describe(Fields<AreaView>& fields) {
@@ -44,7 +39,7 @@ void AreaView::OnDisable() {
 }
 
 void AreaView::OnAreaInitialized() {
-    const Shared<GamePlay::AreaStatistics> area = CurrentArea();
+    const Shared<GamePlay::AreaStatistics> area = GamePlay::Battle::CurrentAreaStats();
     if (area && area->wavesStats.Count() > 1) {
         CoroutineUtil::StartCoroutine(IEShowMarkers());
     } else {
@@ -63,7 +58,7 @@ Routine AreaView::IEShowMarkers() {
     ComponentExtension::Free(mIwtMarkers);
     co_await NextFrame();
 
-    const Shared<GamePlay::AreaStatistics> area = CurrentArea();
+    const Shared<GamePlay::AreaStatistics> area = GamePlay::Battle::CurrentAreaStats();
     if (!area) co_return;
     const int total = std::max(area->totalEnemies, 1);
     const float barWidth = mAreaProgressBar->BarSize().x;
@@ -88,7 +83,7 @@ Routine AreaView::IEShowMarkers() {
 }
 
 void AreaView::OnBattleStatisticsChanged(const BattleStatisticsChangedEvent&) {
-    const Shared<GamePlay::AreaStatistics> area = CurrentArea();
+    const Shared<GamePlay::AreaStatistics> area = GamePlay::Battle::CurrentAreaStats();
     if (!area) return;
     mAreaProgressBar->SetMax(static_cast<float>(area->totalEnemies));
     mAreaProgressBar->SetValue(static_cast<float>(area->GetTotalEnemiesSpawned()));

@@ -196,8 +196,8 @@ void PanelGamePlay::OnAreaInitialized() {
     m_BossHPBar->Owner().SetActive(false);
     ActiveUI(true);
 
-    const Ref<GamePlay::Battle> battle = GamePlay::Battle::Instance();
-    const int areaId = battle && battle->BattleStats() ? battle->BattleStats()->CurAreaStats()->areaId : 0;
+    const auto area = GamePlay::Battle::CurrentAreaStats();
+    const int areaId = area ? area->areaId : 0;
     ShowBanner(Format("Area {0}", areaId), "NewArea");
 
     RefreshHearts();

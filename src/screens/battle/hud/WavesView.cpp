@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 
-Shared<GamePlay::AreaStatistics> CurrentArea() {
-    const Ref<GamePlay::Battle> battle = GamePlay::Battle::Instance();
-    return battle && battle->BattleStats() ? battle->BattleStats()->CurAreaStats() : nullptr;
-}
-
 }  // namespace
 
 void WavesView::Describe(Fields<WavesView>& fields) {
@@ -46,7 +41,7 @@ Routine WavesView::IEShowBars() {
     ComponentExtension::Free(m_Bars);
     co_await NextFrame();
 
-    const Shared<GamePlay::AreaStatistics> area = CurrentArea();
+    const Shared<GamePlay::AreaStatistics> area = GamePlay::Battle::CurrentAreaStats();
     if (!area) co_return;
     for (const auto& wave : area->wavesStats) {
         const Ref<WaveProgressBar> bar = ComponentExtension::Obtain(m_Bars, m_Container);
@@ -69,7 +64,7 @@ void WavesView::OnAreaCompleted() {
 }
 
 void WavesView::OnBattleStatisticsChanged(const BattleStatisticsChangedEvent&) {
-    const Shared<GamePlay::AreaStatistics> area = CurrentArea();
+    const Shared<GamePlay::AreaStatistics> area = GamePlay::Battle::CurrentAreaStats();
     if (!area) return;
     for (int i = 0; i < std::min(m_Bars.Count(), area->wavesStats.Count()); ++i) {
         m_Bars[i]->SetMax(static_cast<float>(area->wavesStats[i]->TotalEnemies()));
