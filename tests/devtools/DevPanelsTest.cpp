@@ -92,6 +92,7 @@ TEST_F(HomeDebugPanelTest, EachCurrencyButtonAddsItsAmountOncePerPress) {
 }
 
 TEST_F(HomeDebugPanelTest, ItShowsTheStaminaAndQualityAndClearsTheEndlessRunAndUnlocksBossRush) {
+    CheckScreen(m_Pilot, "PanelDebugHome");
     EXPECT_THAT(PanelDebugHome::EnergyText(), testing::MatchesRegex("Energy: [0-9]+/25/[0-9:]*"));
     EXPECT_THAT(m_Pilot.Run("ui"), testing::HasSubstr(PanelDebugHome::EnergyText()));
     EXPECT_THAT(m_Pilot.Run("ui"), testing::HasSubstr("High (0)"));
@@ -156,6 +157,7 @@ TEST_F(BattleDevPanelsTest, TheBattlePanelClearsTheAreaAndSwapsWeaponsAtTheRarit
     const Ref<EnemyController> dummy = SpawnDummy({4, 0, 0});
     Press("BtnPause");
     Press("BtnDevPanel");
+    CheckScreen(m_Pilot, "PanelBattleDebug");
     EXPECT_EQ(TextOf("LandscapeThreshold"), "LandscapeThreshold: " + std::to_string(Fight().disableLandscapeThreshold));
     EXPECT_EQ(TextOf("ShadowThreshold"), "ShadowThreshold: " + std::to_string(Fight().disableShadowThreshold));
 
@@ -174,7 +176,6 @@ TEST_F(BattleDevPanelsTest, TheBattlePanelClearsTheAreaAndSwapsWeaponsAtTheRarit
     EXPECT_EQ(Hero().record.weaponData->r, rarity);
     EXPECT_EQ(Hero().record.weaponData->l, level) << "as read when the panel first started";
 
-    m_Pilot.Run("ui");
     Press("Clear Area");
     EXPECT_TRUE(dummy->IsDead());
 }
@@ -189,6 +190,7 @@ TEST_F(BattleDevPanelsTest, TheCheatPanelSetsAPowerUpsLevelAndATypedNonNumberRem
     const PassiveAbilityDefinition& second = *powerUps[1];
     Press("Upgrade_2");
     ASSERT_TRUE(Pilot::IsVisible("Board"));
+    CheckScreen(m_Pilot, "PanelCheatAbilities");
     EXPECT_EQ(TextOf("Board/Name"), second.GetName());
     Ref<TextField> field;
     Pilot::VisitActiveObjects([&field](SceneObject& found) {
@@ -278,6 +280,7 @@ TEST_F(BattleOverlayTest, ItCountsEnemiesLiveButReadsTheHitPointsOnlyWhenOpened)
     EXPECT_EQ(TextOf("Instances"), "Enemies Instances: 0");
     const std::string hp = Format("Player HP: {0}/{1}", Hero().CurrentHP(), Hero().MaxHP());
     EXPECT_EQ(TextOf("PlayerHP"), hp);
+    CheckScreen(m_Pilot, "BattleDebugWidget");
 
     SpawnDummy({4, 0, 0});
     RunSeconds(0.5);

@@ -123,9 +123,12 @@ void PanelCheatAbilities::SelectSkill(int pIndex) {
     KeepInsidePanel(board);
 }
 
-// Horizontally the right edge is tried first, vertically the bottom edge.
+// Inside the list that the views scroll in, which is what the panel shows of itself. Horizontally the right edge is
+// tried first, vertically the bottom edge.
 void PanelCheatAbilities::KeepInsidePanel(RectTransform& board) const {
-    const Box2 bounds = GetComponent<RectTransform>()->ScreenBox();
+    const Ref<SceneObject> list = m_SkillsViewsContainer->Parent();
+    const Ref<RectTransform> frame = list ? list->GetComponent<RectTransform>() : nullptr;
+    const Box2 bounds = (frame ? frame : GetComponent<RectTransform>())->ScreenBox();
     const Box2 shown = board.ScreenBox();
     if (shown.Size().x <= 0 || shown.Size().y <= 0) return;
     Vec2 shift{};
