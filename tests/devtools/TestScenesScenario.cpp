@@ -11,6 +11,7 @@
 #include "pilot/Pilot.h"
 #include "pilot/Reports.h"
 #include "support/EngineTest.h"
+#include "support/ScreenTest.h"
 
 namespace BW {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(TestScenesScenario, EachDeveloperSceneLoadsAndRunsWithoutAFault) {
         pilot.Run(Format("until scene {0} \n wait 3", row.scene));
         row.check();
         pilot.Run("wait 1");
+        CheckScreen(pilot, std::string(row.scene));
         EXPECT_EQ(GameState()["faults"].AsNumber(), 0);
     }
 }

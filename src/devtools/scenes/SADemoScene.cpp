@@ -34,7 +34,7 @@ void SADemoScene::OnStart() {
     List<Vec3> points;
     for (const Ref<SceneObject>& point : mCameraPath->Children()) points.push_back(point->Position());
     Tweens::Path(*mCamera, std::move(points), mCameraPathSeconds).SetEase(Ease::Linear);
-    mLoadTime->SetText("Load Time: " + Format("{0}", Time::UnscaledElapsed()));
+    mLoadTime->SetText(fmt::format("Load Time: {:.2f}", Time::UnscaledElapsed()));
 }
 
 void SADemoScene::OnUpdate() {
@@ -50,11 +50,11 @@ void SADemoScene::OnUpdate() {
     mCamera->LookAt(mCameraLookAt->Position());
 
     // The desktop reports no graphics memory, and the engine reserves nothing beyond what it uses.
-    const double used = static_cast<double>(Device::UsedMemory()) * kBytesToMegabytes;
+    const std::string used = fmt::format("{:.1f}", static_cast<double>(Device::UsedMemory()) * kBytesToMegabytes);
     mTxtFPS->SetText(
         Format("Time : {0} ms\tCurrent FPS: {1}\tAvgFPS: {2}", 1000 / std::max(fps, 0.00001f), fps, mAvrFps) +
         Format("\nGPU memory : {0}\tSys Memory : {1}", 0, Device::SystemMemoryMegabytes()) +
-        Format("\nTotalAllocatedMemory: {0} mb", used) + Format("\nTotalReservedMemory: {0} mb", used) +
+        "\nTotalAllocatedMemory: " + used + " mb" + "\nTotalReservedMemory: " + used + " mb" +
         Format("\nTotalUnusedReservedMemory: {0} mb", 0));
 }
 
