@@ -23,6 +23,7 @@
 #include "framework/storage/PlayerPrefObject.h"
 #include "screens/battle/hud/PanelGamePlay.h"
 #include "screens/battle/pause/BattleUpgradeView.h"
+#include "screens/battle/picks/PanelSelectPowerUp.h"
 #include "screens/battle/root/GamePanel.h"
 #include "support/BattleTest.h"
 #include "support/ScreenTest.h"
@@ -208,11 +209,15 @@ TEST_F(BattleDevPanelsTest, TheCheatPanelSetsAPowerUpsLevelAndATypedNonNumberRem
     EXPECT_EQ(Hero().GetAbilityStack(second.id), 0);
     EXPECT_FALSE(Hero().PowerUps().Contains(second.id));
 
-    // Cancel, or a touch beside the board, leaves the level alone.
+    // Cancel, or a touch beside the board, closes it and leaves the level alone.
     Press("Upgrade_2");
     field->SetText("5");
     Press("Board/Buttons/Cancel");
-    m_Pilot.Tap(Vec2(20, 20));
+    EXPECT_FALSE(Pilot::IsVisible("Board"));
+    Press("Upgrade_2");
+    field->SetText("5");
+    Press("LevelUps/Plus");
+    EXPECT_FALSE(Pilot::IsVisible("Board"));
     EXPECT_EQ(Hero().GetAbilityStack(second.id), 0);
 }
 
@@ -241,10 +246,9 @@ TEST_F(BattleDevPanelsTest, TheLevelUpCountStopsAt99AndClosingWithItOpensThatMan
     Press("Window/Close");
     Press("BtnResume");
     RunSeconds(1);
-    const Ref<PanelController> top = GamePanel::Instance()->TopPanel();
-    ASSERT_TRUE(top);
-    EXPECT_NE(top, GamePanel::Instance()->GamePlayPanel()) << "the pick is open";
-    EXPECT_NE(top, GamePanel::Instance()->PopupPause());
+    const Ref<PanelSelectPowerUp> pick = GamePanel::Instance()->TopPanel().As<PanelSelectPowerUp>();
+    ASSERT_TRUE(pick) << "the pick is open";
+    EXPECT_EQ(pick->TotalChance(), 2 + 3) << "each close with a count asks for that many";
     EXPECT_EQ(Hero().record.level, level);
 }
 
