@@ -27,7 +27,9 @@ Ref<RectTransform> RectOf(const Ref<T>& control) {
 }  // namespace
 
 bool PanelHome::IsFreeOfPopups() const {
-    return const_cast<PanelHome*>(this)->HasNoPanelOnTop();
+    // Between one level's popup and the next there is a frame with nothing on top; a lesson that began then would
+    // spot-light a control under the next popup, whose own button it masks.
+    return !m_LevelUpLeaving && const_cast<PanelHome*>(this)->HasNoPanelOnTop();
 }
 
 Ref<CustomToggleTab> PanelHome::TabOf(Page page) const {
