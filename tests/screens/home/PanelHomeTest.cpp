@@ -114,6 +114,28 @@ TEST_F(PanelHomeScenario, TheTowerRewardsStayUnderTheHeaderAndRimTheRowsThatAreO
     EXPECT_GT(locked, 0);
 }
 
+TEST_F(PanelHomeScenario, ALessonLightsItsRowOnlyOnceThePageHasGlidedIn) {
+    GoHome([] {
+        ReachLevelQuietly(2);
+        Game().TutorialsGroup().Reset(TutorialId::Home_UpgradeTalent);
+    });
+    // Two pages away, the glide lasts longer than the lesson's pause.
+    Home().SwitchTab(UI::PanelHome::Tab::Equipment, false);
+    m_Pilot.Run("wait 2 \n tap TabTalent \n wait 2");
+    const auto box = [](std::string_view path) {
+        Box2 found;
+        Pilot::VisitActiveObjects([&](SceneObject& object) {
+            if (object.Path().ends_with(path)) found = object.GetComponent<RectTransform>()->ScreenBox();
+        });
+        return found;
+    };
+    const Box2 row = box("Rows/Content/Row");
+    const Box2 hole = box("Mask/Hole");
+    ASSERT_FALSE(hole.IsEmpty());
+    EXPECT_NEAR(hole.min.x, row.min.x, 1);
+    EXPECT_NEAR(hole.max.x, row.max.x, 1);
+}
+
 TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {
     GoHome([] { ReachLevelQuietly(2); });
     const Ref<MainMenuScrollItem> equipment = Home().GetScreenEquipment();
