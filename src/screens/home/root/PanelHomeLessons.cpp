@@ -7,12 +7,10 @@
 #include "screens/home/equipment/ScreenEquipment.h"
 #include "screens/home/equipment/WeaponView.h"
 #include "screens/home/root/PanelHome.h"
-#include "screens/home/shop/ScreenShop.h"
 #include "screens/home/skills/ActiveSkillView.h"
 #include "screens/home/skills/PopupActiveSkill.h"
 #include "screens/home/talents/ScreenTalent.h"
 #include "screens/home/talents/TalentSelectionView.h"
-#include "screens/home/tasks/ScreenTasks.h"
 #include "ui/scroll/HorizontalSnapScrollView.h"
 #include "ui/views/equipment/WidgetInfoTalent.h"
 #include "ui/widgets/SimpleButton.h"
@@ -50,10 +48,9 @@ bool PanelHome::IsSnapping() const {
     if (pager.IsSnapping() || pager.IsDragging()) return true;
     // A move asked for in this frame starts to glide in the next: until the focused page fills the pager's frame,
     // it is still on its way, and what a lesson would light on it is not yet where it will stay.
-    const std::array<Ref<MainMenuScrollItem>, 5> pages = {m_ShopScreen, m_ScreenEquipment, m_ScreenCampaign,
-                                                          m_ScreenTalent, m_ScreenTasks};
+    const List<Ref<MainMenuScrollItem>>& pages = pager.Items();
     const int focused = pager.FocusedItemIndex();
-    if (focused < 0 || focused >= static_cast<int>(pages.size()) || !pages[focused]) return false;
+    if (!pages.HasIndex(focused) || !pages[focused]) return false;
     const float frame = pager.Owner().GetComponent<RectTransform>()->ScreenBox().min.x;
     const float page = pages[focused]->Owner().GetComponent<RectTransform>()->ScreenBox().min.x;
     return std::abs(page - frame) >= 1;
