@@ -5,7 +5,9 @@
 #include "battle/tiles/GroundTile.h"
 #include "engine/navigation/Pathfinder.h"
 #include "framework/debug/TextOf.h"
-#include "support/GameDataTest.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Templates.h"
+#include "support/BattleTest.h"
 
 namespace BW {
 namespace {
@@ -240,6 +242,52 @@ TEST_F(BlockMapCreatorTest, AreaIndicesWrapRoundTheLayouts) {
         Build(next.index ? m_Map->ActiveArea(*next.index) : m_Map->ActiveNextArea(false, false, ""));
         EXPECT_EQ(m_Creator->BuiltAreaId(), next.id) << next.index.value_or(-1);
     }
+}
+
+// What a rebuild takes for granted of the block templates.
+TEST_F(BlockMapCreatorTest, EachPoolsTemplateIsOfItsTypeAndOnlyTheGroundLooksAlike) {
+    using Appearance = BlockObject::Appearance;
+    std::map<Type, Ref<BlockObject>> templates;
+    for (const Type type : {Type::Boundary, Type::Platform, Type::Hero, Type::Boss, Type::Sentry, Type::SpearTrap,
+                            Type::Obstacle}) {
+        const Ref<BlockObject> prefab = m_Creator->GetBlockObjectPool(type)->Prefab();
+        ASSERT_TRUE(prefab) << EnumName(type);
+        EXPECT_EQ(prefab->type, type);
+        EXPECT_EQ(static_cast<bool>(prefab->GetComponent<GroundTile>()), type != Type::Boundary) << EnumName(type);
+        templates[type] = prefab;
+    }
+    EXPECT_EQ(templates[Type::Platform]->appearance, Appearance::Basic);
+    EXPECT_EQ(templates[Type::Hero]->appearance, Appearance::Basic) << "the ground under the hero would fall";
+    EXPECT_EQ(templates[Type::Boss]->appearance, Appearance::Basic);
+    for (const auto& [type, prefab] : templates) {
+        if (type != Type::Boundary) EXPECT_NE(prefab->appearance, templates[Type::Boundary]->appearance);
+    }
+    EXPECT_NE(templates[Type::SpearTrap]->appearance, Appearance::Basic) << "its trap would stand in for ground";
+    EXPECT_NE(templates[Type::Sentry]->appearance, Appearance::Basic);
+}
+
+using BlockTrapTest = BattleTest;
+
+// The spear block has no spawner to set its trap up: it must be ready whenever it is switched on, even when it went
+// back to its pool with its spears on the way up.
+TEST_F(BlockTrapTest, ASpearBlockStrikesWhoeverLingersOnItEachTimeItIsLaid) {
+    StartQuietBattle();
+    Hero().AddMod(IDs::MOD_DODGE_CHANCE, {100});
+    int hits = 0;
+    Hero().onGetHit.Add([&hits](float) { ++hits; });
+
+    const Ref<SceneObject> block = Clone(Templates::Load("Arena/Blocks#SpearTrap"));
+    block->SetPosition(HeroPosition() - Vec3(2.5f, 5, 2.5f));
+    const Ref<BoxCollider> spears = block->FindDescendant("Trap")->GetComponent<BoxCollider>();
+    ASSERT_TRUE(RunUntil([&] { return spears->IsEnabled(); }, 3));
+    RunSeconds(0.1f);
+    EXPECT_EQ(hits, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return !spears->IsEnabled(); }, 3));
+    RunSeconds(1);
+    block->SetActive(false);
+    block->SetActive(true);
+    ASSERT_TRUE(RunUntil([&] { return spears->IsEnabled(); }, 3)) << "laid again, it is ready again";
 }
 
 }  // namespace
