@@ -4,9 +4,9 @@
 #include "battle/maps/MapEndlessManager.h"
 #include "battle/tiles/GroundTile.h"
 #include "engine/navigation/Pathfinder.h"
-#include "framework/debug/TextOf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Templates.h"
+#include "framework/debug/TextOf.h"
 #include "support/BattleTest.h"
 
 namespace BW {
@@ -248,8 +248,8 @@ TEST_F(BlockMapCreatorTest, AreaIndicesWrapRoundTheLayouts) {
 TEST_F(BlockMapCreatorTest, EachPoolsTemplateIsOfItsTypeAndOnlyTheGroundLooksAlike) {
     using Appearance = BlockObject::Appearance;
     std::map<Type, Ref<BlockObject>> templates;
-    for (const Type type : {Type::Boundary, Type::Platform, Type::Hero, Type::Boss, Type::Sentry, Type::SpearTrap,
-                            Type::Obstacle}) {
+    for (const Type type :
+         {Type::Boundary, Type::Platform, Type::Hero, Type::Boss, Type::Sentry, Type::SpearTrap, Type::Obstacle}) {
         const Ref<BlockObject> prefab = m_Creator->GetBlockObjectPool(type)->Prefab();
         ASSERT_TRUE(prefab) << EnumName(type);
         EXPECT_EQ(prefab->type, type);
