@@ -1,3 +1,4 @@
+#include "combat/Leftovers.h"
 #include "combat/abilities/AbilityTrigger.h"
 #include "combat/abilities/PassiveAbilitiesController.h"
 #include "combat/abilities/PassiveAbility.h"
@@ -159,6 +160,12 @@ TEST_F(AbilitiesTest, EveryPowerUpsAbilityActsInABattle) {
                 break;
             }
         }
+
+        // Switched off, with the ability that it evolves, it fires no more, and whatever it had out ends and goes back
+        // to its pool.
+        ability->Owner().SetActive(false);
+        if (c->main) Ability(DataCollection::Instance().GetPowerUp(c->main)->controller)->Owner().SetActive(false);
+        EXPECT_TRUE(RunUntil([] { return HerosLeftovers().empty(); }, 12)) << "still out: " << HerosLeftovers();
     }
 }
 
