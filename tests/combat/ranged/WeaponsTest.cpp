@@ -1,3 +1,4 @@
+#include "combat/Leftovers.h"
 #include "combat/attacks/AttacksController.h"
 #include "combat/projectiles/ProjectileBase.h"
 #include "combat/ranged/RangedAttackBase.h"
@@ -59,8 +60,7 @@ TEST_F(WeaponsTest, EveryWeaponHurtsTheRobotAheadAndTakesBackAllItFired) {
 
         Hero().AtksController()->Active(false);
         // Long enough for a lobbed shell to land and its blast to end.
-        RunSeconds(6);
-        EXPECT_TRUE(HerosShotsInFlight().empty()) << HerosShotsInFlight().Count() << " still in flight";
+        EXPECT_TRUE(RunUntil([] { return HerosLeftovers().empty(); }, 6)) << "still out: " << HerosLeftovers();
     }
     EXPECT_GE(weapons, 8);
 }
