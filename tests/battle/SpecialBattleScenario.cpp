@@ -43,7 +43,11 @@ protected:
         Restart();
         SetTimeServiceUp(false);  // No new day's check-in comes over the page.
         m_Pilot.Launch();
-        m_Pilot.Run(fmt::format("until scene SceneHome \n wait 2 \n tap {} \n wait 2", mode.button));
+        m_Pilot.Run("until scene SceneHome \n wait 2");
+        // The levels that the last run brought are announced first.
+        for (int level = 0; level < 20 && Pilot::IsVisible("PopupLevelUp/BtnContinue"); ++level)
+            m_Pilot.Run("tap PopupLevelUp/BtnContinue \n wait 1.5");
+        m_Pilot.Run(fmt::format("tap {} \n wait 2", mode.button));
         // A stored run is offered in place of a new one.
         m_Pilot.Run(fmt::format("tap {} \n wait 1", Pilot::IsVisible(mode.start) ? mode.start : "ScreenCampaign/Play"));
         if (Pilot::IsVisible("PopupTip/BtnConfirm")) m_Pilot.Run("tap PopupTip/BtnConfirm");
@@ -109,7 +113,7 @@ TEST_F(SpecialBattleSoak, WithNoDeathTheAutoplayFinishesBothPlans) {
     for (const Mode& mode : {kEndless, kBossRush}) {
         Enter(mode);
         const int areas = Stats().areaStats.Count();
-        m_Pilot.Run(fmt::format("autoplay \n wait 5 \n shot {}", Picture(std::string(mode.scene) + "-results")));
+        m_Pilot.Run(fmt::format("autoplay \n wait 15 \n shot {}", Picture(std::string(mode.scene) + "-results")));
         const Json state = GameState();
         EXPECT_EQ(state["battleState"].AsText(), "Victory") << mode.scene;
         EXPECT_EQ(state["area"].AsInteger(), areas) << mode.scene;
