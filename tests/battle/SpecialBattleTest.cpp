@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "framework/storage/PlayerPrefObject.h"
 #include "services/local/LocalAnalytics.h"
+#include "services/players/GameServices.h"
 #include "support/BattleTest.h"
 
 namespace BW {
@@ -213,24 +214,51 @@ TEST_F(SpecialBattleTest, AnUnreadableCheckpointStartsAFreshRun) {
 
 // The end of a run
 
-TEST_F(SpecialBattleTest, ADefeatRecordsTheAreasPassedBeforeTheOneLostAndCountsTheClearedOnes) {
-    StartSpecial(BattleMode::Endless);
-    const auto tasks = Heard<TaskReportedEvent>();
-    ClearUntilArea(2);
-    const int areaId = Stats().CurAreaStats()->areaId;
-    int cleared = 0;
-    for (const TaskReportedEvent& task : *tasks) cleared += task.taskType == IDs::TASK_CLEAR_AREAS ? task.value : 0;
-    EXPECT_EQ(cleared, 2);
+TEST_F(SpecialBattleTest, ADefeatRecordsTheAreasPassedBeforeTheOneLostAndReportsItsScore) {
+    struct Case {
+        BattleMode mode;
+        const char* defeated;
+        const char* board;
+        /// The best score after a defeat in the third area: the endless mode also reports each area as it starts.
+        int bestOverAreaId;
+        int areasCounted;
+    };
+    const Case cases[] = {
+        {BattleMode::Endless, "map_endless_defeated", "endless", 2, 2},
+        {BattleMode::BossRush, "map_bossrush_defeated", "boss_rush", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ControllerOf(c.mode));
+        SignIn();
+        StartSpecial(c.mode);
+        const auto tasks = Heard<TaskReportedEvent>();
+        ClearUntilArea(2);
+        const int areaId = Stats().CurAreaStats()->areaId;
+        int cleared = 0;
+        for (const TaskReportedEvent& task : *tasks) cleared += task.taskType == IDs::TASK_CLEAR_AREAS ? task.value : 0;
+        EXPECT_EQ(cleared, c.areasCounted);
 
-    Hero().record.deathCount = Hero().GetMaxLives() - 1;
-    Fight().KillPlayer();
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Screens().declineRevival); }, 8));
-    Screens().declineRevival();
-    EXPECT_EQ(Game().EndlessModeGroup().GetLastestRecord().areaId, areaId - 1);
-    EXPECT_EQ(Game().EndlessModeGroup().GetHighestRecord().areaId, areaId - 1);
-    const List<Json> defeats = LocalAnalytics::Events("map_endless_defeated");
-    ASSERT_EQ(defeats.Count(), 1);
-    EXPECT_EQ(defeats.front()["area_id"].AsText(), std::to_string(areaId));
+        Hero().record.deathCount = Hero().GetMaxLives() - 1;
+        Fight().KillPlayer();
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Screens().declineRevival); }, 8));
+        Screens().declineRevival();
+        RunSeconds(0.5f);
+
+        const SpecialModeGroup& group = c.mode == BattleMode::Endless
+                                            ? static_cast<const SpecialModeGroup&>(Game().EndlessModeGroup())
+                                            : Game().BossRushModeGroup();
+        EXPECT_EQ(group.GetLastestRecord().areaId, areaId - 1);
+        EXPECT_EQ(group.GetHighestRecord().areaId, areaId - 1);
+        const List<Json> defeats = LocalAnalytics::Events(c.defeated);
+        ASSERT_EQ(defeats.Count(), 1);
+        EXPECT_EQ(defeats.front()["area_id"].AsText(), std::to_string(areaId));
+
+        std::optional<Score> best;
+        GameServices::LoadLocalUserScore(c.board,
+                                         [&](const std::string&, const std::optional<Score>& score) { best = score; });
+        ASSERT_TRUE(RunUntil([&] { return best.has_value(); }, 2));
+        EXPECT_EQ(best->value, areaId * 10 + c.bestOverAreaId);
+    }
 }
 
 TEST_F(SpecialBattleTest, TheBossRushFitsThePathGridToEachNewArena) {
