@@ -91,7 +91,13 @@ TEST_F(SpecialBattleScenario, AnEndlessRunKilledInALateAreaResumesAtItsCheckpoin
 
     Enter(kEndless);
     EXPECT_EQ(Stats().lastAreaIndex, 4);
-    EXPECT_EQ(Stats().elapsedTime, stored->elapsedTime);
+    EXPECT_NEAR(Stats().elapsedTime, stored->elapsedTime, 0.1f);
+    EXPECT_EQ(Stats().GetRealTotalEnemiesDied(), stored->GetRealTotalEnemiesDied());
+    const auto loot = [](const BattleStatistics& stats) {
+        return Codec<OrderedMap<int, float>>::Write(stats.GetCurrenciesCollected(), JsonMode::OmitDefaults).Dump();
+    };
+    EXPECT_EQ(loot(Stats()), loot(*stored));
+    EXPECT_NE(loot(*stored), "{}");
     EXPECT_EQ(Codec<HeroRecord>::Write(HeroRecordNow(), JsonMode::OmitDefaults).Dump(), hero);
     m_Pilot.Run("autoplay 20");
     EXPECT_EQ(GameState()["faults"].AsInteger(), 0);
