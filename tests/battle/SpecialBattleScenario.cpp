@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "battle/flow/Battle.h"
+#include "battle/flow/BattleScreens.h"
 #include "characters/hero/PlayerController.h"
 #include "data/progress/TutorialsGroup.h"
 #include "engine/platform/Preferences.h"
@@ -106,9 +107,13 @@ TEST_F(SpecialBattleScenario, AnEndlessRunKilledInALateAreaResumesAtItsCheckpoin
 TEST_F(SpecialBattleScenario, TheBossRushOpensWithTheStarterPickAndItsFirstBoss) {
     Enter(kBossRush);
     EXPECT_EQ(Battle::Instance()->Mode(), BattleMode::BossRush);
+    ASSERT_TRUE(RunUntil([] { return BattleScreens::Current().IsStarterPickDisplayed(); }, 5));
+    m_Pilot.Run("wait 2 \n shot " + Picture("bossrush-starter"));
+    for (int tries = 0; tries < 50 && BattleScreens::Current().IsStarterPickDisplayed(); ++tries)
+        m_Pilot.Run("autoplay 0.2");
+    EXPECT_EQ(HeroRecordNow().passives.Count(), 1) << "a starter power was taken";
     m_Pilot.Run("autoplay 30 \n shot " + Picture("bossrush-fight"));
     EXPECT_GE(Stats().GetRealTotalEnemiesSpawned(), 1);
-    EXPECT_FALSE(HeroRecordNow().passives.empty()) << "the starter pick and the first level were taken";
     EXPECT_EQ(GameState()["faults"].AsInteger(), 0);
 }
 
