@@ -6,6 +6,7 @@
 #include "battle/tiles/GroundTile.h"
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/Pathfinder.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace BW {
 namespace {
@@ -45,6 +46,14 @@ void BlockMapCreator::Describe(Fields<BlockMapCreator>& fields) {
     fields.Add("m_BoundaryBlock", &BlockMapCreator::m_BoundaryBlock);
     fields.Add("m_ObstacleBlock", &BlockMapCreator::m_ObstacleBlock);
     fields.Add("m_FlyingAIPath", &BlockMapCreator::m_FlyingAIPath);
+}
+
+void BlockMapCreator::OnValidate() {
+    if (!m_AreaManager) m_AreaManager = Owner().GetComponentInParent<AreaManager>();
+    if (m_FlyingAIPath || !m_Astar) return;
+    if (const Ref<BoxCollider> floor = m_Astar->Owner().GetComponentInChildren<BoxCollider>()) {
+        m_FlyingAIPath = &floor->Owner();
+    }
 }
 
 // Grid

@@ -89,6 +89,9 @@ public:
     Event<int> onCreated;
 
 private:
+    /// Finds what the scene leaves out: the area above it, and the flyers' floor under the path finder.
+    void OnValidate() override;
+
     /// Each pool, with its block type.
     List<std::pair<Block::Type, BlockObjectPool*>> Pools();
 
