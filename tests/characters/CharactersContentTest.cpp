@@ -23,6 +23,13 @@ protected:
         EXPECT_TRUE(clip->HasEvent("OnAttack")) << what << " never strikes";
     }
 
+    /// A jump attack leaves the ground, and comes down again, on these events.
+    static void ExpectJump(const Asset<Clip>& clip, const std::string& what) {
+        EXPECT_TRUE(clip->HasEvent("OnEvent", "up") &&
+                    (clip->HasEvent("OnEvent", "peak") || clip->HasEvent("OnEvent", "down")))
+            << what << " never leaves the ground";
+    }
+
     /// A death must report itself before it ends, or the enemy never goes back to its pool.
     static void ExpectDeath(const Asset<Clip>& clip, const std::string& what) {
         ASSERT_TRUE(clip) << what << " has no death";
@@ -66,7 +73,13 @@ TEST_F(CharactersContentTest, EachRobotsPackHoldsEveryClipWithTheEventsItsCodeWa
         ASSERT_TRUE(driver && driver->Pack()) << name;
         const List<std::string> names = driver->Pack()->GetNames();
         for (int id = 0; id < names.Count(); ++id) {
-            EXPECT_TRUE(driver->Pack()->GetAnimation(id)) << name << " has no clip for " << names[id];
+            const std::string what = name + ": " + names[id];
+            const Asset<Clip> clip = driver->Pack()->GetAnimation(id);
+            ASSERT_TRUE(clip) << what << " is missing";
+            // Whatever an attack may come to play by name.
+            const bool attack = names[id].find("Attack") != std::string::npos;
+            if (attack) ExpectStrike(clip, what);
+            if (names[id].starts_with("Jump") && !attack) ExpectJump(clip, what);
         }
 
         for (const Asset<Clip>& clip : driver->AttackClips()) ExpectStrike(clip, name + ": an attack");
@@ -82,12 +95,10 @@ TEST_F(CharactersContentTest, EachRobotsPackHoldsEveryClipWithTheEventsItsCodeWa
                 if (!names.Contains(text)) continue;
                 const std::string what = name + ": " + text;
                 const Asset<Clip> clip = driver->GetAnimation(text);
-                if (key != "m_Jump") {
-                    ExpectStrike(clip, what);
+                if (key == "m_Jump") {
+                    ExpectJump(clip, what);
                 } else {
-                    EXPECT_TRUE(clip->HasEvent("OnEvent", "up") &&
-                                (clip->HasEvent("OnEvent", "peak") || clip->HasEvent("OnEvent", "down")))
-                        << what << " never leaves the ground";
+                    ExpectStrike(clip, what);
                 }
             }
         }
