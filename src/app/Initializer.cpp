@@ -92,7 +92,9 @@ Ref<Initializer> Initializer::Instance() {
 }
 
 void Initializer::OnCreate() {
-    if (Singleton<Initializer>::Claim(*this)) Owner().MakePersistent();
+    if (!Singleton<Initializer>::Claim(*this)) return;
+    Owner().MakePersistent();
+    PerRun<StartUp>().sequence = [] { return Instance()->IEInit(); };
 }
 
 void Initializer::OnStart() {

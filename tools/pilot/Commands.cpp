@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/gl/Bitmap.h"
 #include "engine/scene/Scenes.h"
+#include "pilot/Career.h"
 #include "pilot/Fighter.h"
 #include "pilot/Monkey.h"
 #include "pilot/Pilot.h"
@@ -56,6 +57,22 @@ void RunAutoplay(Pilot& pilot, Words& words) {
     Autoplay(pilot, words.IsEmpty() ? std::nullopt : std::optional(words.Amount()));
 }
 
+/// "career BATTLES", then "without upgrades" or "standing from MAP", or both.
+void RunCareer(Pilot& pilot, Words& words) {
+    CareerPlan plan{.battles = words.Integer()};
+    while (!words.IsEmpty()) {
+        const std::string word = words.Word();
+        if (word == "without" && words.Word() == "upgrades") {
+            plan.upgrades = false;
+        } else if (word == "standing" && words.Word() == "from") {
+            plan.standFrom = words.Integer();
+        } else {
+            throw PilotError("expected \"without upgrades\" or \"standing from MAP\"");
+        }
+    }
+    PlayCareer(pilot, plan);
+}
+
 void RunUi(Pilot& pilot, Words&) {
     for (const std::string& line : ListInterface()) pilot.Print(line);
 }
@@ -96,6 +113,7 @@ constexpr Command kCommands[] = {
     {"skip", [](Pilot& pilot, Words& words) { pilot.Suspend(words.Amount() * kSecondsPerHour); }},
     {"monkey", [](Pilot& pilot, Words& words) { PlayLikeAMonkey(pilot, words.Amount()); }},
     {"autoplay", RunAutoplay},
+    {"career", RunCareer},
     {"option", RunOption},
     {"shot", [](Pilot& pilot, Words& words) { pilot.Capture().SavePng(words.Rest()); }, true},
     {"ui", RunUi, true},

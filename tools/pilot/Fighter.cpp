@@ -66,7 +66,7 @@ void Fighter::Play() {
     if (!IsOnJoystickArea(rest)) {
         LiftThumb();
         TouchWhatIsInTheWay();
-    } else if (Battle::Instance()->IsRunning() && !Battle::Player()->IsDead()) {
+    } else if (!m_Stand && Battle::Instance()->IsRunning() && !Battle::Player()->IsDead()) {
         Fight(rest);
     } else {
         LiftThumb();
@@ -113,11 +113,11 @@ void Fighter::TouchWhatIsInTheWay() {
     if (BattleTutorials::Current().Running()) m_Pilot.Tap(Vec2(Screen::Width(), Screen::Height()) * kThumbRest);
 }
 
-void Autoplay(Pilot& pilot, std::optional<double> seconds) {
+void Autoplay(Pilot& pilot, std::optional<double> seconds, bool stand) {
     if (!Battle::Instance()) throw PilotError("there is no battle");
     const double end = Time::UnscaledElapsed() + seconds.value_or(kLongestBattle);
     {
-        Fighter fighter(pilot);
+        Fighter fighter(pilot, stand);
         while (Fighter::IsUndecided() && !Runtime::IsQuitRequested() && Time::UnscaledElapsed() < end) fighter.Play();
     }
     pilot.Wait(2 * Pilot::kFrame);

@@ -9,7 +9,8 @@ class Pilot;
 /// Plays a battle by touches alone: a thumb on the joystick, and a finger for the skill and the picks.
 class Fighter {
 public:
-    explicit Fighter(Pilot& pilot) : m_Pilot(pilot) {}
+    /// One that stands never moves its hero, and only takes what is offered.
+    explicit Fighter(Pilot& pilot, bool stand = false) : m_Pilot(pilot), m_Stand(stand) {}
 
     /// Lifts its thumb.
     ~Fighter();
@@ -27,6 +28,7 @@ private:
 
     Pilot& m_Pilot;
     Tactics m_Tactics;
+    bool m_Stand = false;
     bool m_ThumbDown = false;
 
     /// Unscaled time before which it taps nothing, so that cards have time to turn.
@@ -35,6 +37,6 @@ private:
 
 /// Plays the battle on the screen until it is decided, or for that many seconds. Without a limit, one that outlasts
 /// any fair battle is a failure.
-void Autoplay(Pilot& pilot, std::optional<double> seconds);
+void Autoplay(Pilot& pilot, std::optional<double> seconds, bool stand = false);
 
 }  // namespace BW

@@ -70,11 +70,6 @@ constexpr StateField kStateFields[] = {
     {"hash", [] { return Json(SimulationHash()); }},
 };
 
-/// As commands name it.
-std::string PathOf(const SceneObject& object) {
-    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
-}
-
 /// Left, top, width and height, in the pixels of a screenshot.
 std::string Describe(const Box2& box) {
     return fmt::format("{},{} {}x{}", Math::RoundToInt(box.min.x), Screen::Height() - Math::RoundToInt(box.max.y),
@@ -82,6 +77,10 @@ std::string Describe(const Box2& box) {
 }
 
 }  // namespace
+
+std::string PathOf(const SceneObject& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
+}
 
 Json GameState() {
     Json state;

@@ -4,6 +4,9 @@
 
 namespace BW {
 
+/// An object's name after those of all its ancestors, as commands name it.
+std::string PathOf(const SceneObject& object);
+
 /// What the command "state" prints.
 Json GameState();
 

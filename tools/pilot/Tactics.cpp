@@ -1,6 +1,7 @@
 #include "pilot/Tactics.h"
 
 #include "battle/flow/Battle.h"
+#include "battle/flow/BattleTutorials.h"
 #include "battle/hub/PoolsManager.h"
 #include "battle/loot/Loot.h"
 #include "characters/enemies/EnemyController.h"
@@ -37,6 +38,10 @@ constexpr float kEnemyBerth = 2.2f;
 
 /// Lessons hold the hero's fire until an enemy is about this near.
 constexpr float kLessonRange = 5.5f;
+
+/// How it strolls when a lesson wants it to walk.
+constexpr float kStrollDegreesPerSecond = 90;
+constexpr float kStrollReach = 3;
 
 /// Faster than any shot: a pooled one was used again elsewhere.
 constexpr float kImpossibleSpeed = 60;
@@ -79,6 +84,10 @@ std::optional<Vec3> ChooseGoal(const PlayerController& hero) {
     const bool canShoot = hero.CurTarget() && GroundDistance(hero.CurTarget()->Position(), position) < range;
     if (!canShoot && !enemies.empty()) return Nearest(enemies, position)->Owner().Position();
     if (!loots.empty()) return Nearest(loots, position)->Owner().Position();
+
+    // Some lessons hold the waves until the hero has walked: it walks round in a ring.
+    if (BattleTutorials::Current().Running())
+        return position + Math::DirectionOfYaw(Time::Elapsed() * kStrollDegreesPerSecond) * kStrollReach;
     return std::nullopt;
 }
 

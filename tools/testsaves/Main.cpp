@@ -11,7 +11,9 @@
 #include "data/equipment/EquipmentDefinition.h"
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/ids/Constants.h"
+#include "data/ids/IDs.h"
 #include "data/progress/ProgressGroup.h"
+#include "data/progress/TutorialsGroup.h"
 #include "data/save/DataSaverContainer.h"
 #include "data/skills/SkillsGroup.h"
 #include "data/talents/TalentSelectionData.h"
@@ -39,9 +41,19 @@ GameData& Save() {
     return *GameData::Instance();
 }
 
+/// With the rewards of every level on the way taken, as the home screen hands them out when each is reached. A
+/// player has long spent what they gave, so the purse is left as it was.
 void ReachLevel(int level) {
     ProgressGroup& progress = Save().ProgressGroup();
     progress.AddPlayerExp(ProgressGroup::GetTotalExpRequiredForNextLevel(level - 1) - progress.PlayerExp());
+
+    CurrenciesGroup& currencies = Save().CurrenciesGroup();
+    OrderedMap<int, int> purse;
+    for (int currency = IDs::CURRENCY_G_COIN; currency <= IDs::CURRENCY_RELIC_PART; ++currency)
+        purse[currency] = currencies.Value(currency);
+    for (int rewarded = 0; progress.ClaimNewLevelRewards(rewarded);) {
+    }
+    for (const auto& [currency, amount] : purse) currencies.Set(currency, amount);
 }
 
 /// Clears every normal area of the first maps, as won runs do.
@@ -93,12 +105,22 @@ void AppointTalents() {
     }
 }
 
+/// Every lesson is behind a player who has come this far.
+void FinishTutorials() {
+    for (const TutorialId id :
+         {TutorialId::Battle_Control, TutorialId::Battle_UseSkill, TutorialId::Home_ClaimTowerReward,
+          TutorialId::Home_UpgradeWeapon, TutorialId::Home_UpgradeTalent, TutorialId::Home_UpgradeSkill}) {
+        Save().TutorialsGroup().Finish(id);
+    }
+}
+
 std::string MakeSave(int level) {
     SceneObject::Create("GameData")->AddComponent<GameData>()->Init();
     ReachLevel(level);
     const int mapsWon = WinMaps(level / kLevelsPerMap);
     GiveWeapons(level, mapsWon);
     AppointTalents();
+    FinishTutorials();
     CurrenciesGroup& currencies = Save().CurrenciesGroup();
     currencies.AddGold(level * kGoldPerLevel, false);
     currencies.Add(IDs::CURRENCY_V_COIN, level * kGemsPerLevel, false);

@@ -63,6 +63,8 @@ public:
     const Shared<BattleStatistics>& BattleStats() const { return m_BattleStats; }
     BattleState CurState() const { return m_CurState; }
     bool IsRunning() const { return m_CurState == BattleState::Run; }
+    /// The player experience that the end of this run pays, which the results show.
+    virtual int EarnedPlayerExp(bool victory) const { return m_BattleStats->GetPlayerExp(victory); }
     void SetState(BattleState state);
 
     static Ref<PlayerController> Player();
@@ -191,7 +193,6 @@ protected:
     virtual void RecordRun(bool victory) = 0;
     virtual void AfterGainsCollected() {}
     virtual void ReportScore(bool victory) = 0;
-    virtual int EarnedPlayerExp(bool victory) const { return m_BattleStats->GetPlayerExp(victory); }
 
     // The steps of IEInit, in order
 

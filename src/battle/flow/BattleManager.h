@@ -18,6 +18,7 @@ public:
     float StylistBonusScoreRatio() const override { return 0.25f; }
 
     bool CanDropLife() override;
+    int EarnedPlayerExp(bool victory) const override;
 
 private:
     void OnUpdate() override;
@@ -39,7 +40,6 @@ private:
     void RecordRun(bool victory) override;
     void AfterGainsCollected() override;
     void ReportScore(bool victory) override;
-    int EarnedPlayerExp(bool victory) const override;
 
     /// "3", or "3_hard".
     std::string MapLabel() const;

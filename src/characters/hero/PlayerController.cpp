@@ -133,9 +133,11 @@ void PlayerController::CopyCounters(const Record& setup) {
     record.usedAdsToRevive = setup.usedAdsToRevive;
     record.usedGemToRevive = setup.usedGemToRevive;
 
-    const bool resumed = setup.level >= 1;
-    record.limitAds = resumed ? setup.limitAds : Battle::Instance()->AdLimitGetExtra();
-    record.limitRerollAds = resumed ? setup.limitRerollAds : Battle::Instance()->AdLimitReRoll();
+    // A hero of a scene without a battle, such as a test scene, keeps the limits that it was given.
+    const Ref<Battle> battle = Battle::Instance();
+    const bool resumed = setup.level >= 1 || !battle;
+    record.limitAds = resumed ? setup.limitAds : battle->AdLimitGetExtra();
+    record.limitRerollAds = resumed ? setup.limitRerollAds : battle->AdLimitReRoll();
 }
 
 void PlayerController::InitArmors() {

@@ -74,8 +74,10 @@ Routine SpearTrapController::IEWarn() {
     }
 }
 
+// Its animator starts afresh when it is switched on again, and so must it, or a strike cut short would never end.
 void SpearTrapController::OnDisable() {
     TrapController::OnDisable();
+    m_Triggered = m_Ready = m_Active = false;
     m_Warning = false;
     m_ScanerRenderer->SetColor(m_IdleColor);
 }

@@ -22,7 +22,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    /// Ends the warning, whose routine dies with the trap's object.
+    /// Ends the warning, whose routine dies with the trap's object, and any strike under way.
     void OnDisable() override;
     bool ScanTarget() override;
     void Ready() override {}

@@ -8,7 +8,15 @@ namespace BW {
 struct StartUp {
     static bool IsDone() { return PerRun<StartUp>().done; }
 
+    /// Runs the start-up sequence as the Initializer does, for a scene that has no entry of its own. Without an
+    /// Initializer it ends at once.
+    static Routine Run() {
+        if (Routine(*sequence)() = PerRun<StartUp>().sequence) co_await sequence();
+    }
+
     bool done = false;
+    /// Supplied by the Initializer.
+    Routine (*sequence)() = nullptr;
 };
 
 }  // namespace BW

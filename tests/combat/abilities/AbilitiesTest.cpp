@@ -1,3 +1,4 @@
+#include "combat/Leftovers.h"
 #include "combat/abilities/AbilityTrigger.h"
 #include "combat/abilities/PassiveAbilitiesController.h"
 #include "combat/abilities/PassiveAbility.h"
@@ -9,6 +10,7 @@
 #include "data/enemies/EnemyDefinition.h"
 #include "data/powerups/PassiveAbilityDefinition.h"
 #include "data/skills/ActiveSkillDefinition.h"
+#include "engine/Runtime.h"
 #include "engine/scene/Templates.h"
 #include "support/BattleTest.h"
 #include "support/ScreenTest.h"
@@ -158,6 +160,12 @@ TEST_F(AbilitiesTest, EveryPowerUpsAbilityActsInABattle) {
                 break;
             }
         }
+
+        // Switched off, with the ability that it evolves, it fires no more, and whatever it had out ends and goes back
+        // to its pool.
+        ability->Owner().SetActive(false);
+        if (c->main) Ability(DataCollection::Instance().GetPowerUp(c->main)->controller)->Owner().SetActive(false);
+        EXPECT_TRUE(RunUntil([] { return HerosLeftovers().empty(); }, 12)) << "still out: " << HerosLeftovers();
     }
 }
 
@@ -178,6 +186,40 @@ TEST_F(AbilitiesTest, APowerUpPickedAgainGrowsAndStopsCleanly) {
     EXPECT_FLOAT_EQ(Hero().GetStats().moveSpeedInc, speedBefore);
     EXPECT_FALSE(abilities.StopAbilities(IDs::trByKill));
     EXPECT_FALSE(abilities.TriggerAbilities(IDs::trByKill, nullptr));
+}
+
+// In frames of a sixteenth of a second the strikes' six-second cooldown runs down to exactly nothing, which calls
+// them down as surely as running past it does.
+TEST_F(AbilitiesTest, ASkyStrikeWhoseCooldownEndsOnTheDotStrikes) {
+    constexpr int kSkyStrike = 60;
+    const Ref<EnemyController> victim = SpawnDummy({0, 0, 8});
+    const Shared<int> hits = Hits(*victim);
+    Pick(kSkyStrike);
+    constexpr double kSixteenth = 1.0 / 16;
+    // Six seconds, and half of one for the blast to grow.
+    for (int frame = 0; frame < 104 && *hits == 0; ++frame) Runtime::Step(kSixteenth);
+    EXPECT_GT(*hits, 0);
+}
+
+// Steady Aim grows by a stack each half second up to its cap, never letting the bonus lapse in between, and loses it
+// all at the hero's first step.
+TEST_F(AbilitiesTest, SteadyAimHoldsEveryStackUntilTheHeroMoves) {
+    constexpr int kSteadyAim = 26;
+    const float before = Hero().GetStats().atkTotalInc;
+    Pick(kSteadyAim);
+    float last = before;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames();
+        const float now = Hero().GetStats().atkTotalInc;
+        ASSERT_GE(now, last) << "the bonus lapsed in frame " << frame;
+        last = now;
+    }
+    EXPECT_FLOAT_EQ(last - before, 50);
+
+    Hero().MoveByDragging(Vec3(1, 0, 0));
+    RunFrames();
+    EXPECT_FLOAT_EQ(Hero().GetStats().atkTotalInc, before);
+    Hero().MoveEnd();
 }
 
 // The blades circle the hero and are taken back when their ability stops; nothing that it launched stays out.

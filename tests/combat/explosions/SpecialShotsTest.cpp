@@ -1,6 +1,7 @@
 #include "combat/attacks/AttacksController.h"
 #include "combat/projectiles/ProjectileBase.h"
 #include "combat/projectiles/special/ProjectileChild.h"
+#include "engine/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/BattleTest.h"
 
@@ -145,6 +146,23 @@ TEST_F(SpecialShotsTest, AGrenadeThatTouchesNothingBlowsUpThreeSecondsAfterLandi
     RunSeconds(0.4f);
     EXPECT_FALSE(grenade->Owner().IsActiveSelf());
     EXPECT_EQ(*hits.count, 1);
+}
+
+// In frames of a sixteenth of a second the three-second fuse burns down to exactly nothing, and that sets it off too.
+TEST_F(SpecialShotsTest, AFuseThatBurnsDownToExactlyNothingGoesOff) {
+    Assets::Put("Test/Grenade", R"({
+        "extends": "Combat/Projectiles/Enemy#Grenade", "ProjectileThrowExplosion": {"m_CollideWithObstacle": false}
+    })");
+    const auto settings = Settings(20, 8 * ProjectileSettings::kRangeFactor);
+    settings->targetPos = HeroPosition() + Vec3(0, 0, 8);
+    const Ref<ProjectileBase> grenade = Hero().AtksController()->SpawnProjectile(
+        Templates::Load<ProjectileBase>("Test/Grenade"), settings, HeroPosition() + Vec3(0, 1, 0), Math::FromYaw(0));
+    grenade->Fire(nullptr);
+
+    constexpr double kSixteenth = 1.0 / 16;
+    // 1.2 seconds in the air and 3 on the ground, and a little over.
+    for (int frame = 0; frame < 72 && grenade->Owner().IsActiveSelf(); ++frame) Runtime::Step(kSixteenth);
+    EXPECT_FALSE(grenade->Owner().IsActiveSelf());
 }
 
 // The twins spread to their full width in two seconds; the chain between them is as long as they are apart, and goes

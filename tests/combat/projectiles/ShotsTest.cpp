@@ -380,5 +380,48 @@ TEST_F(ShotsTest, SlowingEnemyShotsLeavesTheHerosAlone) {
     EXPECT_NEAR(Flat(round->Owner().Position(), HeroPosition() + Vec3(0, 0, 2)), 5, 0.2f);
 }
 
+// The robot that fired them dies, and then the scene goes, while shots of every kind fly, burn, wait on the ground or
+// blow up: nothing of theirs runs on after it, or reaches for what went with it. The fixture fails on any such fault.
+TEST_F(ShotsTest, LeavingTheSceneInTheMiddleOfEveryShotLeavesNothingRunning) {
+    ProtectHero();
+    const Ref<EnemyController> gunner = SpawnDummy({0, 0, 9});
+    const Ref<EnemyController> target = SpawnDummy({2, 0, 5});
+    for (const char* name : {"Pistol", "Rifle", "Minigun", "Pellet", "Sniper", "Bolt", "Flame", "Shell", "Shard"}) {
+        const Shared<ProjectileSettings> settings = Numbers();
+        settings->aoeRadius = 2;
+        settings->targetPos = target->Owner().Position();
+        Arm(std::string("Combat/Projectiles/Hero#") + name, settings, {0, 1, 0}, kAhead)->Fire(nullptr);
+    }
+    for (const char* name :
+         {"Orb", "Pellet", "Needle", "PowerBall", "Laser", "Axe", "Homing", "Exploding", "Dividing", "Grenade", "Acid",
+          "Mine", "Spike", "SphereField", "Chain", "Twins", "Orbiter", "BlastTrail", "FireTrail"}) {
+        const Shared<ProjectileSettings> settings = Numbers();
+        settings->aoeRadius = 2;
+        settings->targetPos = HeroPosition();
+        Arm(std::string("Combat/Projectiles/Enemy#") + name, settings, {0, 1, 8}, -kAhead, *gunner)->Fire(nullptr);
+    }
+    const auto beam = Clone(Prefab("Combat/Projectiles/Enemy#Beam").As<ProjectileBeam>());
+    const auto flame = Clone(Prefab("Combat/Projectiles/Enemy#Flame").As<FlameProjectileV2>());
+    for (const Ref<ProjectileBase>& held : {beam.As<ProjectileBase>(), flame.As<ProjectileBase>()}) {
+        held->Owner().SetPosition(HeroPosition() + Vec3(0, 1, 8));
+        held->Owner().SetRotation(Math::LookRotation(-kAhead));
+        held->SetLayer(gunner->AtksController()->AttackLayer(), gunner->AtksController()->AttackTag());
+        held->Init(Numbers(), gunner);
+        held->Fire(nullptr);
+    }
+    beam->SetLength(10);
+
+    // The robot dies as its shots leave it; a little later the first blasts grow, and lobbed shots are in the air.
+    RunSeconds(0.3f);
+    gunner->Die();
+    RunSeconds(0.3f);
+    ASSERT_FALSE(Pools().GetProjectiles().empty());
+    Assets::Put("Scenes/SceneAfterShots", "{}");
+    Scenes::LoadNow("SceneAfterShots");
+    RunSeconds(6);
+    EXPECT_FALSE(beam);
+    EXPECT_FALSE(flame);
+}
+
 }  // namespace
 }  // namespace BW

@@ -1,3 +1,4 @@
+#include "combat/Leftovers.h"
 #include "combat/attacks/AttackBase.h"
 #include "combat/attacks/AttacksController.h"
 #include "combat/explosions/SphereFieldExplosion.h"
@@ -106,6 +107,9 @@ TEST_F(ActiveSkillsTest, EverySkillChargesFiresAndActs) {
         }
         EXPECT_FALSE(skill->IsFullCharge());
         EXPECT_TRUE(skill->chargeTimer.IsRunning());
+
+        // Turrets run out of shells, fields and walls out of time, and all of it goes back to its pool.
+        EXPECT_TRUE(RunUntil([] { return HerosLeftovers().empty(); }, 15)) << "still out: " << HerosLeftovers();
     }
 }
 

@@ -1,7 +1,14 @@
+#include "data/campaign/AreaData.h"
+#include "data/campaign/MapData.h"
+#include "data/campaign/MapsGroup.h"
 #include "data/config/ConfigGroup.h"
+#include "data/progress/TutorialsGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Strings.h"
 #include "localization/LocalizationCommon.h"
+#include "localization/LocalizationTutorial.h"
 #include "screens/home/HomeTest.h"
+#include "screens/home/areas/AreaRewardScrollItem.h"
 #include "screens/home/campaign/ScreenCampaign.h"
 #include "screens/home/equipment/ScreenEquipment.h"
 #include "screens/tutorials/TutorialsManager.h"
@@ -54,6 +61,79 @@ TEST_F(PanelHomeScenario, TheRewardsOfSeveralNewLevelsFollowOneAnother) {
     RunSeconds(2);
     EXPECT_FALSE(Pilot::IsVisible("PopupLevelUp"));
     EXPECT_FALSE(Progress().HasNewLevelRewards());
+}
+
+TEST_F(PanelHomeScenario, ALessonWaitsForTheLastOfSeveralLevelUps) {
+    GoHome([] {
+        ReachLevel(3);
+        Game().TutorialsGroup().Reset(TutorialId::Home_ClaimTowerReward);
+        Game().MapsGroup().GetMap(1)->GetAreasHaveRewards(false)[0]->Clear(true);
+    });
+    const std::string lesson = LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_TowerReward_1);
+    m_Pilot.Run("wait 1 \n tap PopupLevelUp/Window/BtnContinue");
+    for (int frame = 0; frame < 120; ++frame) {
+        ASSERT_FALSE(Shows(lesson)) << "the lesson began between two level-ups, at frame " << frame;
+        m_Pilot.Step();
+    }
+    EXPECT_EQ(TextOf("PopupLevelUp/Window/Badge/Level"), "3");
+    m_Pilot.Run("tap PopupLevelUp/Window/BtnContinue \n wait 2");
+    EXPECT_TRUE(Shows(lesson));
+    m_Pilot.Run("tap 270 300 \n wait 1 \n tap AreaRewards \n wait 1");
+    EXPECT_TRUE(Game().TutorialsGroup().GetTutorial(TutorialId::Home_ClaimTowerReward)->Finished());
+}
+
+TEST_F(PanelHomeScenario, TheTowerRewardsStayUnderTheHeaderAndRimTheRowsThatAreOpen) {
+    GoHome([] {
+        ReachLevelQuietly(2);
+        Game().MapsGroup().GetMap(1)->GetAreasHaveRewards(false)[0]->Clear(true);
+    });
+    m_Pilot.Run("tap AreaRewards \n wait 1");
+    ASSERT_TRUE(Pilot::IsVisible("PanelAreaRewards/Safe/Frame/Rows"));
+    EXPECT_TRUE(Pilot::TouchPoint("Header/Hero")) << "the counters of what a claim brings are in view";
+    EXPECT_FALSE(Pilot::IsVisible("Footer/TabShop"));
+    CheckScreen(m_Pilot, "Home-AreaRewards");
+
+    // Each row that can be claimed, or was, wears a rim around its tile; a locked one has none.
+    int open = 0;
+    int locked = 0;
+    Pilot::VisitActiveObjects([&](SceneObject& object) {
+        if (!object.Path().ends_with("/Area") || !object.Parent()->GetComponent<UI::AreaRewardScrollItem>()) return;
+        const Ref<SceneObject> focus = object.Find("Focus");
+        const Box2 tile = object.Find("Tile")->GetComponent<RectTransform>()->ScreenBox();
+        if (!focus->IsActive()) {
+            ++locked;
+            return;
+        }
+        ++open;
+        const Box2 rim = focus->GetComponent<RectTransform>()->ScreenBox();
+        EXPECT_TRUE(rim.min.x < tile.min.x && rim.min.y < tile.min.y && rim.max.x > tile.max.x &&
+                    rim.max.y > tile.max.y)
+            << object.Path();
+    });
+    EXPECT_EQ(open, 1);
+    EXPECT_GT(locked, 0);
+}
+
+TEST_F(PanelHomeScenario, ALessonLightsItsRowOnlyOnceThePageHasGlidedIn) {
+    GoHome([] {
+        ReachLevelQuietly(2);
+        Game().TutorialsGroup().Reset(TutorialId::Home_UpgradeTalent);
+    });
+    // Two pages away, the glide lasts longer than the lesson's pause.
+    Home().SwitchTab(UI::PanelHome::Tab::Equipment, false);
+    m_Pilot.Run("wait 2 \n tap TabTalent \n wait 2");
+    const auto box = [](std::string_view path) {
+        Box2 found;
+        Pilot::VisitActiveObjects([&](SceneObject& object) {
+            if (object.Path().ends_with(path)) found = object.GetComponent<RectTransform>()->ScreenBox();
+        });
+        return found;
+    };
+    const Box2 row = box("Rows/Content/Row");
+    const Box2 hole = box("Mask/Hole");
+    ASSERT_FALSE(hole.IsEmpty());
+    EXPECT_NEAR(hole.min.x, row.min.x, 1);
+    EXPECT_NEAR(hole.max.x, row.max.x, 1);
 }
 
 TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {

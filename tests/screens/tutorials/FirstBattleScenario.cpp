@@ -211,6 +211,24 @@ TEST_F(FirstBattleScenario, TheSecondBattleGivesTheFirstSkillAndTeachesItsDouble
     EXPECT_TRUE(Game().IsAutoSaveEnabled());
 }
 
+TEST_F(FirstBattleScenario, ABattleThatEndsBeforeTheSkillLessonStillWritesItsResults) {
+    Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
+    Game().MapsGroup().UnlockAll();
+    Game().MapsGroup().SetCurrentMap(2, false);
+    LaunchFirstBattle();
+    ASSERT_TRUE(RunUntil([] { return Says("new skill"); }, 10));
+    ASSERT_FALSE(Game().IsAutoSaveEnabled());
+    const int gold = Currencies().TotalGold();
+    Currencies().Add(IDs::CURRENCY_G_COIN, 321);
+
+    // The lesson waits for the third area, which this run never reaches.
+    Fight().SaveResults(false);
+    EXPECT_TRUE(Game().IsAutoSaveEnabled());
+    EXPECT_TRUE(Lessons().Running()) << "the lesson itself goes on as written";
+    KillAndRelaunch();
+    EXPECT_GE(Currencies().TotalGold(), gold + 321) << "what the run gained is written at its end";
+}
+
 TEST_F(FirstBattleScenario, AFinishedLessonLeavesTheFirstBattleAsAnyOther) {
     Game().TutorialsGroup().Finish(TutorialId::Battle_Control);
     LaunchFirstBattle();

@@ -40,6 +40,9 @@ void AbilityTriggerSteady::OnUpdate() {
 
 void AbilityTriggerSteady::AddStack() {
     const float percent = std::min(m_AtkTotalInc * static_cast<float>(++m_Stack), m_AtkIncCap);
+    // Taken off and added anew, since a modifier that is only renewed is missing until the stats' next update, and
+    // the bonus would flicker off for a frame at every stack.
+    m_Owner->RemoveCircleMod(IDs::MOD_STANDSTILL, IDs::MOD_ATK_TOTAL_INC);
     m_Owner->AddCicleMod(IDs::MOD_STANDSTILL, IDs::MOD_ATK_TOTAL_INC, percent, kUntilTakenBack, 0);
     m_ReachedMax = percent >= m_AtkIncCap;
     if (!m_ReachedMax) m_StackTimer.Start(m_Interval);

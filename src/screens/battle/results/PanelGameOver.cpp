@@ -202,7 +202,7 @@ Routine PanelGameOver::IEShowRewards() {
     if (!battle) co_return;
     const Shared<BattleStatistics> stats = battle->BattleStats();
 
-    const int exp = stats->GetPlayerExp(battle->CurState() == BattleState::Victory);
+    const int exp = battle->EarnedPlayerExp(battle->CurState() == BattleState::Victory);
     if (exp > 0) {
         ShowReward(CommonIcon("icon_xp"), exp);
         co_await RealSeconds(kRewardStep);

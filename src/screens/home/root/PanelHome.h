@@ -144,6 +144,7 @@ public:
 
     /// Claims and shows the rewards of each new level in turn.
     void CheckNewLevelRewards();
+    void OnLevelUpWillHide() { m_LevelUpLeaving = true; }
 
     /// Offers the chest that was won while the queue was full, on the campaign page.
     void CheckNoticeTimeChests();
@@ -323,6 +324,9 @@ private:
 
     /// Today's check-in was offered during this visit.
     bool m_CheckedIn = false;
+
+    /// A level-up popup is on its way out, and the next level's may follow it.
+    bool m_LevelUpLeaving = false;
 
     List<Ref<PanelController>> m_PanelQueued;
 };

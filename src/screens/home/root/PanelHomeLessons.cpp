@@ -27,7 +27,9 @@ Ref<RectTransform> RectOf(const Ref<T>& control) {
 }  // namespace
 
 bool PanelHome::IsFreeOfPopups() const {
-    return const_cast<PanelHome*>(this)->HasNoPanelOnTop();
+    // Between one level's popup and the next there is a frame with nothing on top; a lesson that began then would
+    // spot-light a control under the next popup, whose own button it masks.
+    return !m_LevelUpLeaving && const_cast<PanelHome*>(this)->HasNoPanelOnTop();
 }
 
 Ref<CustomToggleTab> PanelHome::TabOf(Page page) const {
@@ -42,7 +44,16 @@ Ref<MainMenuScrollItem> PanelHome::PageOf(Page page) const {
 }
 
 bool PanelHome::IsSnapping() const {
-    return m_HorizontalSnapScrollView->IsSnapping();
+    const HorizontalSnapScrollView& pager = *m_HorizontalSnapScrollView;
+    if (pager.IsSnapping() || pager.IsDragging()) return true;
+    // A move asked for in this frame starts to glide in the next: until the focused page fills the pager's frame,
+    // it is still on its way, and what a lesson would light on it is not yet where it will stay.
+    const List<Ref<MainMenuScrollItem>>& pages = pager.Items();
+    const int focused = pager.FocusedItemIndex();
+    if (!pages.HasIndex(focused) || !pages[focused]) return false;
+    const float frame = pager.Owner().GetComponent<RectTransform>()->ScreenBox().min.x;
+    const float page = pages[focused]->Owner().GetComponent<RectTransform>()->ScreenBox().min.x;
+    return std::abs(page - frame) >= 1;
 }
 
 Ref<Button> PanelHome::PlayButton() const {

@@ -82,6 +82,7 @@ void PanelHome::Checkin() {
 }
 
 void PanelHome::CheckNewLevelRewards() {
+    m_LevelUpLeaving = false;
     int level = 0;
     const std::optional<RewardList> rewards = GameData::Instance()->ProgressGroup().ClaimNewLevelRewards(level);
     if (rewards && !rewards->empty()) ShowPopupLevelUp(level, *rewards);
@@ -135,6 +136,8 @@ void PanelHome::ShowPopupLevelUp(int level, RewardList rewards) {
         popup = m_PopupLevelUp;
     }
     popup->Init(level, std::move(rewards));
+    popup->onWillHide.RemoveAll(this);
+    popup->onWillHide.Add(this, &PanelHome::OnLevelUpWillHide);
     popup->onDidHide.RemoveAll(this);
     popup->onDidHide.Add(this, &PanelHome::CheckNewLevelRewards);
 }
@@ -229,7 +232,9 @@ void PanelHome::OnFrontPanelChanged() {
 void PanelHome::PlaceDim() {
     if (!m_Dim) return;
     const Ref<PanelController> front = m_Container->TopPanel();
-    const bool shown = front && front->Displayed();
+    // The tower rewards bring their own backdrop, under the header that counts what they pay.
+    const bool shown =
+        front && front->Displayed() && front != m_Container->GetCachedPanel(Ref<PanelController>(m_PanelAreaRewards));
     m_Dim->SetActive(shown);
     if (shown)
         m_Dim->SetSiblingIndex(std::max(
