@@ -24,8 +24,8 @@ constexpr int kColumns = 7;
 constexpr float kSpacing = 4.2f;
 
 constexpr const char* kStage = R"({"children": {
-    "Camera": {"tag": "MainCamera", "position": [12.6, 19, -24], "rotation": [36, 0, 0],
-               "Camera": {"fieldOfView": 34, "background": "ground"}},
+    "Camera": {"tag": "MainCamera", "position": [12.6, 19, -24], "rotation": [31, 0, 0],
+               "Camera": {"fieldOfView": 35, "background": "ground"}},
     "Sun": {"rotation": [50, 150, 0], "Light": {"color": "#FFF0CC"}},
     "Air": {"Atmosphere": {"sky": "Arena/Themes#Sky"}},
     "Floor": {"layer": "Ground", "position": [12.6, -0.5, 4], "BoxCollider": {"size": [60, 1, 40]},
