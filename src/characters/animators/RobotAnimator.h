@@ -27,15 +27,18 @@ struct RobotNoExport {
     void GetAttackPositions() const = delete;
 };
 
+template <class ClipsPack>
+class RobotAnimator;
+
+/// What a driver lists to tools.
+template <class ClipsPack>
+using RobotExportOf =
+    std::conditional_t<kExportsAnimations<ClipsPack>, RobotAnimationExport<RobotAnimator<ClipsPack>>, RobotNoExport>;
+
 /// The driver of the robot models that keep their clips in that pack. Everything it chooses comes from its row of
 /// RobotModel, in RobotAnimator.cpp.
 template <class ClipsPack>
-class RobotAnimator final : public RobotModelAnimator,
-                            public std::conditional_t<kExportsAnimations<ClipsPack>,
-                                                      RobotAnimationExport<RobotAnimator<ClipsPack>>, RobotNoExport> {
-    using Export =
-        std::conditional_t<kExportsAnimations<ClipsPack>, RobotAnimationExport<RobotAnimator>, RobotNoExport>;
-
+class RobotAnimator final : public RobotModelAnimator, public RobotExportOf<ClipsPack> {
 public:
     using Clip = typename ClipsPack::Clip;
 
@@ -52,7 +55,7 @@ public:
     /// Drawn afresh on every call.
     Asset<Engine::Clip> GetAttackClip(bool isMelee) const override;
     List<Asset<Engine::Clip>> GetAnimations() const override { return RobotModelAnimator::GetAnimations(); }
-    using Export::GetAttackPositions;
+    using RobotExportOf<ClipsPack>::GetAttackPositions;
     List<Ref<SceneObject>> GetAttackPositions(int clipIndex) const override;
 
     List<Asset<Engine::Clip>> IdleClips() const override { return AllOf(Model().idle); }
