@@ -4,9 +4,9 @@
 
 #include "characters/animators/RobotClipsPack.h"
 
-// The clips of each robot model, in the order of their ids: the identifier that code uses, and the asset name under
-// which the model's pack holds the clip. Names follow the identifiers word by word, but for a few that came in
-// spelled otherwise.
+// The clips of each robot model, in the order of their ids: the identifier that code uses and that names the clip's
+// field in a pack asset, and the asset name by which attacks ask for the clip. Names follow the identifiers word by
+// word, but for a few that came in spelled otherwise.
 
 #define BW_ROBOT_BALL_ANIMATIONS_PACK(CLIP)                      \
     CLIP(CastSpell, "Cast Spell")                                \
