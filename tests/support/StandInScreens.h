@@ -17,6 +17,7 @@ public:
     /// The levels of each power-up pick that was asked for.
     List<int> powerUpPicks;
     int cardPicks = 0;
+    int starterPicks = 0;
     int areasAnnounced = 0;
     bool isBlack = false;
     bool showsVictory = false;
@@ -34,6 +35,7 @@ private:
     void ShowGamePlayPanel() override { declineRevival = nullptr; }
     void ShowPanelSelectAbility(int levelsUp) override;
     void ShowPanelSelectRandomCard(int) override { ++cardPicks; }
+    void ShowStarterPick() override { ++starterPicks; }
     void ShowVictoryPanel() override { showsVictory = true; }
     void ShowDefeatPanel(Action<> onCompleted) override { declineRevival = std::move(onCompleted); }
 

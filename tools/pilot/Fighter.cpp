@@ -104,7 +104,7 @@ void Fighter::TouchWhatIsInTheWay() {
         if (const std::optional<Vec2> point = Pilot::TouchPoint(button)) return m_Pilot.Tap(*point);
     }
 
-    for (const char* card : {"AbilitySelection", "BattleCard"}) {
+    for (const char* card : {"AbilitySelection", "StarterAbilitySelection", "BattleCard"}) {
         const List<Vec2> offers = ControlsOf(card);
         if (!offers.empty()) return m_Pilot.Tap(offers[m_Pilot.Dice().Range(0, offers.Count())]);
     }
