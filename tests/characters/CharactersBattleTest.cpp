@@ -1,3 +1,4 @@
+#include "battle/portals/FXPortal.h"
 #include "combat/attacks/AttackBase.h"
 #include "combat/damage/AttackInfo.h"
 #include "combat/skills/ActiveSkillBase.h"
@@ -25,6 +26,51 @@ TEST_F(CharactersBattleTest, ABossHeldAtAPhaseGateShowsTheHitPointsItKeeps) {
     EXPECT_FALSE(boss->IsDead());
     EXPECT_GT(boss->CurrentHP(), boss->MaxHP() * 0.01f) << "the gate let the blow through";
     EXPECT_EQ(bar->back().hp, boss->CurrentHP());
+}
+
+TEST_F(CharactersBattleTest, ABossThatComesBackFromItsPoolThroughAPortalHasItsGatesAgain) {
+    StartQuietBattle();
+    ProtectHero();
+    const auto throughPortal = [&] {
+        const Ref<EnemyController> boss = SpawnEnemy(IDs::EnemyID{4}, {0, 0, 6});
+        const Ref<FXPortal> portal = FXPortal::SpawnAbove(boss->Owner().Position());
+        portal->Open();
+        portal->Admit(boss);
+        EXPECT_TRUE(RunUntil([&] { return boss->StartedStateMachine(); }));
+        return boss;
+    };
+
+    const Ref<EnemyController> boss = throughPortal();
+    const int gates = boss->settings->hpPhases.Count();
+    ASSERT_GT(gates, 0);
+    for (int blow = 0; blow <= gates; ++blow) boss->SetCurrentHP(0);
+    ASSERT_TRUE(boss->IsDead());
+    ASSERT_TRUE(RunUntil([&] { return !boss->Owner().IsActive(); }, 10));
+
+    ASSERT_EQ(throughPortal(), boss);
+    boss->SetCurrentHP(0);
+    EXPECT_FALSE(boss->IsDead()) << "its first gate no longer holds";
+}
+
+TEST_F(CharactersBattleTest, ASurroundingEnemyThatLosesItsTargetStandsAndLooksAgain) {
+    StartQuietBattle();
+    ProtectHero();
+    const Ref<EnemyController> enemy = SpawnWorkingEnemy(IDs::EnemyID{1}, {0, 0, 8});
+    enemy->AddMod(IDs::MOD_GOD, {1});
+    // A lesson that forbids attacks keeps it surrounding, and keeps it from looking.
+    Fight().inTutorialId = 1;
+    Fight().enemyNoAttack = true;
+    ASSERT_TRUE(RunUntil([&] { return enemy->CurState() == EnemyState::SURROUND; }, 5));
+
+    enemy->RemoveTarget();
+    // Long enough to arrive and to stand still, and so to want a new point.
+    RunSeconds(5);
+    EXPECT_EQ(enemy->CurState(), EnemyState::SURROUND);
+    EXPECT_FALSE(enemy->CurTarget());
+
+    Fight().enemyNoAttack = false;
+    Fight().inTutorialId = 0;
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(enemy->CurTarget()); }, 2.1f)) << "it stopped looking";
 }
 
 TEST_F(CharactersBattleTest, AtTheTopLevelTheBarStaysFull) {
