@@ -129,6 +129,14 @@ TEST_F(ScreensScenario, EveryScreenShowsEveryTextWholeAtBothTallShapes) {
         m_Pilot->Tap("BtnContinue");
         ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
 
+        // The pause again, with the run's loot and power-ups.
+        RunSeconds(1);
+        m_Pilot->Tap("BtnPause");
+        RunSeconds(1);
+        Look("PauseWithLoot");
+        m_Pilot->Tap("BtnResume");
+        ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
+
         Root().ShowPanelCustomCharacter(true);
         RunSeconds(1.5f);
         Look("Customisation");
@@ -155,6 +163,7 @@ TEST_F(ScreensScenario, EveryScreenShowsEveryTextWholeAtBothTallShapes) {
         Look("DefeatFinal");
 
         Start();
+        Stats().AddCurrencyCollected(IDs::CURRENCY_G_COIN, 30);
         Fight().SaveResults(true);
         Root().ShowVictoryPanel();
         ASSERT_TRUE(RunUntil([] { return Pilot::IsVisible("BtnMainMenu"); }, 20));
