@@ -82,6 +82,7 @@ TEST_F(ScreensScenario, EveryScreenShowsEveryTextWholeAtBothTallShapes) {
         EventDispatcher::Raise(HeroExpChangedEvent(0.6f));
         for (int i = 0; i < 12; ++i) Fight().stylist.HitEnemy(20, true, 0);
         EventDispatcher::Raise(BossSpawnedEvent());
+        Root().ShowWarningToastMessage("Ads is not available!");
         RunSeconds(0.6f);
         Look("DisplayBanner");
         RunSeconds(3);
@@ -173,7 +174,7 @@ TEST_F(ScreensScenario, EveryScreenShowsEveryTextWholeAtBothTallShapes) {
     Screen::Resize(usual);
 }
 
-TEST_F(ScreensScenario, ALessonTalksUnderTheDisplaysTopRowAndAboveAPicksCards) {
+TEST_F(ScreensScenario, ALessonABannerAndAToastStayClearOfEachOtherAndOfTheDisplaysTopRow) {
     const Vec2i usual = Screen::Size();
     for (const Vec2i& size : Shapes()) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
@@ -183,10 +184,24 @@ TEST_F(ScreensScenario, ALessonTalksUnderTheDisplaysTopRowAndAboveAPicksCards) {
         PanelTutorial& lessons = *TutorialsManager::Instance()->GetPanelTutorial();
         lessons.ShowPanelDialog("Hold and drag anywhere to move. Head for that robot!", PanelDialog::Spot::Top);
         RunSeconds(1);
-        const Box2 bubble = BoxOf("PanelDialog/Window");
-        ASSERT_FALSE(bubble.IsEmpty());
-        for (const char* row : {"Safe/Level", "Safe/Lives", "Safe/BossBar", "Safe/Style"}) {
-            EXPECT_FALSE(Overlap(bubble, BoxOf(std::string("PanelGamePlay/") + row))) << row;
+        EventDispatcher::Raise(BossSpawnedEvent());
+        Root().ShowWarningToastMessage("Ads is not available!");
+        RunSeconds(0.5f);
+
+        const std::pair<const char*, Box2> boxes[] = {
+            {"bubble", BoxOf("PanelDialog/Window")},      {"banner", BoxOf("PanelGamePlay/Safe/Banner")},
+            {"toast", BoxOf("Messages/Toast")},           {"level", BoxOf("PanelGamePlay/Safe/Level")},
+            {"lives", BoxOf("PanelGamePlay/Safe/Lives")}, {"boss", BoxOf("PanelGamePlay/Safe/BossBar")},
+            {"style", BoxOf("PanelGamePlay/Safe/Style")},
+        };
+        for (const auto& [name, box] : boxes) ASSERT_FALSE(box.IsEmpty()) << name;
+        // The first three come and go over the top row, which stays. A lesson leaves nothing to refuse, so the
+        // bubble and a toast never meet.
+        for (int i = 0; i < 3; ++i) {
+            for (int j = i + 1; j < std::ssize(boxes); ++j) {
+                if (i == 0 && j == 2) continue;
+                EXPECT_FALSE(Overlap(boxes[i].second, boxes[j].second)) << boxes[i].first << " and " << boxes[j].first;
+            }
         }
 
         // Over a pick the bubble leaves the cards in sight.
