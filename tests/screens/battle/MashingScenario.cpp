@@ -64,14 +64,14 @@ public:  // for the rows of its tables
 
     /// Everything at once, frame after frame, for so long or until the screen has left. A back key that comes after
     /// it has left meets the bare display, which it pauses, as it should.
-    void Mash(const std::string& button, float seconds) {
+    void Mash(const std::string& button, float seconds, bool back = true) {
         const Ref<PanelController> screen = Root().TopPanel();
         const auto up = [&screen] { return screen && Root().TopPanel() == screen; };
         const double end = Time::UnscaledElapsed() + seconds;
         while (Time::UnscaledElapsed() < end && up()) {
             if (const std::optional<Vec2> point = Pilot::TouchPoint(button)) m_Pilot.Tap(*point);
             if (!up()) break;
-            m_Pilot.Back();
+            if (back) m_Pilot.Back();
             if (!up()) break;
             PressDarkLayer();
             RunFrames(1);
@@ -107,7 +107,17 @@ TEST_F(MashingScenario, NoScreenGrantsTwiceLosesAPickOrLeavesTheBattlePaused) {
         bool resumes = true;
         /// Else the time scale behind the results: the defeat holds the world still, the victory does not.
         float scale = 1;
+        /// Whether the back key is mashed too. On the pause it asks to quit, which rightly keeps the battle paused.
+        bool back = true;
     } grants[] = {
+        {"pause",
+         0,
+         [](MashingScenario&) { Root().ShowPausePanel(); },
+         {{"BtnResume", 4}},
+         [](const Ledger& before, const Ledger& after) { EXPECT_EQ(after.powerUps, before.powerUps); },
+         true,
+         1,
+         false},
         {"level-up pick of two levels",
          0,
          [](MashingScenario&) { Root().ShowPanelSelectAbility(2); },
@@ -201,7 +211,7 @@ TEST_F(MashingScenario, NoScreenGrantsTwiceLosesAPickOrLeavesTheBattlePaused) {
         grant.open(*this);
         RunSeconds(1.5f);
         for (const auto& [button, seconds] : grant.presses) {
-            Mash(button, seconds);
+            Mash(button, seconds, grant.back);
             RunSeconds(1);
         }
         RunSeconds(2);
