@@ -4,6 +4,7 @@
 #include "data/powerups/PassiveAbilityDefinition.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/core/EnumNames.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Links.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "framework/scene/ComponentExtension.h"
 #include "pilot/Pilot.h"
+#include "screens/battle/hud/PanelGamePlay.h"
 #include "screens/battle/picks/PanelSelectPowerUp.h"
 #include "screens/battle/picks/PanelSelectRandomCard.h"
 #include "screens/battle/results/PanelDefeat.h"
@@ -239,6 +241,33 @@ TEST_F(MashingScenario, NoScreenGrantsTwiceLosesAPickOrLeavesTheBattlePaused) {
     RunSeconds(3);
     EXPECT_TRUE(home && home.Get() == &World::Get().ActiveScene()) << "home was built again";
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MashingScenario, TheLevelUpPickAnnouncesItsLastPickOnlyOnceItHasClosed) {
+    StartQuietBattle({.realScreens = true});
+    ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
+    RunSeconds(1);
+    const Ref<Label> banner(FollowNames(Root().GamePlayPanel()->Owner(), "Safe/Banner/Label")->GetComponent<Label>());
+    const std::string before = banner->Text();
+
+    Root().ShowPanelSelectAbility(2);
+    RunSeconds(1.5f);
+    m_Pilot.Tap("Card");
+    // While the second deal is out, the pick stays, and going back announces nothing.
+    for (int i = 0; i < 30; ++i) {
+        m_Pilot.Back();
+        PressDarkLayer();
+        RunFrames(1);
+        ASSERT_EQ(banner->Text(), before) << "frame " << i;
+    }
+    ASSERT_EQ(Root().TopPanel(), Root().SelectSkillsPanel());
+    RunSeconds(1);
+    const Ref<UI::PanelSelectPowerUp> pick = Root().SelectSkillsPanel().As<UI::PanelSelectPowerUp>();
+    const Shared<PassiveAbilityDefinition> last = pick->Offers()[0];
+    const int stack = Hero().GetAbilityStack(last->id);
+    m_Pilot.Tap("Card");
+    ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
+    EXPECT_EQ(banner->Text(), last->GetDescription(stack, stack + 1));
 }
 
 /// Each VIP tier on the battle's own screens, with no advert loaded: what a tier lets through is what it skips.
