@@ -75,7 +75,13 @@ TEST_F(ScreensScenario, EveryScreenShowsEveryTextWholeAtBothTallShapes) {
         SCOPED_TRACE(m_Size);
         Screen::Resize(size);
         m_Pilot.emplace();
+        // The top tier on the taller shape, for its own switch and re-deals.
+        const bool top = size.y > 2000;
+        Progress().SetVip3(top);
         Start();
+        Hero().Stats()->guard = 2;
+        Hero().record.guardBreak = 1;
+        Hero().onLifesChanged.Raise();
 
         // The display while it fights: the boss's health, the level, a banner, the style meter and floating texts.
         EventDispatcher::Raise(BossHPChangedEvent(80, 120));
@@ -110,13 +116,16 @@ TEST_F(ScreensScenario, EveryScreenShowsEveryTextWholeAtBothTallShapes) {
         Root().ShowPanelSelectAbility(1);
         RunSeconds(1.5f);
         Look("LevelUpPick");
+        m_Pilot->Tap(top ? "BtnReRoll" : "BtnReRollFree");
+        RunSeconds(1.5f);
+        Look("LevelUpPickReDealt");
         m_Pilot->Tap("Card");
         ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
 
         Root().ShowPanelSelectStarterAbility();
         RunSeconds(1.5f);
         Look("StarterPick");
-        if (Pilot::IsVisible("BtnContinue")) m_Pilot->Tap("BtnContinue");
+        m_Pilot->Tap("BtnContinue");
         ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
 
         Root().ShowPanelSelectRandomCard(1);
