@@ -284,7 +284,7 @@ TEST_F(VipTiersScenario, EachTierChangesTheScreensAsItShould) {
     const struct Tier {
         int tier;
         bool autoSkill, freeReDeal, adCounter, reDealWithoutVideo, starterWithoutVideo, keepAllWithoutVideo, freeRevive,
-            bonusWithoutVideo, banner;
+            bonusWithoutVideo;
     } tiers[] = {
         // tier  auto   free   count  redeal starter keep  revive bonus
         {0, false, true, true, false, false, false, false, false},
