@@ -1,3 +1,4 @@
+#include "combat/attacks/AttacksController.h"
 #include "data/events/BattleEvents.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/graphics/Image.h"
@@ -231,6 +232,20 @@ TEST_F(GamePanelTest, ADragAnywhereMovesTheHeroItsWayAndLettingGoStopsIt) {
         EXPECT_LT(glm::distance(HeroPosition(), stopped), 0.05f);
     }
     EXPECT_LT(glm::dot(moves[0], moves[1]), 0) << "the two drags went opposite ways";
+}
+
+TEST_F(GamePanelTest, TheReloadRingGoesWithTheFightingControls) {
+    const Ref<AttacksController> attacks = Hero().AtksController();
+    const MiscTimer timer;
+    attacks->onReload.Raise(true, timer);
+    EXPECT_TRUE(Pilot::IsVisible("Reload"));
+
+    // The area ends in the middle of the reload, and the ring goes with the magazine.
+    EventDispatcher::Raise(AreaClearedEvent());
+    RunFrames(2);
+    EXPECT_FALSE(Pilot::IsVisible("Reload"));
+    attacks->onReload.Raise(true, timer);
+    EXPECT_FALSE(Pilot::IsVisible("Reload"));
 }
 
 }  // namespace
