@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "characters/BattleAssets.h"
-#include "characters/animators/RobotClipsPacks.h"
 #include "characters/animators/RobotModelAnimator.h"
 #include "characters/animators/SentryAnimator.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/enemies/SentryController.h"
 #include "characters/hero/HeroClipsPack.h"
+#include "combat/attacks/AttackBase.h"
 #include "engine/animation/Animator.h"
 #include "support/EngineTest.h"
 
@@ -21,6 +21,13 @@ protected:
         ASSERT_TRUE(clip) << what << " has no clip";
         EXPECT_GT(clip->Length(), 0) << what;
         EXPECT_TRUE(clip->HasEvent("OnAttack")) << what << " never strikes";
+    }
+
+    /// A jump attack leaves the ground, and comes down again, on these events.
+    static void ExpectJump(const Asset<Clip>& clip, const std::string& what) {
+        EXPECT_TRUE(clip->HasEvent("OnEvent", "up") &&
+                    (clip->HasEvent("OnEvent", "peak") || clip->HasEvent("OnEvent", "down")))
+            << what << " never leaves the ground";
     }
 
     /// A death must report itself before it ends, or the enemy never goes back to its pool.
@@ -41,41 +48,60 @@ protected:
         return texts;
     }
 
+    /// Every text in a record, with the key that holds it.
+    static List<std::pair<std::string, std::string>> TextsOf(const Json& json, const std::string& key = {}) {
+        if (json.IsText()) return {{key, json.AsText()}};
+        List<std::pair<std::string, std::string>> texts;
+        for (int i = 0; i < json.Count(); ++i) {
+            const List<std::pair<std::string, std::string>> inner =
+                TextsOf(json.Items()[i], json.IsObject() ? json.Keys()[i] : key);
+            texts.insert(texts.end(), inner.begin(), inner.end());
+        }
+        return texts;
+    }
+
     static void ExpectLoop(const Asset<Clip>& clip, bool loops, const std::string& what) {
         ASSERT_TRUE(clip) << what << " is missing";
         EXPECT_EQ(clip->Loops(), loops) << what;
     }
 };
 
-TEST_F(CharactersContentTest, EachRobotCarriesItsDriversPackInOrderWithTheEventsItsCodeWaitsFor) {
+TEST_F(CharactersContentTest, EachRobotsPackHoldsEveryClipWithTheEventsItsCodeWaitsFor) {
     for (const Ref<EnemyController>& enemy : BattleAssets::Instance().robotsPrefab) {
         const std::string name = enemy->Owner().Name();
         const Ref<RobotModelAnimator> driver = enemy->Owner().GetComponentInChildren<RobotModelAnimator>();
-        ASSERT_TRUE(driver) << name;
-        const RobotClipsTable* table = RobotClipsTable::Find(driver->Driver().pack);
-        ASSERT_TRUE(table) << name;
-        // Clip ids are places in the pack: the asset must keep the table's order and names.
-        const List<std::string> names = driver->Pack().GetNames();
-        EXPECT_TRUE(std::ranges::equal(names, table->names)) << name << " does not hold " << table->name;
+        ASSERT_TRUE(driver && driver->Pack()) << name;
+        const List<std::string> names = driver->Pack()->GetNames();
+        for (int id = 0; id < names.Count(); ++id) {
+            const std::string what = name + ": " + names[id];
+            const Asset<Clip> clip = driver->Pack()->GetAnimation(id);
+            ASSERT_TRUE(clip) << what << " is missing";
+            // Whatever an attack may come to play by name.
+            const bool attack = names[id].find("Attack") != std::string::npos;
+            if (attack) ExpectStrike(clip, what);
+            if (names[id].starts_with("Jump") && !attack) ExpectJump(clip, what);
+        }
 
-        for (const std::string& clip : names) {
-            const std::string what = name + ": " + clip;
-            if (clip.find("Attack") != std::string::npos) ExpectStrike(driver->GetAnimation(clip), what);
-            if (clip.starts_with("Jump") && clip.find("Attack") == std::string::npos) {
-                const Asset<Clip> jump = driver->GetAnimation(clip);
-                EXPECT_TRUE(jump->HasEvent("OnEvent", "up") &&
-                            (jump->HasEvent("OnEvent", "peak") || jump->HasEvent("OnEvent", "down")))
-                    << what;
-            }
-        }
-        const RobotDriver& row = driver->Driver();
-        for (const RobotDriver::Choice& choice : {row.ranged, row.melee}) {
-            for (const std::string& clip : choice) ExpectStrike(driver->GetAnimation(clip), name + ": " + clip);
-        }
-        for (const std::string& idle : row.idle) ExpectLoop(driver->GetAnimation(idle), true, name + ": " + idle);
+        for (const Asset<Clip>& clip : driver->AttackClips()) ExpectStrike(clip, name + ": an attack");
+        for (const Asset<Clip>& idle : driver->IdleClips()) ExpectLoop(idle, true, name + ": an idle");
         ExpectLoop(driver->GetMoveClip(), true, name + ": its move");
         ExpectLoop(driver->GetTakeDamageClip(), false, name + ": its flinch");
-        ExpectDeath(driver->GetDeathClip(0), name);
+        ExpectDeath(driver->GetDeathClip(-1), name);
+
+        // The clips that its attacks ask for by name.
+        for (const Ref<AttackBase>& attack : enemy->Owner().GetComponentsInChildren<AttackBase>()) {
+            const Json fields = attack->Type().fields().Write(dynamic_cast<void*>(attack.Get()), JsonMode::Full);
+            for (const auto& [key, text] : TextsOf(fields)) {
+                if (!names.Contains(text)) continue;
+                const std::string what = name + ": " + text;
+                const Asset<Clip> clip = driver->GetAnimation(text);
+                if (key == "m_Jump") {
+                    ExpectJump(clip, what);
+                } else {
+                    ExpectStrike(clip, what);
+                }
+            }
+        }
     }
 }
 

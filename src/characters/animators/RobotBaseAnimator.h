@@ -23,6 +23,8 @@ public:
     virtual Asset<Clip> GetIdleClip() const = 0;
     virtual Asset<Clip> GetMoveClip() const = 0;
     virtual Asset<Clip> GetTakeDamageClip() const = 0;
+    /// Every clip of the model, in the order of their ids.
+    virtual List<Asset<Clip>> GetAnimations() const = 0;
     /// The anchors that the clip of that id uses.
     virtual List<Ref<SceneObject>> GetAttackPositions(int clipIndex) const = 0;
 

@@ -1,28 +1,33 @@
 #pragma once
 
+#include <span>
+
 #include "engine/animation/Clip.h"
 #include "framework/Namespaces.h"
 
 namespace BW::GamePlay {
 
-/// The clips of one robot model by name. A clip's id is its place in the pack.
+/// What every robot model's pack of clips offers. A clip's id is its place in `animations`, and each pack names
+/// its clips in RobotClipsPacks.h.
 class RobotClipsPack {
 public:
-    static void Describe(Fields<RobotClipsPack>& fields) { fields.Add("animations", &RobotClipsPack::m_Animations); }
+    using ClipAsset = Asset<Clip>;
 
-    /// Empty unless the name matches exactly.
-    Asset<Clip> GetAnimation(const std::string& name) const { return m_Animations.ValueOr(name, nullptr); }
-    Asset<Clip> GetAnimation(int clipIndex) const { return m_Animations.Entries()[clipIndex].second; }
-    List<std::string> GetNames() const { return m_Animations.Keys(); }
+    virtual ~RobotClipsPack() = default;
 
-    List<Asset<Clip>> Animations() const {
-        List<Asset<Clip>> clips;
-        for (const auto& [name, clip] : m_Animations) clips.push_back(clip);
-        return clips;
-    }
+    /// The first clip whose asset name is exactly that; empty when none is.
+    ClipAsset GetAnimation(const std::string& name) const;
+    /// Throws for an id that the pack does not hold.
+    ClipAsset GetAnimation(int clipIndex) const { return animations[clipIndex]; }
+    /// The asset names of `animations`, in order.
+    List<std::string> GetNames() const;
 
-private:
-    OrderedMap<std::string, Asset<Clip>> m_Animations;
+    /// In the order of the ids.
+    List<ClipAsset> animations;
+
+protected:
+    /// Of every id.
+    virtual std::span<const char* const> AssetNames() const = 0;
 };
 
 }  // namespace BW::GamePlay

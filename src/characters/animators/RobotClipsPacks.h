@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "framework/Namespaces.h"
+#include "characters/animators/RobotClipsPack.h"
 
-// The clips of each robot model, in the order of their ids: the identifier that code uses, and the asset name under
-// which the model's pack holds the clip. Names follow the identifiers word by word, but for a few that came in
-// spelled otherwise.
+// The clips of each robot model, in the order of their ids: the identifier that code uses and that names the clip's
+// field in a pack asset, and the asset name by which attacks ask for the clip. Names follow the identifiers word by
+// word, but for a few that came in spelled otherwise.
 
 #define BW_ROBOT_BALL_ANIMATIONS_PACK(CLIP)                      \
     CLIP(CastSpell, "Cast Spell")                                \
@@ -409,66 +409,90 @@
     static constexpr int identifier##_ID = static_cast<int>(Clip::identifier); \
     static constexpr const char* identifier##_NAME = name;
 #define BW_ROBOT_CLIP_NAME(identifier, name) name,
-#define BW_ROBOT_CLIPS_PACK(Pack, TABLE)                                    \
-    struct Pack {                                                           \
-        enum class Clip { TABLE(BW_ROBOT_CLIP_MEMBER) };                    \
-        TABLE(BW_ROBOT_CLIP_CONSTANTS)                                      \
-        static constexpr std::string_view NAME = #Pack;                     \
-        static constexpr const char* NAMES[] = {TABLE(BW_ROBOT_CLIP_NAME)}; \
+#define BW_ROBOT_CLIP_DESCRIBE(identifier, name) fields.Add(#identifier, &Self::identifier);
+#define BW_ROBOT_CLIP_POINTER(identifier, name) &Self::identifier,
+#define BW_ROBOT_CLIP_FIELD(identifier, name) ClipAsset identifier;
+#define BW_ROBOT_CLIPS_PACK(Pack, TABLE)                                                        \
+    class Pack final : public RobotClipsPack {                                                  \
+    public:                                                                                     \
+        using Self = Pack;                                                                      \
+        enum class Clip { TABLE(BW_ROBOT_CLIP_MEMBER) };                                        \
+        TABLE(BW_ROBOT_CLIP_CONSTANTS)                                                          \
+        static constexpr std::string_view NAME = #Pack;                                         \
+        static constexpr const char* NAMES[] = {TABLE(BW_ROBOT_CLIP_NAME)};                     \
+                                                                                                \
+        static void Describe(Fields<Pack>& fields) {                                            \
+            TABLE(BW_ROBOT_CLIP_DESCRIBE)                                                       \
+        }                                                                                       \
+        void OnRead() {                                                                         \
+            animations.clear();                                                                 \
+            for (const ClipAsset Pack::* field : Members()) animations.push_back(this->*field); \
+        }                                                                                       \
+                                                                                                \
+        using RobotClipsPack::GetAnimation;                                                     \
+        ClipAsset GetAnimation(Clip clip) const {                                               \
+            return GetAnimation(static_cast<int>(clip));                                        \
+        }                                                                                       \
+        /** The clip's own field, whatever `animations` holds. */                               \
+        const ClipAsset& Of(Clip clip) const {                                                  \
+            return this->*Members()[static_cast<int>(clip)];                                    \
+        }                                                                                       \
+                                                                                                \
+        TABLE(BW_ROBOT_CLIP_FIELD)                                                              \
+                                                                                                \
+    protected:                                                                                  \
+        std::span<const char* const> AssetNames() const override {                              \
+            return NAMES;                                                                       \
+        }                                                                                       \
+                                                                                                \
+    private:                                                                                    \
+        static std::span<ClipAsset Pack::* const> Members() {                                   \
+            static constexpr ClipAsset Pack::* kMembers[] = {TABLE(BW_ROBOT_CLIP_POINTER)};     \
+            return kMembers;                                                                    \
+        }                                                                                       \
     };
 
 namespace BW::GamePlay {
 
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotBallAnimationsPack, BW_ROBOT_BALL_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotBlastAnimationsPack, BW_ROBOT_BLAST_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotBotAnimationsPack, BW_ROBOT_BOT_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotBoxyAnimationsPack, BW_ROBOT_BOXY_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotCreepClipsPack, BW_ROBOT_CREEP_CLIPS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotDeliveryAnimationsPack, BW_ROBOT_DELIVERY_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotEmokClipsPack, BW_ROBOT_EMOK_CLIPS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotGridAnimationsPack, BW_ROBOT_GRID_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotGripperAnimationsPack, BW_ROBOT_GRIPPER_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotHermitAnimationsPack, BW_ROBOT_HERMIT_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotJellyFishAnimationsPack, BW_ROBOT_JELLY_FISH_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotMetalAnimationsPack, BW_ROBOT_METAL_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotNexusAnimationsPack, BW_ROBOT_NEXUS_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotOrbClipsPack, BW_ROBOT_ORB_CLIPS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotRollerClipsPack, BW_ROBOT_ROLLER_CLIPS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotStingerAnimationsPack, BW_ROBOT_STINGER_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotTankerAnimationsPack, BW_ROBOT_TANKER_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotTankerClipsPack, BW_ROBOT_TANKER_CLIPS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotTechAnimationsPack, BW_ROBOT_TECH_ANIMATIONS_PACK)
-/// The ids and asset names of the clips in a pack of that name.
+/// The clips of one robot model, each in a field of its own and in `animations` by id.
 BW_ROBOT_CLIPS_PACK(RobotTentaclesAnimationsPack, BW_ROBOT_TENTACLES_ANIMATIONS_PACK)
-
-/// A pack by its name and the asset names of its clips, in id order.
-struct RobotClipsTable {
-    std::string_view name;
-    List<std::string_view> names;
-
-    /// The twenty packs.
-    static const List<RobotClipsTable>& All();
-    /// Null for a name that is none of them.
-    static const RobotClipsTable* Find(std::string_view name);
-};
 
 }  // namespace BW::GamePlay

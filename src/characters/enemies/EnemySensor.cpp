@@ -30,6 +30,7 @@ void EnemySensor::Describe(Fields<EnemySensor>& fields) {
     fields.Add("m_FrontSensor", &EnemySensor::m_FrontSensor);
     fields.Add("m_BackSensor", &EnemySensor::m_BackSensor);
     fields.Add("m_AlertSensor", &EnemySensor::m_AlertSensor);
+    fields.Add("m_ObstacleMask", &EnemySensor::m_ObstacleMask);
 }
 
 void EnemySensor::OnValidate() {

@@ -48,6 +48,8 @@ private:
     Settings m_FrontSensor;
     Settings m_BackSensor;
     Settings m_AlertSensor;
+    /// A template's own choice of walls; the scans go by the game's walls without holes instead.
+    LayerMask m_ObstacleMask;
 };
 
 }  // namespace BW::GamePlay

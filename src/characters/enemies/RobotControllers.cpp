@@ -21,4 +21,10 @@ Shared<IEnemyBehaviour> RobotOrbController::CreateBehaviour(int state) {
     return RobotCreepController::CreateBehaviour(state);
 }
 
+Shared<IEnemyBehaviour> RobotRollerController::CreateBehaviour(int state) {
+    if (state == EnemyState::ATTACK) return MakeShared<RobotOrbAttack>(this);
+    if (state == EnemyState::DEAD) return MakeShared<RobotCreepDead>(this);
+    return EnemyController::CreateBehaviour(state);
+}
+
 }  // namespace BW::GamePlay

@@ -20,7 +20,11 @@ protected:
     Shared<IEnemyBehaviour> CreateBehaviour(int state) override;
 };
 
-class RobotRollerController : public RobotOrbController {};
+/// Aims as slowly as an orb, and bursts as a creep does, but is of neither family.
+class RobotRollerController : public EnemyController {
+protected:
+    Shared<IEnemyBehaviour> CreateBehaviour(int state) override;
+};
 
 /// Plays its death clip, as a plain enemy does.
 class RobotTankerController : public EnemyController {};

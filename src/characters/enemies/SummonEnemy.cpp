@@ -76,7 +76,9 @@ void SummonEnemy::Summon(EnemyForSummoning type) {
 
     const Ref<EnemyData> kind = GameData::Instance()->NPCsGroup().GetEnemy(IDs::R_CREEP_BLUE + static_cast<int>(type));
     const Ref<EnemyController> creep = Battle::Instance()->SpawnStandaloneEnemy(kind, false);
-    FXPortal::SpawnAbove(creep->Owner().Position())->Admit(creep);
+    const Ref<FXPortal> portal = FXPortal::SpawnAbove(creep->Owner().Position());
+    portal->Open();
+    portal->Admit(creep);
     m_EnemiesSummoned.push_back(creep);
     MinusAmmo(1);
 }

@@ -25,9 +25,13 @@ public:
     void ShowTapHint(bool shown);
 
 private:
+    Ref<RectTransform> Anchor(Spot spot) const;
+
     Ref<RectTransform> m_Main;
     Ref<Label> m_TxtDialog;
     Ref<RectTransform> m_TopSpot;
+    /// The top spot while the battle's display shows, whose top row stays in sight. Optional.
+    Ref<RectTransform> m_DisplayTopSpot;
     Ref<RectTransform> m_MidSpot;
     Ref<RectTransform> m_BotSpot;
     Ref<SceneObject> m_TapHint;

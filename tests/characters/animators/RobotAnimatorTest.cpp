@@ -1,5 +1,4 @@
-#include "characters/animators/RobotClipsPacks.h"
-#include "characters/animators/RobotModelAnimator.h"
+#include "characters/animators/RobotAnimator.h"
 #include "characters/animators/SentryAnimator.h"
 #include "engine/animation/Mixer.h"
 #include "engine/math/Random.h"
@@ -24,10 +23,10 @@ protected:
     Ref<ClipState> Playing() const { return m_Roller->GetComponent<Mixer>()->Leader(); }
 
     std::string m_Heard;
-    const Ref<RobotModelAnimator> m_Roller = Spawn<RobotModelAnimator>(R"({
+    const Ref<RobotRollerAnimator> m_Roller = Spawn<RobotRollerAnimator>(R"({
         "Mixer": {},
         "RobotRollerAnimator": {
-            "m_AnimationsPack": "Characters/Robots/Packs/RobotRollerClipsPack",
+            "mClipsPack": "Characters/Robots/Packs/RobotRollerClipsPack",
             "m_MovementController": "Characters/Robots/Motions/Roller#Gait", "m_LeftGun": "Left", "m_RightGun": "Right"
         },
         "children": {"Left": {}, "Right": {}}
@@ -111,7 +110,7 @@ TEST_F(RobotAnimatorTest, DeathEndsAnAttackAndRefusesOthersUntilTheNextLife) {
 }
 
 TEST_F(RobotAnimatorTest, ACopyChoosesClipsAndAnchorsByItsDriversRow) {
-    const Ref<RobotModelAnimator> copy = Clone(m_Roller);
+    const Ref<RobotRollerAnimator> copy = Clone(m_Roller);
     for (const auto& [draw, clip] : OrderedMap<int, std::string>{{32, "Left Blast Attack"},
                                                                  {33, "Right Blast Attack"},
                                                                  {65, "Right Blast Attack"},
@@ -141,25 +140,37 @@ TEST_F(RobotAnimatorTest, ASentryPlaysItsOneAttackForAnyName) {
     EXPECT_EQ(sentry->GetAnimationLength("Anything"), 0);
 }
 
-TEST(RobotDriverTest, EveryDriverAsksOnlyForClipsOfItsOwnPackAndPacksKeepTheirIds) {
-    EXPECT_EQ(RobotDriver::All().Count(), 20);
-    for (const RobotDriver& driver : RobotDriver::All()) {
-        const RobotClipsTable* pack = RobotClipsTable::Find(driver.pack);
-        ASSERT_TRUE(pack) << driver.name;
-        List<std::string> asked = {driver.move, driver.hit, driver.death};
-        for (const auto* choice : {&driver.idle, &driver.ranged, &driver.melee})
-            asked.insert(asked.end(), choice->begin(), choice->end());
-        for (const RobotDriver::ClipAnchors& anchors : driver.anchorsOfClips)
-            asked.insert(asked.end(), anchors.clips.begin(), anchors.clips.end());
-        for (const std::string& clip : asked) EXPECT_TRUE(pack->names.Contains(clip)) << driver.name << ": " << clip;
-    }
+TEST_F(RobotAnimatorTest, APackFindsAClipByItsAssetNameAndByItsId) {
+    const auto& pack = static_cast<const RobotRollerClipsPack&>(*m_Roller->Pack());
+    EXPECT_EQ(pack.animations.Count(), 18);
+    EXPECT_EQ(pack.GetAnimation(RobotRollerClipsPack::Spinattack_NAME), pack.Spinattack);
+    EXPECT_EQ(pack.GetAnimation(RobotRollerClipsPack::Clip::Takedamage), pack.Takedamage);
+    EXPECT_EQ(pack.GetAnimation(RobotRollerClipsPack::Spinattack_ID), pack.Spinattack);
+    // The identifier is not the name, and an id must be one of the pack's.
+    EXPECT_FALSE(pack.GetAnimation(std::string("Spinattack")));
+    EXPECT_ANY_THROW(pack.GetAnimation(18));
+    EXPECT_EQ(pack.GetNames()[RobotRollerClipsPack::Moveslantleft_ID], "MoveSlantLeft");
 
     // Ids are places, and names keep the spelling the assets came with.
     EXPECT_EQ(RobotRollerClipsPack::Spinattack_ID, 17);
-    EXPECT_STREQ(RobotRollerClipsPack::Spinattack_NAME, "SpinAttack");
     EXPECT_STREQ(RobotTankerClipsPack::RunWithrootmotion_NAME, "Run-WithRootMotion");
     EXPECT_STREQ(RobotBallAnimationsPack::FlyForwardOpenWRoot_NAME, "Fly Forward Open W Root");
+    EXPECT_STREQ(RobotDeliveryAnimationsPack::IdleCarryItem_NAME, "Idle Carry item");
     EXPECT_EQ(RobotTentaclesAnimationsPack::DashForwardWRoot_ID, 16);
+}
+
+TEST_F(RobotAnimatorTest, ModelsThatShareAPackShapeStillChooseByTheirOwnRows) {
+    const Ref<RobotTechAnimator> tech = Spawn<RobotTechAnimator>(R"({"Mixer": {}, "RobotTechAnimator": {
+        "m_AnimationsPack": "Characters/Robots/Packs/RobotTechAnimationsPack", "m_Eye": "Eye"},
+        "children": {"Eye": {}}})");
+    const auto& clips = static_cast<const RobotTechAnimationsPack&>(*tech->Pack());
+    // Its idle is drawn afresh each time.
+    Random::Play().Force({50, 51});
+    EXPECT_EQ(tech->GetIdleClip(), clips.Idle02);
+    EXPECT_EQ(tech->GetIdleClip(), clips.Idle01);
+    EXPECT_EQ(tech->GetDeathClip(5), clips.Die);
+    EXPECT_EQ(tech->GetAttackPositions(), List<Ref<SceneObject>>{tech->Owner().Find("Eye")});
+    EXPECT_EQ(tech->GetAttackPositions(RobotTechAnimationsPack::KickAttack_ID), List<Ref<SceneObject>>{});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "combat/attacks/AttacksController.h"
 #include "data/events/BattleEvents.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/graphics/Image.h"
@@ -215,6 +216,36 @@ TEST_F(GamePanelTest, TheDisplayAndThePauseShowEveryTextWholeOnTallAndShortScree
         Settle();
     }
     Screen::Resize(usual);
+}
+
+TEST_F(GamePanelTest, ADragAnywhereMovesTheHeroItsWayAndLettingGoStopsIt) {
+    const Vec2 from = Vec2(Screen::Size()) * 0.5f + Vec2(0, -300);
+    List<Vec3> moves;
+    for (const Vec2& way : {Vec2(0, 250), Vec2(0, -250)}) {
+        const Vec3 start = HeroPosition();
+        m_Pilot.Drag(from, from + way, 1);
+        moves.push_back(HeroPosition() - start);
+        EXPECT_GT(glm::length(moves.back()), 1);
+        RunSeconds(0.3f);
+        const Vec3 stopped = HeroPosition();
+        RunSeconds(0.5f);
+        EXPECT_LT(glm::distance(HeroPosition(), stopped), 0.05f);
+    }
+    EXPECT_LT(glm::dot(moves[0], moves[1]), 0) << "the two drags went opposite ways";
+}
+
+TEST_F(GamePanelTest, TheReloadRingGoesWithTheFightingControls) {
+    const Ref<AttacksController> attacks = Hero().AtksController();
+    const MiscTimer timer;
+    attacks->onReload.Raise(true, timer);
+    EXPECT_TRUE(Pilot::IsVisible("Reload"));
+
+    // The area ends in the middle of the reload, and the ring goes with the magazine.
+    EventDispatcher::Raise(AreaClearedEvent());
+    RunFrames(2);
+    EXPECT_FALSE(Pilot::IsVisible("Reload"));
+    attacks->onReload.Raise(true, timer);
+    EXPECT_FALSE(Pilot::IsVisible("Reload"));
 }
 
 }  // namespace

@@ -1,15 +1,25 @@
+#include "data/config/RemoteConfig.h"
+#include "data/economy/LogicAPI.h"
 #include "data/ids/IDs.h"
 #include "data/powerups/PassiveAbilityDefinition.h"
+#include "engine/Runtime.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Label.h"
+#include "engine/core/EnumNames.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "framework/scene/ComponentExtension.h"
 #include "pilot/Pilot.h"
+#include "screens/battle/hud/PanelGamePlay.h"
 #include "screens/battle/picks/PanelSelectPowerUp.h"
 #include "screens/battle/picks/PanelSelectRandomCard.h"
 #include "screens/battle/results/PanelDefeat.h"
 #include "screens/battle/root/GamePanel.h"
+#include "services/adverts/AdMediationProvider.h"
+#include "services/local/LocalAdverts.h"
+#include "services/remote/QBackendRemote.h"
 #include "support/BattleTest.h"
 #include "ui/adverts/AdsHelper.h"
 
@@ -56,14 +66,14 @@ public:  // for the rows of its tables
 
     /// Everything at once, frame after frame, for so long or until the screen has left. A back key that comes after
     /// it has left meets the bare display, which it pauses, as it should.
-    void Mash(const std::string& button, float seconds) {
+    void Mash(const std::string& button, float seconds, bool back = true) {
         const Ref<PanelController> screen = Root().TopPanel();
         const auto up = [&screen] { return screen && Root().TopPanel() == screen; };
         const double end = Time::UnscaledElapsed() + seconds;
         while (Time::UnscaledElapsed() < end && up()) {
             if (const std::optional<Vec2> point = Pilot::TouchPoint(button)) m_Pilot.Tap(*point);
             if (!up()) break;
-            m_Pilot.Back();
+            if (back) m_Pilot.Back();
             if (!up()) break;
             PressDarkLayer();
             RunFrames(1);
@@ -99,7 +109,17 @@ TEST_F(MashingScenario, NoScreenGrantsTwiceLosesAPickOrLeavesTheBattlePaused) {
         bool resumes = true;
         /// Else the time scale behind the results: the defeat holds the world still, the victory does not.
         float scale = 1;
+        /// Whether the back key is mashed too. On the pause it asks to quit, which rightly keeps the battle paused.
+        bool back = true;
     } grants[] = {
+        {"pause",
+         0,
+         [](MashingScenario&) { Root().ShowPausePanel(); },
+         {{"BtnResume", 4}},
+         [](const Ledger& before, const Ledger& after) { EXPECT_EQ(after.powerUps, before.powerUps); },
+         true,
+         1,
+         false},
         {"level-up pick of two levels",
          0,
          [](MashingScenario&) { Root().ShowPanelSelectAbility(2); },
@@ -193,7 +213,7 @@ TEST_F(MashingScenario, NoScreenGrantsTwiceLosesAPickOrLeavesTheBattlePaused) {
         grant.open(*this);
         RunSeconds(1.5f);
         for (const auto& [button, seconds] : grant.presses) {
-            Mash(button, seconds);
+            Mash(button, seconds, grant.back);
             RunSeconds(1);
         }
         RunSeconds(2);
@@ -223,6 +243,33 @@ TEST_F(MashingScenario, NoScreenGrantsTwiceLosesAPickOrLeavesTheBattlePaused) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(MashingScenario, TheLevelUpPickAnnouncesItsLastPickOnlyOnceItHasClosed) {
+    StartQuietBattle({.realScreens = true});
+    ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
+    RunSeconds(1);
+    const Ref<Label> banner(FollowNames(Root().GamePlayPanel()->Owner(), "Safe/Banner/Label")->GetComponent<Label>());
+    const std::string before = banner->Text();
+
+    Root().ShowPanelSelectAbility(2);
+    RunSeconds(1.5f);
+    m_Pilot.Tap("Card");
+    // While the second deal is out, the pick stays, and going back announces nothing.
+    for (int i = 0; i < 30; ++i) {
+        m_Pilot.Back();
+        PressDarkLayer();
+        RunFrames(1);
+        ASSERT_EQ(banner->Text(), before) << "frame " << i;
+    }
+    ASSERT_EQ(Root().TopPanel(), Root().SelectSkillsPanel());
+    RunSeconds(1);
+    const Ref<UI::PanelSelectPowerUp> pick = Root().SelectSkillsPanel().As<UI::PanelSelectPowerUp>();
+    const Shared<PassiveAbilityDefinition> last = pick->Offers()[0];
+    const int stack = Hero().GetAbilityStack(last->id);
+    m_Pilot.Tap("Card");
+    ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
+    EXPECT_EQ(banner->Text(), last->GetDescription(stack, stack + 1));
+}
+
 /// Each VIP tier on the battle's own screens, with no advert loaded: what a tier lets through is what it skips.
 class VipTiersScenario : public MashingScenario {
 protected:
@@ -237,7 +284,7 @@ TEST_F(VipTiersScenario, EachTierChangesTheScreensAsItShould) {
     const struct Tier {
         int tier;
         bool autoSkill, freeReDeal, adCounter, reDealWithoutVideo, starterWithoutVideo, keepAllWithoutVideo, freeRevive,
-            bonusWithoutVideo, banner;
+            bonusWithoutVideo;
     } tiers[] = {
         // tier  auto   free   count  redeal starter keep  revive bonus
         {0, false, true, true, false, false, false, false, false},
@@ -321,6 +368,97 @@ TEST_F(VipTiersScenario, EachTierChangesTheScreensAsItShould) {
         m_Pilot.Tap("BtnClaimBonus");
         RunSeconds(3);
         EXPECT_EQ(Currencies().TotalGold(), gold + (row.bonusWithoutVideo ? runGold : 0));
+    }
+}
+
+/// The battle's screens online, with adverts at hand.
+class AdvertsScenario : public MashingScenario {
+protected:
+    void SetUp() override {
+        AdMediationProvider::Instance().Init();
+        LogicAPI::CheckInternetConnection();
+        ASSERT_TRUE(RunUntil(LogicAPI::HasInternet));
+    }
+
+    static bool BannerShows() { return PerRun<LocalAdverts>().IsBannerVisible(); }
+
+    static void SwitchOn(Data::RemoteConfig::Config key) {
+        RemoteDefaults defaults = QBackendRemote::defaultData();
+        defaults[std::string(EnumName(key))] = true;
+        QBackendRemote::SetDefaultData(std::move(defaults));
+    }
+};
+
+TEST_F(AdvertsScenario, AWatchedVideoRevivesOnceHoweverOftenItsButtonIsPressed) {
+    StartQuietBattle({.realScreens = true});
+    ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
+    RunSeconds(1);
+    Stats().AddCurrencyCollected(IDs::CURRENCY_G_COIN, kRunGold);
+    LoseEveryLife();
+    ASSERT_TRUE(AdsHelper::IsRewardedVideoAvailable());
+    const Ledger before = Read();
+
+    // Presses while the video comes up, and while it plays, reach no button.
+    for (int i = 0; i < 10; ++i) {
+        if (const std::optional<Vec2> point = Pilot::TouchPoint("BtnReviveByAds")) m_Pilot.Tap(*point);
+        RunFrames(1);
+    }
+    EXPECT_TRUE(Runtime::IsCovered()) << "the video plays";
+    ASSERT_TRUE(RunUntil([] { return DisplayBare() && !Hero().IsDead(); }, 20));
+    RunSeconds(2);
+
+    const Ledger after = Read();
+    EXPECT_EQ(after.revives, before.revives + 1);
+    EXPECT_TRUE(Hero().record.usedAdsToRevive);
+    EXPECT_EQ(after.gems, before.gems);
+    EXPECT_EQ(after.gold, before.gold) << "no defeat was saved";
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // The video revives once a run: the next death offers the gems and giving up.
+    LoseEveryLife();
+    EXPECT_FALSE(Pilot::IsVisible("BtnReviveByAds"));
+    EXPECT_TRUE(Pilot::IsVisible("BtnReviveByGems"));
+}
+
+TEST_F(AdvertsScenario, TheBannerAndTheInterstitialAreOnlyForPlayersWithoutATier) {
+    SwitchOn(Data::RemoteConfig::Config::ENABLE_BANNER_GAMEPLAY);
+    int interstitials = 0;
+    PerRun<LocalAdverts>().onEvent.Add([&](AdvertFormat format, AdvertEvent event) {
+        if (format == AdvertFormat::Interstitial && event == AdvertEvent::Displayed) ++interstitials;
+    });
+    Assets::Put("Scenes/SceneHome", "{}");
+    for (int tier = 0; tier <= 3; ++tier) {
+        SCOPED_TRACE(fmt::format("tier {}", tier));
+        Progress().SetVip1(tier == 1);
+        Progress().SetVip2(tier == 2);
+        Progress().SetVip3(tier == 3);
+        Clock::Advance(Data::RemoteConfig::ShowInterstitialAdsInterval() + 1);
+        StartQuietBattle({.map = 4, .realScreens = true});
+        ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
+        RunSeconds(1);
+        EXPECT_EQ(BannerShows(), tier == 0) << "on the display";
+
+        // The pause's own switch is off.
+        m_Pilot.Tap("BtnPause");
+        RunSeconds(1);
+        EXPECT_FALSE(BannerShows()) << "on the pause";
+        m_Pilot.Tap("BtnResume");
+        ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
+        EXPECT_EQ(BannerShows(), tier == 0) << "back on the display";
+
+        // After the results, on the way home.
+        Fight().SaveResults(true);
+        Root().ShowVictoryPanel();
+        ASSERT_TRUE(RunUntil([] { return Pilot::IsVisible("BtnMainMenu"); }, 20));
+        EXPECT_FALSE(BannerShows()) << "on the victory";
+        for (int i = 0; i < 300 && Scenes::ActiveName() != "SceneHome"; ++i) {
+            if (const std::optional<Vec2> point = Pilot::TouchPoint("BtnMainMenu")) m_Pilot.Tap(*point);
+            RunFrames(1);
+        }
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SceneHome"; }));
+        RunSeconds(6);
+        EXPECT_EQ(interstitials, tier == 0 ? 1 : 0);
+        interstitials = 0;
     }
 }
 

@@ -95,6 +95,17 @@ TEST_F(PicksTest, ADraftWithNothingLeftClosesOnceShown) {
     EXPECT_EQ(pick->TotalChance(), 0);
     EXPECT_EQ(m_Root->StackCount(), 0);
     MashBack(*pick);
+
+    // The starter pick offers only the way on, which is there at once.
+    const Ref<PanelSelectStarterAbility> starter = Open<PanelSelectStarterAbility>("PanelSelectStarterAbility");
+    starter->Init(1);
+    RunFrames(2);
+    EXPECT_FALSE(Pilot::IsVisible("Card"));
+    MashBack(*starter);
+    ASSERT_EQ(m_Root->TopPanel(), starter);
+    m_Pilot.Tap("BtnContinue");
+    RunSeconds(1.5f);
+    EXPECT_EQ(m_Root->StackCount(), 0);
 }
 
 TEST_F(PicksTest, TheFreeReDealComesFirstAndLeavesOutEveryPreviousOffer) {

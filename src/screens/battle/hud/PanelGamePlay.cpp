@@ -177,6 +177,8 @@ void PanelGamePlay::OnEnable() {
 
 void PanelGamePlay::ActiveUI(bool value) {
     mIwtMagazine->Owner().SetActive(value && m_ShowMagazine);
+    // A reload that an area's end cut short would otherwise stand still on the screen.
+    mImgReloading->Owner().SetActive(value && m_Reloading);
     m_IwtRescueTarget->Owner().SetActive(false);
     mBtnPause->Owner().SetActive(value && !TutorialRunning());
     mJoystickArea->Owner().SetActive(value);
@@ -266,7 +268,7 @@ void PanelGamePlay::RefreshMagazine() {
 
 void PanelGamePlay::ApplyReload(bool reloading, const MiscTimer&) {
     m_Reloading = reloading;
-    mImgReloading->Owner().SetActive(reloading);
+    mImgReloading->Owner().SetActive(reloading && activeUI);
     RefreshReloadRing();
 }
 

@@ -46,6 +46,8 @@ void PanelPause::Describe(Fields<PanelPause>& fields) {
     fields.Base<TesselonPanel>();
     fields.Add("mUpgradesGrid", &PanelPause::mUpgradesGrid);
     fields.Add("mLootsGrid", &PanelPause::mLootsGrid);
+    fields.Add("m_NoLoot", &PanelPause::m_NoLoot);
+    fields.Add("m_NoPowerUps", &PanelPause::m_NoPowerUps);
     fields.Add("mBtnResume", &PanelPause::mBtnResume);
     fields.Add("mBtnMainMenu", &PanelPause::mBtnMainMenu);
     fields.Add("mTxtBattleTime", &PanelPause::mTxtBattleTime);
@@ -135,12 +137,14 @@ void PanelPause::RefreshInfo() {
 
 void PanelPause::RefreshLoots() {
     ComponentExtension::Free(mLootsView);
+    if (m_NoLoot) m_NoLoot->SetActive(true);
     GamePlay::BattleStatistics* stats = Stats();
     if (!stats) return;
     const auto show = [this](auto&&... initArgs) {
         const Ref<ItemView> item = ComponentExtension::Obtain(mLootsView, mLootsGrid);
         item->Init(initArgs...);
         item->Owner().SetActive(true);
+        if (m_NoLoot) m_NoLoot->SetActive(false);
     };
 
     for (const auto& [currency, amount] : stats->GetCurrenciesCollected()) {
@@ -160,6 +164,7 @@ void PanelPause::RefreshLoots() {
 
 void PanelPause::RefreshPowerUps() {
     ComponentExtension::Free(mSkillsView);
+    if (m_NoPowerUps) m_NoPowerUps->SetActive(true);
     const Ref<GamePlay::PlayerController> hero = GamePlay::Battle::Player();
     if (hero) {
         const DataCollection& data = DataCollection::Instance();
@@ -168,6 +173,7 @@ void PanelPause::RefreshPowerUps() {
             const Ref<BattleUpgradeView> item = ComponentExtension::Obtain(mSkillsView, mUpgradesGrid);
             item->Init(definition, level);
             item->Owner().SetActive(true);
+            if (m_NoPowerUps) m_NoPowerUps->SetActive(false);
             item->AddOnClick(Bind(this, [this, item] { ShowSkillInfo(*item); }));
         };
         for (const auto& [id, level] : hero->PowerUps()) place(data.GetPowerUp(id), level);

@@ -45,6 +45,9 @@ private:
 
     Ref<SceneObject> mUpgradesGrid;
     Ref<SceneObject> mLootsGrid;
+    /// Optional: shown in place of an empty grid.
+    Ref<SceneObject> m_NoLoot;
+    Ref<SceneObject> m_NoPowerUps;
     Ref<Button> mBtnResume;
     Ref<Button> mBtnMainMenu;
     Ref<Label> mTxtBattleTime;
