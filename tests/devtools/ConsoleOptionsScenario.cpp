@@ -170,6 +170,7 @@ TEST_F(ConsoleOptionsScenario, ImportingLevelTwentyGivesAPlayerOfThatLevelWithMa
     EXPECT_EQ(Save().SkillsGroup().FreeTalentPoint(), 0);
     EXPECT_GT(Save().SkillsGroup().TalentLevel(), 0);
     EXPECT_TRUE(Save().EquipmentsGroupV2().GetEquipmentItemBySlot(1));
+    EXPECT_FALSE(Save().SkillsGroup().GetEquippedActiveSkills().empty());
 
     // Resetting the talents hands their points back; clearing an area outside a battle does nothing.
     pilot.Run("option ResetTalents \n option ClearArea");
