@@ -10,6 +10,9 @@ namespace {
 /// Frames after which a change that has not ended counts as stuck.
 constexpr int kPatience = 120 * 60;
 
+/// A second, in which a new scene starts what it shows.
+constexpr int kSettlingFrames = 60;
+
 /// Steps timed frames until the condition holds, and gives the longest.
 double LongestFrameUntil(Session& session, const Function<bool()>& done, benchmark::State& state) {
     double longest = 0;
@@ -45,7 +48,7 @@ void AreaLoad(benchmark::State& state) {
     Session::ReportFaults(state);
 }
 
-/// From the tap on Play at home to the fight, and from giving up in the pause back to home.
+/// From the tap on Play at home to the fight, and from the pause's way home back to it.
 void HomeLoad(benchmark::State& state) {
     Session session;
     session.Run("option PlayerNoDead on \n option AutoSelectPA on");
@@ -54,9 +57,11 @@ void HomeLoad(benchmark::State& state) {
         session.ReadyHome();
         double frame = session.TimedTap("ScreenCampaign/Main/Room/Play");
         frame = std::max(frame, LongestFrameUntil(session, Fighting, state));
-        session.Run("tap BtnPause");
-        frame = std::max(frame, session.TimedTap("BtnGiveUp"));
+        session.Run("tap BtnPause \n wait 1");
+        frame = std::max(frame, session.TimedTap("PanelPause/BtnMainMenu"));
         frame = std::max(frame, LongestFrameUntil(session, [] { return Scenes::IsLoaded("SceneHome"); }, state));
+        // Home's own start, its pages and popups, come in the frames after.
+        for (int settling = 0; settling < kSettlingFrames; ++settling) frame = std::max(frame, session.TimedFrame());
         longest = std::max(longest, frame);
         state.SetIterationTime(frame / 1000);
     }
