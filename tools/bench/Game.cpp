@@ -63,6 +63,11 @@ void Session::EnterBattle() {
     m_Pilot.Until([] { return Battle::Instance() && Battle::Instance()->IsRunning(); }, "fight");
 }
 
+void Session::OpenPause() {
+    m_Pilot.Until([] { return Pilot::TouchPoint("BtnPause").has_value(); }, "free pause button");
+    Run("tap BtnPause \n wait 1");
+}
+
 double Session::TimedTap(std::string_view object) {
     const std::optional<Vec2> point = Pilot::TouchPoint(object);
     if (!point) throw PilotError(fmt::format("{} cannot be tapped", object));

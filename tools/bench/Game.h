@@ -41,6 +41,9 @@ public:
     /// From home, into the fight of the first area.
     void EnterBattle();
 
+    /// Pauses the battle as soon as a pick or a banner leaves the pause button free, and waits for the panel.
+    void OpenPause();
+
     /// Steps one frame and gives how long it took.
     double TimedFrame();
 

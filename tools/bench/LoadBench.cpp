@@ -57,7 +57,7 @@ void HomeLoad(benchmark::State& state) {
         session.ReadyHome();
         double frame = session.TimedTap("ScreenCampaign/Main/Room/Play");
         frame = std::max(frame, LongestFrameUntil(session, Fighting, state));
-        session.Run("tap BtnPause \n wait 1");
+        session.OpenPause();
         frame = std::max(frame, session.TimedTap("PanelPause/BtnMainMenu"));
         frame = std::max(frame, LongestFrameUntil(session, [] { return Scenes::IsLoaded("SceneHome"); }, state));
         // Home's own start, its pages and popups, come in the frames after.

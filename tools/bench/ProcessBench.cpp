@@ -5,8 +5,6 @@
 #include <filesystem>
 
 #include "bench/Game.h"
-#include "engine/Runtime.h"
-#include "engine/scene/Screen.h"
 
 extern char** environ;
 
@@ -79,29 +77,28 @@ void Startup(benchmark::State& state) {
     }
 }
 
-/// A career of fifty battles from a new player, without drawing. Run it alone, as the peak is the process's.
+/// Fifty battles of level 20, each fought for a while and then left for home by the pause, without drawing. Run it
+/// alone, as the peak is the process's.
 void Memory(benchmark::State& state) {
     constexpr int kFirst = 10;
     constexpr int kLast = 50;
+    constexpr double kFighting = 20;
     for (auto _ : state) {
-        const SimulatedDevice device;
-        Screen::Resize({540, 1170});
-        Pilot pilot;
-        int battles = 0;
+        Session session;
+        session.Run("option PlayerNoDead on \n option AutoSelectPA on");
         double early = 0;
-        double late = 0;
-        // The career prints a line for each battle as it ends.
-        pilot.onPrint.Add([&](std::string_view) {
-            if (++battles == kFirst) early = ResidentMegabytes();
-            if (battles == kLast) late = ResidentMegabytes();
-        });
-        pilot.Launch();
-        pilot.Run(fmt::format("career {}", kLast));
-        Runtime::Quit();
+        for (int battle = 1; battle <= kLast; ++battle) {
+            session.EnterBattle();
+            session.Driver().Wait(kFighting);
+            session.OpenPause();
+            session.Run("tap PanelPause/BtnMainMenu \n until scene SceneHome");
+            if (battle == kFirst) early = ResidentMegabytes();
+        }
+        const double late = ResidentMegabytes();
         state.counters["peak_MB"] = PeakMegabytes();
         state.counters["battle10_MB"] = early;
         state.counters["battle50_MB"] = late;
-        state.counters["growth_pct"] = early > 0 ? (late / early - 1) * 100 : 0;
+        state.counters["growth_pct"] = (late / early - 1) * 100;
     }
     Session::ReportFaults(state);
 }
