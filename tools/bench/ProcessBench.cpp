@@ -88,6 +88,8 @@ void Memory(benchmark::State& state) {
         session.Run("option PlayerNoDead on \n option AutoSelectPA on");
         double early = 0;
         for (int battle = 1; battle <= kLast; ++battle) {
+            // An hour away, for the stamina that a battle costs.
+            session.Run("skip 1");
             session.EnterBattle();
             session.Driver().Wait(kFighting);
             session.OpenPause();
