@@ -21,4 +21,7 @@ struct CareerPlan {
 /// then one for each map.
 void PlayCareer(Pilot& pilot, const CareerPlan& plan);
 
+/// Follows the lessons at home and taps away its popups, until the next battle can be started.
+void ClearHome(Pilot& pilot);
+
 }  // namespace BW
