@@ -35,6 +35,7 @@ void BattleStatistics::Describe(Fields<BattleStatistics>& fields) {
     fields.Add("m_PlayerExp", &BattleStatistics::m_PlayerExp);
     fields.Add("m_RealTotalEnemiesSpawned", &BattleStatistics::m_RealTotalEnemiesSpawned);
     fields.Add("m_RealTotalEnemiesDied", &BattleStatistics::m_RealTotalEnemiesDied);
+    fields.Add("m_TotalChestsCollected", &BattleStatistics::m_TotalChestsCollected);
     fields.Add("enemyProjectileSpeedMultiplier", &BattleStatistics::enemyProjectileSpeedMultiplier);
     fields.Add("moreGoldDrop", &BattleStatistics::moreGoldDrop);
     fields.Add("morePlayerExpDrop", &BattleStatistics::morePlayerExpDrop);
@@ -145,11 +146,13 @@ int BattleStatistics::CalcBattleExpForLevel(int level) const {
 
 void BattleStatistics::AddChestDrop(int areaIndex) {
     ++areaStats[areaIndex]->chestCollected;
+    ++m_TotalChestsCollected;
     EventDispatcher::Raise(ChestDropCollectedEvent());
 }
 
 void BattleStatistics::GetChestDrop(int& collected, int& planned) const {
-    collected = SumOver(areaStats, [](const AreaStatistics& area) { return area.chestCollected; });
+    // The run's own count, for the areas' counts of a resumed run start from nothing.
+    collected = m_TotalChestsCollected;
     planned = SumOver(areaStats, [](const AreaStatistics& area) { return area.chestDrop; });
 }
 
