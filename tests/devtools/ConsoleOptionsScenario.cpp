@@ -112,13 +112,21 @@ TEST_F(ConsoleOptionsScenario, EveryOptionIsSetOrPressedWithoutAFaultAndThoseTha
     EXPECT_EQ(pilot.Run("option BattleTestMap"), "3\n");
     pilot.Run("option ClearArea \n wait 2");
 
-    pilot.Run("option DeleteSave");
+    pilot.Run("option Quit");
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(ConsoleOptionsScenario, DeletingTheSaveLeavesNothingForTheSaveOnQuittingToWriteBack) {
+    Pilot pilot;
+    pilot.Launch();
+    // Levels gained just before, and not yet saved.
+    pilot.Run("until scene SceneBattle \n option LevelUp \n option LevelUp \n option DeleteSave");
     EXPECT_TRUE(Runtime::IsQuitRequested());
     QuitAndRestart();
     pilot.Launch();
+    pilot.Run("wait 3");
     EXPECT_EQ(GameState()["playerLevel"].AsNumber(), 1);
-    pilot.Run("option Quit");
-    EXPECT_TRUE(Runtime::IsQuitRequested());
+    EXPECT_EQ(GameState()["scene"].AsText(), "SceneBattle") << "a new player begins with the first battle";
 }
 
 TEST_F(ConsoleOptionsScenario, AValueOfTheWrongKindOrAnUnknownNameFails) {
@@ -162,8 +170,18 @@ TEST_F(ConsoleOptionsScenario, ImportingLevelTwentyGivesAPlayerOfThatLevelWithMa
     EXPECT_EQ(Save().SkillsGroup().FreeTalentPoint(), 0);
     EXPECT_GT(Save().SkillsGroup().TalentLevel(), 0);
     EXPECT_TRUE(Save().EquipmentsGroupV2().GetEquipmentItemBySlot(1));
+    EXPECT_FALSE(Save().SkillsGroup().GetEquippedActiveSkills().empty());
 
-    // The one in the data folder comes first, and the game quits to load it afresh.
+    // Resetting the talents hands their points back; clearing an area outside a battle does nothing.
+    pilot.Run("option ResetTalents \n option ClearArea");
+    EXPECT_GT(Save().SkillsGroup().FreeTalentPoint(), 0);
+
+    // The one in the data folder comes first, and the game quits to load it afresh; one that is no save changes
+    // nothing.
+    Files::Write(Files::DataFolder() / "level_4.json", "not a save");
+    pilot.Run("option level_4");
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+    EXPECT_EQ(Save().ProgressGroup().PlayerLevel(), 20);
     Files::Write(Files::DataFolder() / "level_3.json", DataSaverContainer::GetAllData());
     pilot.Run("option level_3");
     EXPECT_TRUE(Runtime::IsQuitRequested());

@@ -8,6 +8,7 @@
 #include "data/events/ProgressEvents.h"
 #include "data/modes/BossRushModeGroup.h"
 #include "data/powerups/PassiveAbilityDefinition.h"
+#include "devtools/console/ConsoleOptions.h"
 #include "devtools/overlay/BattleDebugWidget.h"
 #include "devtools/panels/PanelCheatAbilities.h"
 #include "devtools/panels/PanelDebugHome.h"
@@ -178,6 +179,12 @@ TEST_F(BattleDevPanelsTest, TheBattlePanelClearsTheAreaAndSwapsWeaponsAtTheRarit
     EXPECT_EQ(Hero().record.weaponData->l, level) << "as read when the panel first started";
 
     Press("Clear Area");
+    EXPECT_TRUE(dummy->IsDead());
+}
+
+TEST_F(BattleDevPanelsTest, TheConsolesClearAreaKillsTheAreasEnemies) {
+    const Ref<EnemyController> dummy = SpawnDummy({4, 0, 0});
+    DevTools::ConsoleOptions::Find("ClearArea")->press();
     EXPECT_TRUE(dummy->IsDead());
 }
 

@@ -15,6 +15,7 @@
 #include "data/progress/ProgressGroup.h"
 #include "data/progress/TutorialsGroup.h"
 #include "data/save/DataSaverContainer.h"
+#include "data/skills/ActiveSkillData.h"
 #include "data/skills/SkillsGroup.h"
 #include "data/talents/TalentSelectionData.h"
 #include "engine/Runtime.h"
@@ -33,6 +34,8 @@ constexpr int kLastLevel = 50;
 constexpr int kLevelsPerMap = 3;
 /// And a rarity above common for every ten.
 constexpr int kLevelsPerRarity = 10;
+/// And a level of each active skill that they own.
+constexpr int kLevelsPerSkillLevel = 10;
 constexpr int kGoldPerLevel = 500;
 constexpr int kGemsPerLevel = 20;
 constexpr int kRunSeconds = 90;
@@ -89,6 +92,16 @@ void GiveWeapons(int level, int mapsWon) {
     equipment.SaveInventory();
 }
 
+/// Every active skill that the level and maps allow, raised with the level; unlocking equips, so the last ones
+/// unlocked are in hand.
+void GiveActiveSkills(int level) {
+    for (const Ref<ActiveSkillData>& skill : Save().SkillsGroup().GetActiveSkills()) {
+        if (!skill->CanUnlock()) continue;
+        skill->Unlock();
+        skill->SetLevel(std::min(skill->Definition()->maxLevel, 1 + level / kLevelsPerSkillLevel));
+    }
+}
+
 /// Spends every talent point, row by row, as the talent page allows.
 void AppointTalents() {
     SkillsGroup& skills = Save().SkillsGroup();
@@ -119,6 +132,7 @@ std::string MakeSave(int level) {
     ReachLevel(level);
     const int mapsWon = WinMaps(level / kLevelsPerMap);
     GiveWeapons(level, mapsWon);
+    GiveActiveSkills(level);
     AppointTalents();
     FinishTutorials();
     CurrenciesGroup& currencies = Save().CurrenciesGroup();

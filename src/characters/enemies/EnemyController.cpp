@@ -39,6 +39,9 @@ namespace {
 constexpr float kAppearance = 2;
 constexpr float kTutorialAppearance = 0.5f;
 
+// A wave that arrives at once warbles in a few voices, not in one for each robot.
+constexpr int kSpawnSoundVoices = 2;
+
 // Cover lies no further away than the first, and is worth going to beyond the second.
 constexpr float kFarthestCover = 5;
 constexpr float kNearestCover = 2;
@@ -174,7 +177,8 @@ void EnemyController::Prepare() {
     m_Appearance = Tweens::Scale(Owner(), Vec3(1), InTutorial() ? kTutorialAppearance : kAppearance)
                        .SetEase(Ease::InOutCubic)
                        .OnComplete(Bind(this, &EnemyController::StartWorking));
-    if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySFX(SfxIDs::ENEMY_SPAWN);
+    if (const Ref<AudioManager> audio = AudioManager::Instance())
+        audio->PlaySFX(SfxIDs::ENEMY_SPAWN, kSpawnSoundVoices);
 }
 
 void EnemyController::StartWorking() {

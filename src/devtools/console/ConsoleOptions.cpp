@@ -193,7 +193,10 @@ void CopyUserId() {
     Log::Info("UserId: " + GameServices::UserId());
 }
 
+// What was changed since the last save is written first, so that the save made on quitting finds nothing of the old
+// game left to write back.
 void DeleteSave() {
+    if (Data::GameData* save = Save()) save->Save(true);
     DataSaverContainer::DeleteAll();
     Runtime::RequestQuit();
 }
@@ -394,9 +397,9 @@ void ConsoleOptions::ImportSave(const std::string& fileName) {
     Data::GameData* save = Save();
     if (!save) return;
     const std::optional<std::string> local = Files::Read(Files::DataFolder() / (fileName + ".json"));
+    // An unreadable save changes nothing, and the game goes on as it was.
     if (local && !local->empty()) {
-        save->Import(*local);
-        Runtime::RequestQuit();
+        if (save->Import(*local)) Runtime::RequestQuit();
         return;
     }
     const std::optional<std::string> bundled = Assets::ReadText("Test/" + fileName + ".json");
@@ -404,8 +407,7 @@ void ConsoleOptions::ImportSave(const std::string& fileName) {
         Log::Error("Not found file " + fileName);
         return;
     }
-    save->Import(*bundled);
-    SceneLoader::LoadScene(GameSettings::SCENE_HOME);
+    if (save->Import(*bundled)) SceneLoader::LoadScene(GameSettings::SCENE_HOME);
 }
 
 }  // namespace BW::DevTools

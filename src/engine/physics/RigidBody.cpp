@@ -22,6 +22,7 @@ void RigidBody::Describe(Fields<RigidBody>& fields) {
     fields.Add("drag", &RigidBody::m_Drag);
     fields.Add("useGravity", &RigidBody::m_UseGravity);
     fields.Add("isKinematic", &RigidBody::m_IsKinematic);
+    fields.Add("steadfast", &RigidBody::m_Steadfast);
 }
 
 void RigidBody::OnValidate() {

@@ -35,6 +35,11 @@ public:
     /// Decides which of two bodies gives way.
     float Mass() const { return m_Mass; }
 
+    /// Only scenery moves a steadfast body: another body that it meets is put out of its way, whatever its mass, and
+    /// a kinematic one passes through it. Its own velocity still moves it.
+    bool IsSteadfast() const { return m_Steadfast; }
+    void SetSteadfast(bool steadfast) { m_Steadfast = steadfast; }
+
     /// The share of its velocity that it loses each second.
     float Drag() const { return m_Drag; }
     void SetDrag(float drag) { m_Drag = drag; }
@@ -68,6 +73,7 @@ private:
     float m_Drag = 0;
     bool m_UseGravity = true;
     bool m_IsKinematic = false;
+    bool m_Steadfast = false;
 
     Vec3 m_Velocity;
 

@@ -26,6 +26,9 @@ constexpr size_t kLogLines = 400;
 constexpr float kDesignWidth = 360;
 constexpr float kFontPixels = 15;
 constexpr float kButtonAlpha = 0.75f;
+/// The opener keeps to the right edge at this share of the height, clear of the corners where screens keep their
+/// buttons: a touch on it also reaches what lies below.
+constexpr float kOpenerHeight = 0.6f;
 
 struct LogLine {
     LogLevel level;
@@ -64,7 +67,7 @@ public:
         if (DebugConsole::IsOpen()) {
             DrawWindow(size);
         } else {
-            DrawOpener();
+            DrawOpener(size);
         }
         ImGui::Render();
         Input::SetTextEntry(DebugConsole::IsOpen() && ImGui::GetIO().WantTextInput);
@@ -143,8 +146,9 @@ private:
         }
     }
 
-    static void DrawOpener() {
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
+    static void DrawOpener(Vec2i size) {
+        ImGui::SetNextWindowPos(ImVec2(static_cast<float>(size.x), static_cast<float>(size.y) * kOpenerHeight),
+                                ImGuiCond_Always, ImVec2(1, 0.5f));
         ImGui::SetNextWindowBgAlpha(0);
         ImGui::Begin("##Opener", nullptr,
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |

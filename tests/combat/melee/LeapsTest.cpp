@@ -57,5 +57,25 @@ TEST_F(LeapsTest, ARobotKilledWhileItAimsLeavesNothingRunning) {
     }
 }
 
+// Nothing but a knockback moves the hero, and knockbacks are off: a boss that lunges or lands on it, or walks into
+// it, leaves it where it stands.
+TEST_F(LeapsTest, ABossThatRunsOrLandsIntoTheHeroDoesNotShoveIt) {
+    // Below half its health the first leaps in a run; at full health the second lunges.
+    for (const auto& [boss, health] : {std::pair(4, 0.4f), std::pair(38, 1.0f)}) {
+        SCOPED_TRACE(boss);
+        const Vec3 start = HeroPosition();
+        const Ref<EnemyController> robot = SpawnWorkingEnemy(static_cast<IDs::EnemyID>(boss), {0, 0, 5});
+        robot->SetCurHP(robot->MaxHP() * health);
+        float farthest = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            RunFrames();
+            farthest = std::max(farthest, glm::length(Math::Flat(HeroPosition() - start)));
+        }
+        EXPECT_LT(farthest, 0.3f);
+        robot->Die();
+        RunSeconds(3);
+    }
+}
+
 }  // namespace
 }  // namespace BW

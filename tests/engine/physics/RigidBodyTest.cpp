@@ -179,6 +179,28 @@ TEST_F(RigidBodyTest, AKinematicBodyShovesOthersAndFallsOnceItIsReleased) {
     EXPECT_LT(mover->Position().y, 1);
 }
 
+TEST_F(RigidBodyTest, OnlyScenerySetsASteadfastBodyBack) {
+    TileFloor();
+    Block("Obstacle", {3.5f, 1, 0}, {1, 4, 4});
+    const auto firm = Walker({0, 0, 0});
+    firm->SetSteadfast(true);
+    const auto giant = Walker({-3, 0, 0});
+    giant->Owner().SetLocalScale(Vec3(3));
+    Push(giant, {4, 0, 0});
+    const auto sweeper = Walker({0, 0, -3});
+    sweeper->SetKinematic(true);
+    sweeper->SetPosition({0, 0, -3});
+    Push(sweeper, {0, 0, 3});
+    RunSeconds(2);
+    EXPECT_THAT(firm->Position(), IsNear(Vec3(), 0.001f)) << "neither the giant nor the kinematic body moved it";
+    EXPECT_GT(glm::length(Math::Flat(giant->Position())), 1.5f) << "the giant was put out of its way";
+
+    giant->Owner().SetActive(false);
+    Push(firm, {4, 0, 0});
+    RunSeconds(2);
+    EXPECT_NEAR(firm->Position().x, 2.5f, 0.05f) << "a wall stops it";
+}
+
 TEST_F(RigidBodyTest, ACrowdEndsUpInTheSamePlacesWhereverItsMemoryLies) {
     List<std::unique_ptr<char[]>> litter;
     const auto jostle = [&](int scatter) {

@@ -163,10 +163,12 @@ TEST_F(PicksTest, TheKeptCardGoesToTheRunOnceHoweverOftenBackIsPressed) {
     RunSeconds(1.5f);
     MashBack(*pick);
     ASSERT_EQ(m_Root->TopPanel(), pick);
+    EXPECT_TRUE(Pilot::IsVisible("Subtitle"));
 
     m_Pilot.Tap("Card2");
     m_Pilot.Tap("Card1");
     ASSERT_EQ(pick->SelectedCards().Count(), 1) << "one card is kept";
+    EXPECT_FALSE(Pilot::IsVisible("Subtitle")) << "the prompt to choose goes with the choice";
     EXPECT_EQ(pick->SelectedCards()[0]->Owner().Name(), "Card2");
     const RewardInfo kept = *pick->SelectedCards()[0]->rewardInfo;
 

@@ -1,7 +1,9 @@
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Links.h"
+#include "engine/scene/Screen.h"
 #include "pilot/Pilot.h"
 #include "screens/battle/results/PanelDefeat.h"
 #include "screens/battle/results/PanelVictory.h"
@@ -68,6 +70,44 @@ TEST_F(ResultsTest, StarsFollowTheDeaths) {
     EXPECT_TRUE(grey("Stars/Star3"));
     MashBack();
     EXPECT_EQ(m_Root->TopPanel(), panel);
+}
+
+// A long endless run: experience, two currencies and what seven chests held.
+TEST_F(ResultsTest, EveryRewardOfALongRunStaysOnTheScreen) {
+    Screen::Resize({1080, 1920});
+    StartResults();
+    Stats().AddCurrencyCollected(IDs::CURRENCY_G_COIN, 900);
+    Stats().AddCurrencyCollected(IDs::CURRENCY_V_COIN, 12);
+    Stats().areaStats[0]->chestCollected = 7;
+    RewardList chests;
+    for (int i = 0; i < 7; ++i)
+        chests.push_back(RewardInfo(IDs::REWARD_CURRENCY, IDs::CURRENCY_COMMON_PART + i % 4, 3));
+    Stats().rescueRewardsClaimed = chests;
+    Stats().AddPlayerExp(50);
+    Ref<PanelVictory> panel = Templates::Load<PanelVictory>("UI/Battle/Results/PanelVictory");
+    m_Root->PushPanel(panel, false, true, true);
+    RunSeconds(12);
+    CheckScreen(m_Pilot, "PanelVictoryRewards");
+    const std::optional<Box2> below =
+        Canvases::VisibleBox(*FollowNames(m_Root->TopPanel()->Owner(), "Footer/BtnMainMenu"));
+    ASSERT_TRUE(below);
+
+    // A taller screen gives the same width.
+    for (const Vec2i& size : {Vec2i(1080, 1920), Vec2i(1080, 2520)}) {
+        SCOPED_TRACE(size.y);
+        Screen::Resize(size);
+        RunFrames(2);
+        int shown = 0;
+        for (const Ref<SceneObject>& tile : FollowNames(m_Root->TopPanel()->Owner(), "Rewards")->Children()) {
+            const std::optional<Box2> box = tile->IsActive() ? Canvases::VisibleBox(*tile) : std::nullopt;
+            if (!box) continue;
+            ++shown;
+            EXPECT_GE(box->min.x, 0);
+            EXPECT_LE(box->max.x, size.x);
+            if (size.y == 1920) EXPECT_GE(box->min.y, below->max.y) << "a tile runs into the buttons";
+        }
+        EXPECT_GE(shown, 8);
+    }
 }
 
 TEST_F(ResultsTest, TheWindowRunsOutOnceAndALateReviveChangesNothing) {

@@ -1,6 +1,8 @@
 #include "data/config/LocalSaver.h"
 #include "data/progress/CustomizationGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/platform/DebugConsole.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Templates.h"
 #include "screens/home/leaderboard/LeaderobardScoreView.h"
 #include "screens/home/leaderboard/PanelLeaderboard.h"
@@ -38,6 +40,11 @@ protected:
     void Open(BattleMode mode, int mapId, bool hard) {
         PanelLeaderboard::Open([this] { return m_Root->PushPanelToTop(m_Panel); }, mode, mapId, hard);
         RunSeconds(0.5);
+    }
+
+    /// The height on screen of a part of the open board: "Window/Body/Rows".
+    float HeightOf(std::string_view path) const {
+        return Ref(FollowNames(m_Panel->Owner(), path))->GetComponent<RectTransform>()->ScreenBox().Size().y;
     }
 
     Ref<PanelController> m_Root =
@@ -159,6 +166,8 @@ TEST_F(LeaderboardPanelTest, OpensOnlyOnceSignedIn) {
     EXPECT_EQ(me->scoreStr, "Tower 2, Area 5");
     EXPECT_EQ(me->rank, me - records.begin() + 1) << "the rivals above push the player down";
     EXPECT_TRUE(m_Panel->LocalPlayerRecord()->Owner().IsActive());
+    EXPECT_GE(HeightOf("Window/Body") - HeightOf("Window/Body/Rows"), HeightOf("Window/Body/Own"))
+        << "the rows end above the player's own";
     EXPECT_NE(PanelLeaderboard::CacheRecords().find("Wren"), std::string::npos);
     CheckScreen(m_Pilot, "PanelLeaderboard");
 }
@@ -177,6 +186,7 @@ TEST_F(LeaderboardPanelTest, RivalsMayBeSwitchedOffAndMarkedForDevelopers) {
     Open(BattleMode::BossRush, 0, false);
     EXPECT_TRUE(m_Panel->Records().empty()) << "no rivals, and no score of the player's";
     EXPECT_FALSE(m_Panel->LocalPlayerRecord()->Owner().IsActive());
+    EXPECT_NEAR(HeightOf("Window/Body/Rows"), HeightOf("Window/Body"), 1) << "no empty band is kept for it";
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(PanelCheckinTest, TodaysRewardIsClaimedOnceAndEachNewDayBringsTheNext) {
     EXPECT_EQ(TextOf("Day/Name"), "DAY 1");
     EXPECT_TRUE(Pilot::IsVisible("Day/Today"));
     EXPECT_FALSE(Pilot::IsVisible("Day/Checked"));
-    EXPECT_TRUE(TextOf("Countdown").starts_with("Available in: "));
+    EXPECT_FALSE(Pilot::IsVisible("Countdown")) << "nothing is to be waited for while today's reward is open";
     CheckScreen(m_Pilot, "PanelCheckin");
 
     const int gold = Currencies().TotalGold();
@@ -130,6 +130,7 @@ TEST_F(PanelCheckinTest, TodaysRewardIsClaimedOnceAndEachNewDayBringsTheNext) {
     EXPECT_TRUE(Pilot::IsVisible("Window/Close"));
     EXPECT_TRUE(Pilot::IsVisible("Day/Checked"));
     EXPECT_TRUE(Pilot::IsVisible("Day/Today")) << "today is the day just claimed";
+    EXPECT_TRUE(TextOf("Countdown").starts_with("Available in: ")) << "the clock now counts to the next reward";
     EXPECT_FALSE(Checkin().ClaimTodayReward());
     EXPECT_EQ(Currencies().TotalGold(), gold + 1500);
 

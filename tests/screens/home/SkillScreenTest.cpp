@@ -74,15 +74,22 @@ TEST_F(SkillScreenTest, OneSkillIsWornAtATime) {
     const auto page = OpenPowers();
     const List<Ref<ActiveSkillData>> skills = Skills().GetActiveSkills();
     ASSERT_GE(skills.Count(), 2);
+    const int first = skills[0]->Id();
+    const int second = skills[1]->Id();
     skills[0]->Unlock();
     skills[1]->SetLevel(1);
-    page->GetActiveSkillView(skills[1]->Id())->BtnEquip_Pressed();
+    page->GetActiveSkillView(second)->BtnEquip_Pressed();
     EXPECT_FALSE(skills[0]->IsEquipped());
     EXPECT_TRUE(skills[1]->IsEquipped());
     EXPECT_FALSE(Pilot::IsVisible("Skill/Highlight")) << "the first card lost its highlight";
 
-    page->GetActiveSkillView(skills[1]->Id())->BtnUnequip_Pressed();
+    page->GetActiveSkillView(second)->BtnUnequip_Pressed();
     EXPECT_TRUE(Skills().GetEquippedActiveSkills().empty());
+
+    page->GetActiveSkillView(second)->BtnEquip_Pressed();
+    SaveAndRestart();
+    EXPECT_FALSE(Skills().GetActiveSkill(first)->IsEquipped());
+    EXPECT_TRUE(Skills().GetActiveSkill(second)->IsEquipped()) << "the choice is kept";
 }
 
 TEST_F(SkillScreenTest, ALockedSkillSaysWhatItWaitsFor) {

@@ -83,7 +83,41 @@ std::span<btPersistentManifold*> BulletWorld::Manifolds() {
 void BulletWorld::solveConstraints(btContactSolverInfo& settings) {
     SmoothSeams();
     KeepBodiesAbreast();
+    MakeWayForSteadfastBodies();
     btDiscreteDynamicsWorld::solveConstraints(settings);
+    for (const auto& [point, distance] : m_Withheld) point->setDistance(distance);
+    m_Withheld.clear();
+}
+
+/// A steadfast body and another body are parted by moving the other one alone, and the solver never sees their
+/// contact. What a kinematic body carries simply passes through. Fixed scenery pushes it as it pushes anything.
+void BulletWorld::MakeWayForSteadfastBodies() {
+    // A contact this far apart neither pushes nor rubs.
+    constexpr btScalar kApart = 1;
+
+    for (btPersistentManifold* manifold : Manifolds()) {
+        const bool firstIsFirm = manifold->getBody0()->getUserIndex() == kSteadfast;
+        if (firstIsFirm == (manifold->getBody1()->getUserIndex() == kSteadfast)) continue;
+        auto* other = const_cast<btCollisionObject*>(firstIsFirm ? manifold->getBody1() : manifold->getBody0());
+        if (other->isStaticObject() && other->getUserIndex() != kCarried) continue;
+
+        btScalar deepest = 0;
+        btVector3 normal(0, 0, 0);
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            btManifoldPoint& point = manifold->getContactPoint(i);
+            if (point.getDistance() < deepest) {
+                deepest = point.getDistance();
+                normal = point.m_normalWorldOnB;
+            }
+            m_Withheld.emplace_back(&point, point.getDistance());
+            point.setDistance(kApart);
+        }
+        // The normal points from the second object to the first, and the distance is negative while they overlap.
+        if (!other->isStaticObject() && deepest < 0) {
+            btTransform& pose = other->getWorldTransform();
+            pose.setOrigin(pose.getOrigin() + (firstIsFirm ? normal : -normal) * deepest);
+        }
+    }
 }
 
 /// Bodies push one another only sideways. Otherwise a large one would climb a small one, or land on its head.

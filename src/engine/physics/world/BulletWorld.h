@@ -31,6 +31,9 @@ public:
     /// Bodies are made this much larger and rest this deep in what they touch, so that resting contacts never break.
     static constexpr float kSkin = 0.005f;
 
+    /// What an object's user index says of it.
+    enum Role { kPlain = 0, kSteadfast = 1, kCarried = 2 };
+
     BulletWorld();
 
     void AddScenery(btCollisionObject& scenery, LayerMask layers, LayerMask meets);
@@ -56,8 +59,12 @@ private:
     void solveConstraints(btContactSolverInfo& settings) override;
     void SmoothSeams();
     void KeepBodiesAbreast();
+    void MakeWayForSteadfastBodies();
 
     std::vector<Support> m_Supports;
+
+    /// Contacts kept from the solver for this step, with their true distances, which the reports still need.
+    std::vector<std::pair<btManifoldPoint*, btScalar>> m_Withheld;
 };
 
 }  // namespace Engine

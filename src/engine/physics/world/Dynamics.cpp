@@ -112,6 +112,7 @@ void Dynamics::AddScenery(Part& part) {
     auto scenery = std::make_unique<btCollisionObject>();
     scenery->setCollisionShape(part.shape.get());
     scenery->setWorldTransform(proxy.surface ? btTransform::getIdentity() : PoseOf(part.solid));
+    if (proxy.collider.AttachedBody()) scenery->setUserIndex(BulletWorld::kCarried);
     m_World->AddScenery(*scenery, LayerMask::Of(proxy.layer), proxy.meets);
     part.scenery = std::move(scenery);
 }
@@ -177,6 +178,7 @@ void Dynamics::Launch(Body& body) {
     }
     body.shape->recalculateLocalAabb();
     ApplyMaterial(body.parts.front()->proxy.collider, *body.rigid);
+    body.rigid->setUserIndex(owner.IsSteadfast() ? BulletWorld::kSteadfast : BulletWorld::kPlain);
 
     // A move is made before contacts are looked for, so this very step pushes the body back out of a wall.
     const float share = m_World->SafeShare(*thickest, owner.m_Move + owner.m_Velocity * Time::kPhysicsStep, body.meets);

@@ -48,6 +48,7 @@ void PanelSelectRandomCard::Describe(Fields<PanelSelectRandomCard>& fields) {
     fields.Add("m_CollectPoint", &PanelSelectRandomCard::m_CollectPoint);
     fields.Add("m_BtnGetAll", &PanelSelectRandomCard::m_BtnGetAll);
     fields.Add("m_BtnContinue", &PanelSelectRandomCard::m_BtnContinue);
+    fields.Add("m_Prompt", &PanelSelectRandomCard::m_Prompt);
 }
 
 void PanelSelectRandomCard::OnValidate() {
@@ -65,6 +66,7 @@ void PanelSelectRandomCard::Init(int totalPowerUps) {
     m_TotalPowerUps = totalPowerUps;
     m_BtnGetAll->Owner().SetActive(false);
     m_BtnContinue->Owner().SetActive(false);
+    if (m_Prompt) m_Prompt->SetActive(true);
     m_SelectedCards = {};
     m_WatchedAds = false;
     m_Selectable = 1;
@@ -126,6 +128,7 @@ void PanelSelectRandomCard::Select(BattleCard& card, bool revealAllCards) {
     if (!m_SelectedCards.Contains(&card)) {
         m_SelectedCards.push_back(&card);
         m_Selectable -= 1;
+        if (m_Prompt) m_Prompt->SetActive(false);
     }
     Reveal(card);
     card.Move(GetCardPosition(IndexOf(card), CardState::FaceUp), MOVE_DURATION);

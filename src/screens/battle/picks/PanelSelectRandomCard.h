@@ -62,6 +62,9 @@ private:
     Ref<SimpleTMPButton> m_BtnGetAll;
     Ref<SimpleTMPButton> m_BtnContinue;
 
+    /// Asks the player to pick; gone once a card is kept.
+    Ref<SceneObject> m_Prompt;
+
     int m_TotalPowerUps = 0;
     List<Ref<BattleCard>> m_SelectedCards;
 

@@ -9,6 +9,7 @@
 #include "data/definitions/LeaderboardConfig.h"
 #include "data/progress/CustomizationGroup.h"
 #include "data/progress/FakeScore.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/DebugConsole.h"
@@ -102,7 +103,7 @@ void PanelLeaderboard::LoadLeaderboardScores(const std::string& leaderboardId, B
     const Shared<LeaderboardConfig> config = DataCollection::Instance().GetLeaderboard(leaderboardId, leaderboardId);
     m_TxtNameLeaderboard->SetText(config ? config->displayName : leaderboardId);
     m_ScrollView->Owner().SetActive(false);
-    m_LocalPlayerRecord->Owner().SetActive(false);
+    SetOwnRowShown(false);
     m_Loading->SetActive(true);
     m_LeaderboardId = leaderboardId;
     m_Records.clear();
@@ -195,7 +196,7 @@ void PanelLeaderboard::OnLoadLocalScores(const std::string& /*leaderboardId*/, c
 void PanelLeaderboard::ShowOwnRow() {
     if (!m_LocalScore) return;
     const Score& score = *m_LocalScore;
-    m_LocalPlayerRecord->Owner().SetActive(true);
+    SetOwnRowShown(true);
     for (const Record& record : m_Records) {
         if (!record.fake && record.userId == score.userId) {
             m_LocalPlayerRecord->Init(record.rank, record.scoreStr, record.name, true);
@@ -205,6 +206,13 @@ void PanelLeaderboard::ShowOwnRow() {
     const UserProfile* user = GameServices::LocalUser();
     m_LocalPlayerRecord->Init(score.rank, ConvertToDisplayScore(static_cast<int>(score.value), m_Compare),
                               user ? user->userName : "", true);
+}
+
+void PanelLeaderboard::SetOwnRowShown(bool shown) {
+    m_LocalPlayerRecord->Owner().SetActive(shown);
+    RectTransform& rows = *m_ScrollView->GetComponent<RectTransform>();
+    if (!m_RowsBottomWithOwnRow) m_RowsBottomWithOwnRow = rows.OffsetMin().y;
+    rows.SetOffsetMin({rows.OffsetMin().x, shown ? *m_RowsBottomWithOwnRow : 0});
 }
 
 // Arranging

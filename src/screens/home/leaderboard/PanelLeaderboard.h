@@ -75,6 +75,9 @@ private:
     void OnLoadProfiles(const List<Score>& scores, const List<UserProfile>& profiles);
     void ShowOwnRow();
 
+    /// The rows reach down to the bottom unless the player's own row is pinned there.
+    void SetOwnRowShown(bool shown);
+
     Ref<Label> m_TxtNameLeaderboard;
     Ref<SceneObject> m_Loading;
     Ref<OptimizedVerticalScrollView> m_ScrollView;
@@ -91,6 +94,9 @@ private:
 
     /// As the service has it; 0 when the player is not among the loaded rows.
     int m_LocalPlayerRank = 0;
+
+    /// The bottom edge of the rows, as the template leaves room for the player's own row.
+    std::optional<float> m_RowsBottomWithOwnRow;
 };
 
 }  // namespace BW::UI

@@ -61,6 +61,8 @@ void PanelCheckin::Refresh() {
     }
     m_BtnClaim->Owner().SetActive(!checkin.TodayClaimed());
     if (btnBack) btnBack->Owner().SetActive(checkin.TodayClaimed());
+    // The clock counts to tomorrow's reward: beside today's open one it would read as a wait for that.
+    m_TxtCountdown->Owner().SetActive(checkin.TodayClaimed());
 }
 
 void PanelCheckin::BtnClaim_Pressed() {
