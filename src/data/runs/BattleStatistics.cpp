@@ -93,9 +93,12 @@ void BattleStatistics::AddArea(Shared<AreaStatistics> area) {
 void BattleStatistics::Resume(const BattleStatistics& stored) {
     Codec<BattleStatistics>::Clone(stored, *this, {});
     hasNewRecord = false;
-    for (int index = 0; index < std::min(lastAreaIndex, areaStats.Count()); ++index) {
+    const int fought = std::min(lastAreaIndex, areaStats.Count());
+    for (int index = 0; index < fought; ++index) {
         for (const auto& wave : areaStats[index]->wavesStats) wave->enemiesDead.Append(wave->enemiesOrder);
     }
+    // The new plan may hold its chests elsewhere, so those picked up before are all put on the last area fought.
+    if (fought > 0) areaStats[fought - 1]->chestCollected += m_TotalChestsCollected;
 }
 
 int BattleStatistics::CountAreasCompleted() const {
@@ -151,8 +154,7 @@ void BattleStatistics::AddChestDrop(int areaIndex) {
 }
 
 void BattleStatistics::GetChestDrop(int& collected, int& planned) const {
-    // The run's own count, for the areas' counts of a resumed run start from nothing.
-    collected = m_TotalChestsCollected;
+    collected = SumOver(areaStats, [](const AreaStatistics& area) { return area.chestCollected; });
     planned = SumOver(areaStats, [](const AreaStatistics& area) { return area.chestDrop; });
 }
 
