@@ -181,6 +181,27 @@ TEST_F(SpecialBattleTest, ARunLeftInALateAreaResumesAtItsCheckpointAsOftenAsItIs
     }
 }
 
+TEST_F(SpecialBattleTest, AChestPickedUpBeforeTheCheckpointIsStillPaidForAfterTheGameIsKilled) {
+    StartSpecial(BattleMode::Endless);
+    ClearUntilArea(1);
+    Fight().Collect(LootType::Chest, 1);
+    ClearUntilArea(3);
+
+    KillAndRelaunch();
+    StartSpecial(BattleMode::Endless);
+    ASSERT_EQ(Stats().lastAreaIndex, 3);
+    int collected = 0, planned = 0;
+    Stats().GetChestDrop(collected, planned);
+    EXPECT_EQ(collected, 1);
+
+    Hero().record.deathCount = Hero().GetMaxLives() - 1;
+    Fight().KillPlayer();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Screens().declineRevival); }, 8));
+    Screens().declineRevival();
+    ASSERT_TRUE(Stats().rescueRewardsClaimed.has_value());
+    EXPECT_FALSE(Stats().rescueRewardsClaimed->empty()) << "the chest's reward";
+}
+
 TEST_F(SpecialBattleTest, ACheckpointThatIsTooEarlyOutsideThePlanOrHalfUnreadableStartsAFreshRun) {
     struct Case {
         const char* what;

@@ -35,6 +35,7 @@ void BattleStatistics::Describe(Fields<BattleStatistics>& fields) {
     fields.Add("m_PlayerExp", &BattleStatistics::m_PlayerExp);
     fields.Add("m_RealTotalEnemiesSpawned", &BattleStatistics::m_RealTotalEnemiesSpawned);
     fields.Add("m_RealTotalEnemiesDied", &BattleStatistics::m_RealTotalEnemiesDied);
+    fields.Add("m_TotalChestsCollected", &BattleStatistics::m_TotalChestsCollected);
     fields.Add("enemyProjectileSpeedMultiplier", &BattleStatistics::enemyProjectileSpeedMultiplier);
     fields.Add("moreGoldDrop", &BattleStatistics::moreGoldDrop);
     fields.Add("morePlayerExpDrop", &BattleStatistics::morePlayerExpDrop);
@@ -92,9 +93,12 @@ void BattleStatistics::AddArea(Shared<AreaStatistics> area) {
 void BattleStatistics::Resume(const BattleStatistics& stored) {
     Codec<BattleStatistics>::Clone(stored, *this, {});
     hasNewRecord = false;
-    for (int index = 0; index < std::min(lastAreaIndex, areaStats.Count()); ++index) {
+    const int fought = std::min(lastAreaIndex, areaStats.Count());
+    for (int index = 0; index < fought; ++index) {
         for (const auto& wave : areaStats[index]->wavesStats) wave->enemiesDead.Append(wave->enemiesOrder);
     }
+    // The new plan may hold its chests elsewhere, so those picked up before are all put on the last area fought.
+    if (fought > 0) areaStats[fought - 1]->chestCollected += m_TotalChestsCollected;
 }
 
 int BattleStatistics::CountAreasCompleted() const {
@@ -145,6 +149,7 @@ int BattleStatistics::CalcBattleExpForLevel(int level) const {
 
 void BattleStatistics::AddChestDrop(int areaIndex) {
     ++areaStats[areaIndex]->chestCollected;
+    ++m_TotalChestsCollected;
     EventDispatcher::Raise(ChestDropCollectedEvent());
 }
 

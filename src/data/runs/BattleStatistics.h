@@ -131,6 +131,8 @@ private:
     float m_PlayerExp = 0;
     int m_RealTotalEnemiesSpawned = 0;
     int m_RealTotalEnemiesDied = 0;
+    /// Chests picked up in the run, also in the areas before a checkpoint.
+    int m_TotalChestsCollected = 0;
     float m_EnemyMoveSpeedMax = 1;
     float m_EnemyMoveSpeedMultiplier = 1;
 };
