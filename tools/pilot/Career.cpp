@@ -170,11 +170,11 @@ void SpendTalents(Pilot& pilot, int& taps) {
 void ClaimTowerRewards(Pilot& pilot, int& taps) {
     OpenTab(pilot, "TabCampaign", taps);
     if (!Press(pilot, "Main/Room/Left/AreaRewards")) return;
-    while (Press(pilot, "PanelAreaRewards/Frame/Rows/Content/Cell")) {
+    while (Press(pilot, "PanelAreaRewards/", "/Claim")) {
         ClearHome(pilot, taps);
         if (++taps > kMostTapsAtHome) throw PilotError("the tower rewards never run out");
     }
-    Press(pilot, "PanelAreaRewards/Frame/Close");
+    Press(pilot, "PanelAreaRewards/", "/Close");
 }
 
 /// From home into the next battle. Without stamina, Play only says so, and the player comes back later.
