@@ -47,7 +47,7 @@ protected:
     std::optional<LoopbackServer> m_Server;
 };
 
-TEST_P(DeadServicesScenario, ANewPlayerWinsTheFirstBattleAndComesHome) {
+TEST_P(DeadServicesScenario, ANewPlayerWinsTheFirstBattleComesHomeAndPlaysTheNext) {
     TakeServicesDown();
     Pilot pilot;
     pilot.Launch();
@@ -64,6 +64,9 @@ TEST_P(DeadServicesScenario, ANewPlayerWinsTheFirstBattleAndComesHome) {
     EXPECT_EQ(state["faults"].AsInteger(), 0);
     EXPECT_EQ(state["mapsCompleted"].AsInteger(), 1);
     EXPECT_EQ(state["playerLevel"].AsInteger(), 2);
+
+    EXPECT_THAT(pilot.Run("career 1"), testing::HasSubstr("battle 1: map 2"));
+    EXPECT_EQ(GameState()["scene"].AsText(), "SceneHome");
 }
 
 INSTANTIATE_TEST_SUITE_P(, DeadServicesScenario, testing::Values(Behaviour::Fail, Behaviour::StaySilent),
