@@ -3,9 +3,9 @@
 #include "battle/flow/Battle.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/Canvases.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "pilot/Pilot.h"
+#include "pilot/Reports.h"
 
 namespace BW {
 
@@ -75,7 +75,7 @@ void PlayLikeAMonkey(Pilot& pilot, double seconds) {
         Runtime::CancelQuit();
         if (HasAWayOn()) lastWayOn = Time::FrameCount();
         if ((Time::FrameCount() - lastWayOn) * Pilot::kFrame > kLongestWithoutAWayOn)
-            throw PilotError(fmt::format("the player is trapped in {}: no control works", Scenes::ActiveName()));
+            throw PilotError(fmt::format("the player is trapped: no control works in {}", GameState().Dump()));
     }
 }
 
