@@ -135,10 +135,6 @@ void FeedReader(std::string_view reader, std::string_view input) {
 
 }  // namespace
 
-List<std::string> Readers() {
-    return {"save", "import", "cloud", "checkpoint", "remote"};
-}
-
 List<std::string> Feed(std::string_view reader, std::string_view input) {
     Log::SetEcho(false);
     const SimulatedDevice device;
