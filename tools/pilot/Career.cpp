@@ -170,11 +170,11 @@ void SpendTalents(Pilot& pilot, int& taps) {
 void ClaimTowerRewards(Pilot& pilot, int& taps) {
     OpenTab(pilot, "TabCampaign", taps);
     if (!Press(pilot, "Main/Room/Left/AreaRewards")) return;
-    while (Press(pilot, "PanelAreaRewards/", "Claim")) {
+    while (Press(pilot, "PanelAreaRewards/", "/Claim")) {
         ClearHome(pilot, taps);
         if (++taps > kMostTapsAtHome) throw PilotError("the tower rewards never run out");
     }
-    Press(pilot, "PanelAreaRewards/", "Close");
+    Press(pilot, "PanelAreaRewards/", "/Close");
 }
 
 /// From home into the next battle. Without stamina, Play only says so, and the player comes back later.
@@ -230,11 +230,6 @@ void PrintMaps(Pilot& pilot, const List<Outcome>& battles) {
 }
 
 }  // namespace
-
-void ClearHome(Pilot& pilot) {
-    int taps = 0;
-    ClearHome(pilot, taps);
-}
 
 void PlayCareer(Pilot& pilot, const CareerPlan& plan) {
     pilot.Until([] { return Scenes::IsLoaded("SceneHome") || Scenes::IsLoaded("SceneBattle"); }, "home or battle");

@@ -1,9 +1,11 @@
 #include "pilot/Monkey.h"
 
+#include "battle/flow/Battle.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/scene/Screen.h"
 #include "pilot/Pilot.h"
+#include "pilot/Reports.h"
 
 namespace BW {
 
@@ -45,6 +47,18 @@ constexpr Antic kAntics[] = {
     {2, [](Pilot& pilot) { pilot.Suspend(pilot.Dice().Range(0.5f, 30.0f)); }},
 };
 
+/// Game seconds with no control that a finger could use, out of a running battle, after which the player is trapped.
+constexpr double kLongestWithoutAWayOn = 60;
+
+/// A control that a finger reaches, or a battle in which dragging moves the hero.
+bool HasAWayOn() {
+    const Ref<Battle> battle = Battle::Instance();
+    if (battle && battle->IsRunning()) return true;
+    return std::ranges::any_of(Canvases::VisibleControls(), [](const VisibleControl& control) {
+        return control.touchPoint && control.isInteractable;
+    });
+}
+
 const Antic& PickAntic(RandomStream& dice) {
     int roll = dice.Range(0, 100);
     return *std::ranges::find_if(kAntics, [&](const Antic& antic) { return (roll -= antic.percent) < 0; });
@@ -55,9 +69,13 @@ const Antic& PickAntic(RandomStream& dice) {
 void PlayLikeAMonkey(Pilot& pilot, double seconds) {
     // Counted in frames, so that time in the background is not taken off.
     const int lastFrame = Time::FrameCount() + static_cast<int>(seconds / Pilot::kFrame);
+    int lastWayOn = Time::FrameCount();
     while (Time::FrameCount() < lastFrame) {
         PickAntic(pilot.Dice()).perform(pilot);
         Runtime::CancelQuit();
+        if (HasAWayOn()) lastWayOn = Time::FrameCount();
+        if ((Time::FrameCount() - lastWayOn) * Pilot::kFrame > kLongestWithoutAWayOn)
+            throw PilotError(fmt::format("the player is trapped: no control works in {}", GameState().Dump()));
     }
 }
 

@@ -23,6 +23,9 @@ public:
     /// The run level of enemies and bosses: the player's level over 2.5, at least 1.
     static int SpecialModeLevel(int playerLevel);
 
+    /// Whether the plan holds the checkpoint's area, and that area is late enough to resume.
+    static bool CanResume(const SpecialModeBuild& plan, const BattleStatistics& checkpoint);
+
     bool CanDropLife() override;
 
 protected:
@@ -48,9 +51,6 @@ protected:
 
     /// A new plan for the run, going on from the checkpoint when there is one and CanResume holds.
     virtual Shared<BattleStatistics> PlanRun(int level, const Shared<BattleStatistics>& checkpoint) const = 0;
-
-    /// Whether the plan holds the checkpoint's area, and that area is late enough to resume.
-    static bool CanResume(const SpecialModeBuild& plan, const BattleStatistics& checkpoint);
 
     virtual HeroRecord FreshHero() const { return {}; }
     virtual SpecialModeGroup& Group() const = 0;

@@ -270,6 +270,20 @@ TEST_F(MashingScenario, TheLevelUpPickAnnouncesItsLastPickOnlyOnceItHasClosed) {
     EXPECT_EQ(banner->Text(), last->GetDescription(stack, stack + 1));
 }
 
+TEST_F(MashingScenario, TheBackKeyWhileALostBattleEndsNeitherPausesNorHoldsThePlayer) {
+    StartQuietBattle({.realScreens = true});
+    ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
+    Hero().record.deathCount = Hero().GetMaxLives() - 1;
+    Fight().KillPlayer();
+    ASSERT_TRUE(RunUntilState(BattleState::Defeat));
+    for (int frame = 0; frame < 60 && DisplayBare(); ++frame) {
+        m_Pilot.Back();
+        RunFrames(1);
+    }
+    EXPECT_TRUE(RunUntil([] { return Pilot::IsVisible("BtnReviveByGems"); }, 10)) << Root().TopPanel()->Name();
+    EXPECT_EQ(Root().TopPanel(), Root().DefeatPanel());
+}
+
 /// Each VIP tier on the battle's own screens, with no advert loaded: what a tier lets through is what it skips.
 class VipTiersScenario : public MashingScenario {
 protected:

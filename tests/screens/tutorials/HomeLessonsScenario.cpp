@@ -56,5 +56,24 @@ TEST_F(HomeLessonsScenario, TheWeaponLessonLeadsToTheDetailsUpgradeButtonAndEnds
     EXPECT_TRUE(Game().IsAutoSaveEnabled());
 }
 
+TEST_F(HomeLessonsScenario, ALeaderboardThatArrivesOnceALessonTeachesStaysShutAndTheLessonGoesOn) {
+    GoHome([] {
+        Game().TutorialsGroup().Reset(TutorialId::Home_UpgradeWeapon);
+        ReachLevelQuietly(2);
+        Currencies().Set(IDs::CURRENCY_G_COIN, 5000);
+    });
+    ASSERT_TRUE(
+        RunUntil([] { return TutorialsManager::Instance()->CurTutorialId() == TutorialId::Home_UpgradeWeapon; }, 3));
+    RunSeconds(1);
+
+    // As a board arrives that waited for signing in, with the lesson's spotlight already on.
+    Home().ShowPanelLeaderboardProgress();
+    RunSeconds(1);
+    EXPECT_TRUE(Home().IsFreeOfPopups());
+    m_Pilot.Tap("TabEquipment");
+    RunSeconds(2);
+    TapControl(Home().GetScreenEquipment()->GetWeaponView(Weapon())->BtnUpgrade()->Owner());
+}
+
 }  // namespace
 }  // namespace BW

@@ -145,6 +145,9 @@ void GamePanel::OnAreaInitialized() {
 }
 
 void GamePanel::ShowPausePanel() {
+    // A decided battle ends on game time with the screens locked, so a pause then would hold the player for good.
+    const Ref<GamePlay::Battle> battle = GamePlay::Battle::Instance();
+    if (battle && (battle->CurState() == BattleState::Victory || battle->CurState() == BattleState::Defeat)) return;
     PushPanel(m_PopupPause, true, true, true);
 }
 

@@ -473,9 +473,13 @@ Routine PanelHome::IELaunchReview() {
 // Leaderboards
 
 void PanelHome::OpenLeaderboard(BattleMode mode, int mapId, bool hard) {
-    // Signing in may take long enough for the player to leave; then the push finds no root and nothing opens.
-    const Function<Ref<PanelLeaderboard>()> push =
-        Bind(this, [this]() -> Ref<PanelLeaderboard> { return m_Container->PushPanelToTop(m_PanelLeaderboard); });
+    // Signing in may take long enough for the player to leave; then the push finds no root and nothing opens. A
+    // lesson may have begun meanwhile, and the board would cover the one control that its spotlight leaves free.
+    const Function<Ref<PanelLeaderboard>()> push = Bind(this, [this]() -> Ref<PanelLeaderboard> {
+        const Ref<TutorialsManager> lessons = TutorialsManager::Instance();
+        if (lessons && lessons->Running() && !lessons->IsAboutToTeach()) return nullptr;
+        return m_Container->PushPanelToTop(m_PanelLeaderboard);
+    });
     PanelLeaderboard::Open(push, mode, mapId, hard);
 }
 
