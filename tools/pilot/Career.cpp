@@ -231,6 +231,11 @@ void PrintMaps(Pilot& pilot, const List<Outcome>& battles) {
 
 }  // namespace
 
+void ClearHome(Pilot& pilot) {
+    int taps = 0;
+    ClearHome(pilot, taps);
+}
+
 void PlayCareer(Pilot& pilot, const CareerPlan& plan) {
     pilot.Until([] { return Scenes::IsLoaded("SceneHome") || Scenes::IsLoaded("SceneBattle"); }, "home or battle");
     List<Outcome> battles;
