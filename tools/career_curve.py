@@ -14,9 +14,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-WON = re.compile(r"^map (\d+): won at try (\d+), in ([\d.]+) min, at level (\d+)$")
-LOST = re.compile(r"^map (\d+): (\d+) tries, not won$")
-BATTLE = re.compile(r"^battle (\d+):")
+BATTLE = re.compile(r"^battle (\d+): map (\d+) (won|lost) in ([\d.]+) min, level (\d+)$")
 
 
 def seed_range(text):
@@ -30,16 +28,17 @@ def play(pilot, plan, seed):
         script.write(plan + "\n")
         script.flush()
         run = subprocess.run([pilot, "--seed", str(seed), script.name], capture_output=True, text=True)
+    # Counted from the lines of the battles, which come also from a career that stopped on a fault.
     maps, battles = {}, 0
     for line in run.stdout.splitlines():
-        if match := WON.match(line):
-            maps[int(match[1])] = (int(match[2]), float(match[3]), int(match[4]))
-        elif match := LOST.match(line):
-            maps[int(match[1])] = (int(match[2]), None, None)
-        elif match := BATTLE.match(line):
-            battles = int(match[1])
+        if not (match := BATTLE.match(line)):
+            continue
+        battles, number = int(match[1]), int(match[2])
+        tries = maps.get(number, (0, None, None))[0] + 1
+        maps[number] = (tries, float(match[4]), int(match[5])) if match[3] == "won" else (tries, None, None)
     if run.returncode != 0:
-        print(f"seed {seed}: the pilot failed: {run.stdout.splitlines()[-1:]}", file=sys.stderr)
+        reason = [line for line in (run.stdout + run.stderr).splitlines() if line.startswith("line ")]
+        print(f"seed {seed}: the pilot failed after battle {battles}: {reason[-1:]}", file=sys.stderr)
     return maps, battles
 
 
