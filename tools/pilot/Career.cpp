@@ -4,6 +4,8 @@
 #include "data/GameData.h"
 #include "data/campaign/MapsGroup.h"
 #include "data/economy/CurrenciesGroup.h"
+#include "data/economy/LogicAPI.h"
+#include "data/equipment/EquipmentsGroupV2.h"
 #include "data/progress/ProgressGroup.h"
 #include "data/skills/SkillsGroup.h"
 #include "engine/Runtime.h"
@@ -13,6 +15,7 @@
 #include "pilot/Fighter.h"
 #include "pilot/Pilot.h"
 #include "pilot/Reports.h"
+#include "screens/home/equipment/WeaponView.h"
 #include "screens/tutorials/TutorialsManager.h"
 
 namespace BW {
@@ -30,6 +33,10 @@ constexpr double kStaminaBreak = 1;
 
 /// More taps than this at home without reaching the next battle is a screen that cannot be left.
 constexpr int kMostTapsAtHome = 400;
+
+/// Seconds that a finger takes to drag a list on by a page, and the pages that the longest list at home fills.
+constexpr double kPageDrag = 0.4;
+constexpr int kPages = 4;
 
 /// How a player leaves what pops up at home, in the order in which it would look for them: first the panels, then
 /// any popup's own way out.
@@ -49,6 +56,10 @@ struct Outcome {
 
 int Gold() {
     return GameData::Instance()->CurrenciesGroup().TotalGold();
+}
+
+int Gems() {
+    return GameData::Instance()->CurrenciesGroup().TotalGem();
 }
 
 int TalentPoints() {
@@ -95,8 +106,8 @@ bool Press(Pilot& pilot, std::string_view path, std::string_view ending = {}) {
 }
 
 /// Presses it for as long as each press spends some of what `have` reads.
-void PressWhilePaid(Pilot& pilot, std::string_view path, int (*have)()) {
-    for (int before = have(); before > 0 && Press(pilot, path); before = have()) {
+void PressWhilePaid(Pilot& pilot, std::string_view path, int (*have)(), std::string_view ending = {}) {
+    for (int before = have(); before > 0 && Press(pilot, path, ending); before = have()) {
         if (have() == before) break;
     }
 }
@@ -145,13 +156,152 @@ void OpenTab(Pilot& pilot, std::string_view tab, int& taps) {
     pilot.Wait(kGlance);
 }
 
-/// Raises the weapon in hand as far as the gold goes.
-void UpgradeWeapon(Pilot& pilot, int& taps) {
+/// Drags the list on the screen a page on, or a page back.
+void TurnPage(Pilot& pilot, bool back = false) {
+    const Vec2 low(Screen::Width() * 0.2f, Screen::Height() * 0.75f);
+    const Vec2 high(Screen::Width() * 0.2f, Screen::Height() * 0.35f);
+    back ? pilot.Drag(high, low, kPageDrag) : pilot.Drag(low, high, kPageDrag);
+    pilot.Wait(kGlance);
+}
+
+/// Does that on every page of the list on the screen, and leaves it at its top.
+void OnEveryPage(Pilot& pilot, const Function<void()>& visit) {
+    for (int page = 0; page < kPages; ++page) {
+        visit();
+        TurnPage(pilot);
+    }
+    visit();
+    for (int page = 0; page < kPages; ++page) TurnPage(pilot, true);
+}
+
+Shared<EquipmentItemData> WeaponInHand() {
+    return GameData::Instance()->EquipmentsGroupV2().GetEquipmentItemBySlot(IDs::EQUIP_SLOT_WEAPON);
+}
+
+/// The power that a weapon's card shows.
+float Power(const EquipmentItemData& weapon) {
+    return weapon.GetPowerInfo(weapon.l, weapon.r, false);
+}
+
+/// The owned weapon whose card holds that control.
+Shared<EquipmentItemData> WeaponOf(const VisibleControl& control) {
+    const Ref<UI::WeaponView> card = control.object->GetComponentInParent<UI::WeaponView>();
+    if (!card || card->Id() == 0) return nullptr;
+    return GameData::Instance()->EquipmentsGroupV2().Inventory().GetItemById(card->Id());
+}
+
+/// Presses the working control of the weapon cards that ends so and passes the test; false when none does.
+bool PressOnCard(Pilot& pilot, std::string_view ending, const Function<bool(const Shared<EquipmentItemData>&)>& test) {
+    for (const VisibleControl& control : Canvases::VisibleControls()) {
+        if (!control.touchPoint || !control.isInteractable || !PathOf(*control.object).ends_with(ending) ||
+            !test(WeaponOf(control)))
+            continue;
+        pilot.Tap(*control.touchPoint);
+        pilot.Wait(kGlance);
+        return true;
+    }
+    return false;
+}
+
+/// Opens every weapon that has come within reach, and takes up the one whose card shows the most power.
+void ArmBest(Pilot& pilot, int& taps) {
     OpenTab(pilot, "TabEquipment", taps);
-    if (!Press(pilot, "Content/Weapon/Unlocked/Buttons/BtnUpgrade")) return;
-    PressWhilePaid(pilot, "PanelSelectEquipment/Window/Buttons/BtnUpgrade", Gold);
-    ClearHome(pilot, taps);
-    Press(pilot, "PanelSelectEquipment/Window/Close");
+    Press(pilot, "Main/Tabs/Weapons");
+    OnEveryPage(pilot, [&] {
+        while (Press(pilot, "Content/Weapon", "Locked/Buttons/BtnUnlock")) ClearHome(pilot, taps);
+    });
+    OnEveryPage(pilot, [&] {
+        const Shared<EquipmentItemData> inHand = WeaponInHand();
+        PressOnCard(pilot, "Buttons/BtnEquip", [&](const Shared<EquipmentItemData>& weapon) {
+            return weapon && inHand && Power(*weapon) > Power(*inHand);
+        });
+    });
+}
+
+/// Fuses parts of the rank below into the ones that the next rank-up lacks, while there are parts to spare.
+void FuseForRankup(Pilot& pilot, const EquipmentItemData& weapon, int& taps) {
+    const OrderedMap<int, int> cost = LogicAPI::GetRankUpCost(weapon.r);
+    if (cost.Count() < 2 || !Press(pilot, "Window/Body/Costs/Rankup/Cost")) return;
+    const CurrenciesGroup& currencies = GameData::Instance()->CurrenciesGroup();
+    const auto [own, ownNeeded] = *cost.begin();
+    const auto [next, nextNeeded] = *std::next(cost.begin());
+    const std::string target = next == IDs::CURRENCY_RARE_PART
+                                   ? "Targets/Target"
+                                   : fmt::format("Targets/Target_{}", next - IDs::CURRENCY_RARE_PART + 1);
+    if (Press(pilot, "PopupRefineCurrencies/Window/Body/", target)) {
+        while (currencies.Value(next) < nextNeeded && currencies.Value(own) > ownNeeded &&
+               Press(pilot, "PopupRefineCurrencies/Window/Buttons/BtnFuse")) {
+            ClearHome(pilot, taps);
+        }
+    }
+    Press(pilot, "PopupRefineCurrencies/", "/Close");
+}
+
+/// Ranks the weapon in hand up as far as its parts go, then raises its level as far as the gold goes.
+void RaiseWeapon(Pilot& pilot, int& taps) {
+    OpenTab(pilot, "TabEquipment", taps);
+    Press(pilot, "Main/Tabs/Weapons");
+    const Shared<EquipmentItemData> inHand = WeaponInHand();
+    if (!inHand) return;
+    bool opened = false;
+    OnEveryPage(pilot, [&] {
+        if (opened ||
+            !PressOnCard(pilot, "Unlocked/Buttons/BtnUpgrade", [&](const auto& weapon) { return weapon == inHand; }))
+            return;
+        opened = true;
+        for (std::string reason; !inHand->CanRankup(reason);) {
+            FuseForRankup(pilot, *inHand, taps);
+            if (!inHand->CanRankup(reason)) break;
+        }
+        for (std::string reason;
+             inHand->CanRankup(reason) && Press(pilot, "PanelSelectEquipment/Window/Buttons/BtnRankup");) {
+            Press(pilot, "MessagePopup", "BtnYes");
+            ClearHome(pilot, taps);
+        }
+        PressWhilePaid(pilot, "PanelSelectEquipment/Window/Buttons/BtnUpgrade", Gold);
+        ClearHome(pilot, taps);
+        Press(pilot, "PanelSelectEquipment/Window/Close");
+    });
+}
+
+/// Opens every skill within reach, takes one up if none is, and raises the one in use as far as the gems go.
+void RaiseSkills(Pilot& pilot, int& taps) {
+    OpenTab(pilot, "TabEquipment", taps);
+    Press(pilot, "Main/Tabs/Powers");
+    OnEveryPage(pilot, [&] {
+        while (Press(pilot, "Content/Skill", "Locked/BtnUnlock")) ClearHome(pilot, taps);
+        if (GameData::Instance()->SkillsGroup().GetEquippedActiveSkills().empty())
+            Press(pilot, "Content/Skill", "Buttons/BtnEquip");
+        const std::optional<Vec2> inUse = WorkingControl("Content/Skill", "Buttons/BtnUnequip");
+        if (!inUse || !Press(pilot, "Content/Skill", "Buttons/BtnUpgrade")) return;
+        PressWhilePaid(pilot, "PopupActiveSkill/Window/Buttons/BtnUpgrade", Gems);
+        ClearHome(pilot, taps);
+    });
+    Press(pilot, "Main/Tabs/Weapons");
+}
+
+/// Opens the chests that it holds, and buys the big chest whenever the gems stretch to it; once the weapon in hand can
+/// take no more gold, first turns gold into gems.
+void Shop(Pilot& pilot, int& taps) {
+    OpenTab(pilot, "TabShop", taps);
+    const Shared<EquipmentItemData> inHand = WeaponInHand();
+    const bool goldToSpare = inHand && inHand->Maxed();
+    OnEveryPage(pilot, [&] {
+        if (goldToSpare) {
+            for (const char* pack : {"Gems/Pack6", "Gems/Pack5", "Gems/Pack4"}) {
+                PressWhilePaid(pilot, pack, Gold, "BtnBuy");
+                ClearHome(pilot, taps);
+            }
+        }
+    });
+    OnEveryPage(pilot, [&] {
+        for (const char* chest : {"ChestSpecialX10/", "ChestSpecial/", "ChestNormal/"}) {
+            while (Press(pilot, chest, "BtnOpen")) ClearHome(pilot, taps);
+        }
+        PressWhilePaid(pilot, "ChestSpecialX10/", Gems, "BtnBuy");
+        ClearHome(pilot, taps);
+        while (Press(pilot, "ChestSpecialX10/", "BtnOpen")) ClearHome(pilot, taps);
+    });
 }
 
 /// Spends every talent point on the first talent that takes one.
@@ -245,7 +395,11 @@ void PlayCareer(Pilot& pilot, const CareerPlan& plan) {
             if (NextMap() == 0) break;
             if (plan.upgrades) {
                 ClaimTowerRewards(pilot, taps);
-                UpgradeWeapon(pilot, taps);
+                ArmBest(pilot, taps);
+                RaiseWeapon(pilot, taps);
+                RaiseSkills(pilot, taps);
+                Shop(pilot, taps);
+                RaiseWeapon(pilot, taps);
                 SpendTalents(pilot, taps);
             }
             EnterBattle(pilot, taps);
