@@ -8,6 +8,7 @@
 #include "data/settings/GameSettings.h"
 #include "data/shop/ShopItemsGroup.h"
 #include "data/skills/SkillsGroup.h"
+#include "data/tasks/TasksGroup.h"
 #include "devtools/console/ConsoleOptions.h"
 #include "engine/Runtime.h"
 #include "engine/platform/DebugConsole.h"
@@ -37,7 +38,27 @@ struct OptionCase {
     std::string_view name;
     std::string_view value;
     Function<bool()> took;
+    /// Progress made beforehand, for a reset to undo; true once there is some.
+    Function<bool()> progress = {};
 };
+
+/// Fills and claims every task given, and tells whether any was claimed.
+template <typename Task>
+bool ClaimAll(const List<Ref<Task>>& tasks) {
+    bool claimed = false;
+    for (const Ref<Task>& task : tasks) {
+        task->ProgressCounter().FillMax();
+        claimed = task->Claim().has_value() || claimed;
+    }
+    return claimed;
+}
+
+bool EveryAchievementIsAtItsFirstStep() {
+    const List<Ref<Data::AchievementData>> steps = Save().TasksGroup().GetOpennedAchievements();
+    return !steps.empty() && std::ranges::all_of(steps, [](const Ref<Data::AchievementData>& step) {
+        return step->baseData.difficult == 1 && !step->Finished();
+    });
+}
 
 /// Every option that changes the game, with the change it makes. The other buttons are pressed only for faults.
 const List<OptionCase>& Cases() {
@@ -47,6 +68,20 @@ const List<OptionCase>& Cases() {
         {"CopyDeviceId", "",
          [] { return !Device::Clipboard().empty() && Device::Clipboard() == ToUpperAscii(Device::UniqueId()); }},
         {"LevelUp", "", [] { return Save().ProgressGroup().PlayerLevel() == 2; }},
+        // Tasks open at level 2.
+        {"ResetAchievements", "", EveryAchievementIsAtItsFirstStep,
+         [] { return ClaimAll(Save().TasksGroup().GetOpennedAchievements()) && !EveryAchievementIsAtItsFirstStep(); }},
+        {"ResetDailyTasks", "",
+         [] {
+             return Save().TasksGroup().CountFinishedDailyTasks() == 0 &&
+                    !Save().TasksGroup().GetOpennedDailyTasks().empty();
+         },
+         [] {
+             return ClaimAll(Save().TasksGroup().GetOpennedDailyTasks()) &&
+                    Save().TasksGroup().CountFinishedDailyTasks() > 0;
+         }},
+        {"ResetFreeRewards", "", [] { return !Save().ShopItemsGroup().ClaimedFreeReward(1); },
+         [] { return Save().ShopItemsGroup().ClaimFreeReward(1) && Save().ShopItemsGroup().ClaimedFreeReward(1); }},
         {"ResetLevel", "",
          [] { return Save().ProgressGroup().PlayerLevel() == 1 && Save().ProgressGroup().PlayerExp() == 0; }},
         {"UnlockAllWeapons", "on", [] { return Save().EquipmentsGroupV2().checkUnlockAll.Value(); }},
@@ -99,6 +134,7 @@ TEST_F(ConsoleOptionsScenario, EveryOptionIsSetOrPressedWithoutAFaultAndThoseTha
     pilot.Run("until scene SceneBattle");
     for (const OptionCase& row : Cases()) {
         SCOPED_TRACE(row.name);
+        if (row.progress) ASSERT_TRUE(row.progress()) << "no progress to reset";
         pilot.Run(Format("option {0} {1}", row.name, row.value));
         EXPECT_TRUE(row.took());
     }
