@@ -178,6 +178,23 @@ TEST_F(ScreenShopTest, BelowLevelTwoTheShopIsLockedAndWithoutAVideoNothingIsFree
     EXPECT_EQ(Shop().GetChest(1)->SoldCount(), 0);
 }
 
+// The pager shows a page while it is dragged in, before the page is staged, and a press there must not reach an offer
+// whose item is still unknown.
+TEST_F(ScreenShopTest, NoOfferShowsBeforeThePageIsFirstFilled) {
+    ReachLevel(3);
+    Shop().CheckIn();
+    const Ref<UI::ScreenShop> page = Show<UI::ScreenShop>("UI/Home/Shop/Page");
+    m_Root->Owner().SetAsLastSibling();
+    page->Init();
+    RunSeconds(0.5);
+    const char* const views[] = {"ChestNormal", "ChestSpecial", "ChestSpecialX10", "Pack1", "Pack2", "Pack3"};
+    for (const char* view : views) EXPECT_FALSE(Pilot::IsVisible(view)) << view;
+
+    page->Stage();
+    RunSeconds(0.5);
+    for (const char* view : {"ChestNormal", "ChestSpecial"}) EXPECT_TRUE(Pilot::IsVisible(view)) << view;
+}
+
 class PopupExchangeEnergyTest : public ShopScreenTest {};
 
 TEST_F(PopupExchangeEnergyTest, StaminaIsSoldForGemsOrAVideoPastTheCapAndOnlyWhenPaid) {

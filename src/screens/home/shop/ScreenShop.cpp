@@ -54,20 +54,19 @@ void ScreenShop::ApplyLock() {
     m_LockMessage->SetActive(!unlocked);
 }
 
+// The views come hidden from their templates, and a pager that shows this page before its first Commit, as a drag
+// does, shows no button without an item behind it.
 void ScreenShop::InitViews() {
-    m_ChestNormalView->Init(Shop().GetChest(1));
-    m_ChestSpecialView->Init(Shop().GetChest(2));
-    m_ChestSpecialX10View->Init(Shop().GetChest(3));
-    InitPacks(m_CoinPackViews);
-    InitPacks(m_GemPackViews);
+    InitView(*m_ChestNormalView, Shop().GetChest(1));
+    InitView(*m_ChestSpecialView, Shop().GetChest(2));
+    InitView(*m_ChestSpecialX10View, Shop().GetChest(3));
+    for (const Ref<ShopItemView>& view : m_CoinPackViews) InitView(*view, Shop().GetShopItem(view->Id()));
+    for (const Ref<ShopItemView>& view : m_GemPackViews) InitView(*view, Shop().GetShopItem(view->Id()));
 }
 
-void ScreenShop::InitPacks(const List<Ref<ShopItemView>>& views) {
-    for (const Ref<ShopItemView>& view : views) {
-        const Ref<ShopItemData> item = Shop().GetShopItem(view->Id());
-        view->Owner().SetActive(item != nullptr);
-        if (item) view->Init(item);
-    }
+void ScreenShop::InitView(ShopItemView& view, Ref<ShopItemData> item) {
+    view.Owner().SetActive(item != nullptr);
+    if (item) view.Init(std::move(item));
 }
 
 }  // namespace BW::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/shop/ShopItemData.h"
 #include "ui/scroll/MainMenuScrollItem.h"
 
 namespace Engine {
@@ -24,7 +25,8 @@ public:
 private:
     void ApplyLock();
     void InitViews();
-    static void InitPacks(const List<Ref<ShopItemView>>& views);
+    /// Shows the view with its item, or hides it when there is none.
+    static void InitView(ShopItemView& view, Ref<ShopItemData> item);
     List<Ref<ShopItemView>> AllViews() const;
 
     Ref<SceneObject> m_LockMessage;
