@@ -128,23 +128,7 @@ void PanelCheatAbilities::SelectSkill(int pIndex) {
 void PanelCheatAbilities::KeepInsidePanel(RectTransform& board) const {
     const Ref<SceneObject> list = m_SkillsViewsContainer->Parent();
     const Ref<RectTransform> frame = list ? list->GetComponent<RectTransform>() : nullptr;
-    const Box2 bounds = (frame ? frame : GetComponent<RectTransform>())->ScreenBox();
-    const Box2 shown = board.ScreenBox();
-    if (shown.Size().x <= 0 || shown.Size().y <= 0) return;
-    Vec2 shift{};
-    if (shown.max.x > bounds.max.x) {
-        shift.x = bounds.max.x - shown.max.x;
-    } else if (shown.min.x < bounds.min.x) {
-        shift.x = bounds.min.x - shown.min.x;
-    }
-    if (shown.min.y < bounds.min.y) {
-        shift.y = bounds.min.y - shown.min.y;
-    } else if (shown.max.y > bounds.max.y) {
-        shift.y = bounds.max.y - shown.max.y;
-    }
-    // From screen pixels to the board's own units.
-    const Vec2 unitsPerPixel = board.Size() / shown.Size();
-    board.SetAnchoredPosition(board.AnchoredPosition() + shift * unitsPerPixel);
+    board.KeepOnScreenWithin((frame ? frame : GetComponent<RectTransform>())->ScreenBox());
 }
 
 void PanelCheatAbilities::BtnOk_Pressed() {

@@ -117,6 +117,13 @@ Box2 RectTransform::ScreenBox() const {
     return ProjectionOf(Owner()).Cover(LocalBox());
 }
 
+void RectTransform::KeepOnScreenWithin(const Box2& pixels) {
+    const Box2 shown = ScreenBox();
+    if (shown.IsEmpty()) return;
+    const Vec2 unitsPerPixel = Size() / shown.Size();
+    SetAnchoredPosition(AnchoredPosition() + shown.ShiftInto(pixels) * unitsPerPixel);
+}
+
 bool RectTransform::ContainsScreenPoint(Vec2 pixel) const {
     const std::optional<Vec2> local = ScreenToLocal(pixel);
     return local && LocalBox().Contains(*local);

@@ -65,6 +65,9 @@ public:
     Box2 ScreenBox() const;
     bool ContainsScreenPoint(Vec2 pixel) const;
 
+    /// Slides it, by its anchored position, until the pixels that it covers lie within those, as far as it fits.
+    void KeepOnScreenWithin(const Box2& pixels);
+
     /// The point of its plane that shows at a pixel, in its own space or the world's. None when it has no area.
     std::optional<Vec2> ScreenToLocal(Vec2 pixel) const;
     std::optional<Vec3> ScreenToWorld(Vec2 pixel) const;

@@ -48,6 +48,22 @@ struct Box2 {
     bool Contains(const Vec2& p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     Box2 Intersection(const Box2& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
+    /// How far to move it to lie within `bounds`. Where it does not fit, its right and its bottom edge stay inside.
+    Vec2 ShiftInto(const Box2& bounds) const {
+        Vec2 shift{};
+        if (max.x > bounds.max.x) {
+            shift.x = bounds.max.x - max.x;
+        } else if (min.x < bounds.min.x) {
+            shift.x = bounds.min.x - min.x;
+        }
+        if (min.y < bounds.min.y) {
+            shift.y = bounds.min.y - min.y;
+        } else if (max.y > bounds.max.y) {
+            shift.y = bounds.max.y - max.y;
+        }
+        return shift;
+    }
+
     bool operator==(const Box2&) const = default;
 };
 

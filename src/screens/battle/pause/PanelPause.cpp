@@ -203,27 +203,7 @@ void PanelPause::ShowSkillInfo(const BattleUpgradeView& view) {
     box.Owner().SetPosition(item.Owner().Position());
     const float lift = (box.Height() - item.Height()) / 2;
     box.SetAnchoredPosition(box.AnchoredPosition() + Vec2(0, lift));
-    KeepInsidePanel(box);
-}
-
-void PanelPause::KeepInsidePanel(RectTransform& box) const {
-    const Box2 bounds = GetComponent<RectTransform>()->ScreenBox();
-    const Box2 shown = box.ScreenBox();
-    if (shown.Size().x <= 0 || shown.Size().y <= 0) return;
-    Vec2 shift{};
-    if (shown.max.x > bounds.max.x) {
-        shift.x = bounds.max.x - shown.max.x;
-    } else if (shown.min.x < bounds.min.x) {
-        shift.x = bounds.min.x - shown.min.x;
-    }
-    if (shown.min.y < bounds.min.y) {
-        shift.y = bounds.min.y - shown.min.y;
-    } else if (shown.max.y > bounds.max.y) {
-        shift.y = bounds.max.y - shown.max.y;
-    }
-    // From screen pixels to the box's own units.
-    const Vec2 unitsPerPixel = box.Size() / shown.Size();
-    box.SetAnchoredPosition(box.AnchoredPosition() + shift * unitsPerPixel);
+    box.KeepOnScreenWithin(GetComponent<RectTransform>()->ScreenBox());
 }
 
 void PanelPause::OnUpdate() {

@@ -32,7 +32,6 @@ private:
     void RefreshLoots();
     void RefreshPowerUps();
     void RefreshGraphicToggles();
-    void KeepInsidePanel(RectTransform& box) const;
 
     void BtnResume_Pressed();
     void BtnMainMenu_Pressed();

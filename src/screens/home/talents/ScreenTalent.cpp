@@ -145,20 +145,9 @@ void ScreenTalent::KeepWidgetInsideHome() {
         home = canvas->GetComponent<RectTransform>();
     }
     const Box2 bounds = WorldBox(*home);
-    const Box2 box = WorldBox(*m_WidgetInfoRectTransform);
-    Vec3 shift{0};
-    if (box.max.x > bounds.max.x) {
-        shift.x = bounds.max.x - box.max.x;
-    } else if (box.min.x < bounds.min.x) {
-        shift.x = bounds.min.x - box.min.x;
-    }
-    if (box.min.y < bounds.min.y) {
-        shift.y = bounds.min.y - box.min.y;
-    } else if (box.max.y > bounds.max.y) {
-        shift.y = bounds.max.y - box.max.y;
-    }
+    const Vec2 shift = WorldBox(*m_WidgetInfoRectTransform).ShiftInto(bounds);
     SceneObject& widget = m_WidgetInfoRectTransform->Owner();
-    widget.SetPosition(widget.Position() + shift);
+    widget.SetPosition(widget.Position() + Vec3(shift, 0));
 }
 
 Ref<TalentSelectionView> ScreenTalent::GetUnlockedTalentSelectionView() const {
