@@ -16,7 +16,7 @@ void ThemedMesh::OnValidate() {
 }
 
 void ThemedMesh::OnEnable() {
-    SetSharedMesh(m_Meshes[static_cast<int>(ThemeSetting::CurTheme())]);
+    SetSharedMesh(m_Meshes[static_cast<int>(ThemeSetting::PaintedTheme())]);
     MeshRenderer::OnEnable();
 }
 

@@ -5,7 +5,7 @@
 
 namespace BW {
 
-/// Draws one of several meshes, by the theme that is current when it appears: a tree here, a crystal there.
+/// Draws one of several meshes, by the theme the arena is painted in when it appears: a tree here, a crystal there.
 class ThemedMesh : public MeshRenderer {
 public:
     static void Describe(Fields<ThemedMesh>& fields);
