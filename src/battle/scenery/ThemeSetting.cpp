@@ -12,6 +12,7 @@ constexpr std::string_view kThemeKey = "AresaTileTheme";
 
 struct Painted {
     std::optional<MapTheme> theme;
+    Event<> onPainted;
 };
 
 }  // namespace
@@ -52,6 +53,10 @@ MapTheme ThemeSetting::PaintedTheme() {
     return PerRun<Painted>().theme.value_or(CurTheme());
 }
 
+Event<>& ThemeSetting::OnPainted() {
+    return PerRun<Painted>().onPainted;
+}
+
 void ThemeSetting::SetTheme(MapTheme theme) {
     SetCurTheme(theme);
     Paint(theme);
@@ -65,6 +70,7 @@ void ThemeSetting::Paint(MapTheme theme) {
     m_SkyMaterial->SetMainColor(air.sky);
     m_SkyMaterial->SetColor("_HazeColor", air.haze);
     AssetsCollection::Instance().matFog->SetMainColor(air.fog);
+    PerRun<Painted>().onPainted.Raise();
 }
 
 }  // namespace BW

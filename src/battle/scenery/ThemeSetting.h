@@ -32,6 +32,8 @@ public:
     void Paint(MapTheme theme);
     /// What the arena was last painted in; the current theme before any painting.
     static MapTheme PaintedTheme();
+    /// Raised after each painting, so that what stands in the arena can change with it.
+    static Event<>& OnPainted();
     void NextTheme() { SetTheme(GetNextTheme()); }
 
     Asset<Texture> GetTileTheme(MapTheme theme) const { return m_TexThemeMaps[static_cast<int>(theme)]; }
