@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "data/config/ConfigGroup.h"
 #include "data/config/LocalSaver.h"
+#include "data/config/StartUp.h"
 #include "data/equipment/EquipmentInventoryData.h"
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/progress/ProgressGroup.h"
@@ -221,6 +222,17 @@ TEST_F(ConsoleOptionsScenario, ImportingLevelTwentyGivesAPlayerOfThatLevelWithMa
     Files::Write(Files::DataFolder() / "level_3.json", DataSaverContainer::GetAllData());
     pilot.Run("option level_3");
     EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(ConsoleOptionsScenario, ATestPlayerImportedDuringTheSplashStillFindsTheGameStartedUp) {
+    Pilot pilot;
+    pilot.Launch();
+    pilot.Run("option level_30 \n until scene SceneHome \n wait 3");
+    EXPECT_TRUE(StartUp::IsDone());
+    EXPECT_TRUE(Save().ProgressGroup().checkedIn) << "the server's day is known";
+    pilot.Run(
+        "until visible PanelCheckin/Window/Buttons/BtnClaim \n tap BtnClaim \n wait 1 \n tap PopupRewards/BtnClaim");
+    pilot.Run("wait 1 \n tap DailyRewards \n until visible PanelCheckin/Window/Close");
 }
 
 }  // namespace
