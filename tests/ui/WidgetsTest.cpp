@@ -1,10 +1,14 @@
 #include "data/ids/ModIds.h"
+#include "data/progress/ProgressGroup.h"
+#include "data/settings/AssetsCollection.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Screen.h"
+#include "framework/events/EventDispatcher.h"
 #include "support/ScreenTest.h"
+#include "ui/adverts/VipIcon.h"
 #include "ui/effects/HighlightVFX.h"
 #include "ui/layout/HorizontalAlignment.h"
 #include "ui/layout/ScreenSafeArea.h"
@@ -226,6 +230,39 @@ TEST_F(WidgetsTest, AStatBarGrowsTowardsItsValuesAndItsTextCountsAlong) {
 
     stat->Init(IDs::MOD_ATK, "ATTACK", 100, 12.3456f, 50, 20);
     EXPECT_FLOAT_EQ(bar->Value(), 12.35f) << "rounded before the bar sees it";
+}
+
+TEST_F(WidgetsTest, AVideoIconTurnsIntoTheBadgeOfTheTierItAnswersTo) {
+    struct Case {
+        int vip;
+        bool tier2, tier3;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {0, true, true, "RuneIcon5_Get_Score_s"},
+        {0, true, false, "RuneIcon3_Get_Score_s"},
+        {2, false, true, "RuneIcon3_Get_Score_s"},
+        {3, true, true, "RuneIcon5_Get_Score_s"},
+        {3, true, false, nullptr},
+        {2, false, false, nullptr},
+    };
+    for (const Case& each : cases) {
+        Progress().SetVip2(false);
+        Progress().SetVip3(false);
+        const auto icon = Show<UI::VipIcon>(
+            Format(R"({{"extends": "UI/Common/Widgets#VideoButton", "with": {{"vip": {0}}}}})", each.vip));
+        RunFrames();
+        const Ref<Image> image = icon->GetComponent<Image>();
+        const Asset<Sprite> advert = image->GetSprite();
+
+        Progress().SetVip2(each.tier2);
+        Progress().SetVip3(each.tier3);
+        EventDispatcher::Raise(VipActivatedEvent(each.tier3 ? 3 : 2));
+        const Asset<Sprite> expected =
+            each.badge ? AssetsCollection::Instance().iconCommon.GetAsset(each.badge) : advert;
+        EXPECT_EQ(image->GetSprite()->Name(), expected->Name())
+            << "vip " << each.vip << ", tiers " << each.tier2 << each.tier3;
+    }
 }
 
 TEST_F(WidgetsTest, ABarWritesEachOfItsForms) {
