@@ -1,12 +1,18 @@
 #include "pilot/Career.h"
 
+#include <fmt/ranges.h>
+
 #include "battle/flow/Battle.h"
+#include "characters/hero/PlayerController.h"
 #include "data/GameData.h"
 #include "data/campaign/MapsGroup.h"
 #include "data/economy/CurrenciesGroup.h"
 #include "data/economy/LogicAPI.h"
+#include "data/equipment/EquipmentDefinition.h"
 #include "data/equipment/EquipmentsGroupV2.h"
+#include "data/powerups/PassiveAbilityDefinition.h"
 #include "data/progress/ProgressGroup.h"
+#include "data/runs/BattleStatistics.h"
 #include "data/skills/SkillsGroup.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/Canvases.h"
@@ -52,6 +58,12 @@ struct Outcome {
     bool won = false;
     double minutes = 0;
     int level = 0;
+    /// The area where it ended, of how many.
+    int area = 0;
+    int areas = 0;
+    /// The weapon in hand, and the power-ups that the hero held at the end, with their stacks.
+    std::string weapon;
+    std::string powerUps;
 };
 
 int Gold() {
@@ -343,13 +355,27 @@ void EnterBattle(Pilot& pilot, int& taps) {
 }
 
 /// Fights until the battle is decided, taking a free life when one is offered.
+/// "Name" for one stack, "Name x2" for more, joined by "+".
+std::string PowerUpsOf(const PlayerController& hero) {
+    List<std::string> names;
+    for (const auto& [id, stack] : hero.PowerUps()) {
+        const std::string& name = DataCollection::Instance().GetPowerUp(id)->name;
+        names.push_back(stack > 1 ? fmt::format("{} x{}", name, stack) : name);
+    }
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, "+"));
+}
+
 Outcome Fight(Pilot& pilot, const CareerPlan& plan) {
-    Outcome battle{.map = NextMap()};
+    const Shared<EquipmentItemData> weapon = WeaponInHand();
+    Outcome battle{
+        .map = NextMap(),
+        .weapon =
+            weapon ? fmt::format("{} (rank {}, level {})", weapon->Definition()->name, weapon->r, weapon->l) : "none"};
     const double start = Time::UnscaledElapsed();
     const bool stand = plan.standFrom > 0 && battle.map >= plan.standFrom;
     for (;;) {
         Autoplay(pilot, kLongestBattle, stand);
-        if (Fighter::IsUndecided()) throw PilotError(fmt::format("the battle has stalled: {}", GameState().Dump()));
+        if (Fighter::IsUndecided()) throw PilotError(fmt::format("{}: {}", StallReport(), GameState().Dump()));
         if (Battle::Instance()->CurState() == BattleState::Victory) break;
         pilot.Until([] { return WorkingControl("BtnGiveUp") || WorkingControl("BtnMainMenu"); }, "end of the battle");
         if (!Press(pilot, "BtnFreeRevive")) {
@@ -359,6 +385,9 @@ Outcome Fight(Pilot& pilot, const CareerPlan& plan) {
         pilot.Until([] { return Fighter::IsUndecided(); }, "revived hero");
     }
     battle.won = Battle::Instance()->CurState() == BattleState::Victory;
+    battle.powerUps = PowerUpsOf(*Battle::Player());
+    battle.area = Battle::Instance()->BattleStats()->lastAreaIndex + 1;
+    battle.areas = Battle::Instance()->BattleStats()->areaStats.Count();
     battle.minutes = (Time::UnscaledElapsed() - start) / 60;
     pilot.Until([] { return WorkingControl("BtnMainMenu").has_value(); }, "way home");
     Press(pilot, "BtnMainMenu");
@@ -407,8 +436,9 @@ void PlayCareer(Pilot& pilot, const CareerPlan& plan) {
             pilot.Until([] { return Fighter::IsUndecided() && Battle::Instance()->IsRunning(); }, "battle");
         }
         const Outcome& battle = battles.emplace_back(Fight(pilot, plan));
-        pilot.Print(fmt::format("battle {}: map {} {} in {:.1f} min, level {}", battles.Count(), battle.map,
-                                battle.won ? "won" : "lost", battle.minutes, battle.level));
+        pilot.Print(fmt::format("battle {}: map {} {} in area {} of {} in {:.1f} min, level {}, with {}, taking {}",
+                                battles.Count(), battle.map, battle.won ? "won" : "lost", battle.area, battle.areas,
+                                battle.minutes, battle.level, battle.weapon, battle.powerUps));
     }
     PrintMaps(pilot, battles);
 }
