@@ -215,8 +215,9 @@ bool PressOnCard(Pilot& pilot, std::string_view ending, const Function<bool(cons
     return false;
 }
 
-/// Opens every weapon that has come within reach, and takes up the one whose card shows the most power.
-void ArmBest(Pilot& pilot, int& taps) {
+/// Opens every weapon that has come within reach, and takes up the one whose card shows the most power, or else the
+/// one that the plan names.
+void ArmBest(Pilot& pilot, const CareerPlan& plan, int& taps) {
     OpenTab(pilot, "TabEquipment", taps);
     Press(pilot, "Main/Tabs/Weapons");
     OnEveryPage(pilot, [&] {
@@ -225,7 +226,10 @@ void ArmBest(Pilot& pilot, int& taps) {
     OnEveryPage(pilot, [&] {
         const Shared<EquipmentItemData> inHand = WeaponInHand();
         PressOnCard(pilot, "Buttons/BtnEquip", [&](const Shared<EquipmentItemData>& weapon) {
-            return weapon && inHand && Power(*weapon) > Power(*inHand);
+            if (!weapon || !inHand) return false;
+            const auto named = [&](const EquipmentItemData& item) { return item.Definition()->name == plan.weapon; };
+            if (!plan.weapon.empty() && named(*weapon) != named(*inHand)) return named(*weapon);
+            return Power(*weapon) > Power(*inHand);
         });
     });
 }
@@ -424,7 +428,7 @@ void PlayCareer(Pilot& pilot, const CareerPlan& plan) {
             if (NextMap() == 0) break;
             if (plan.upgrades) {
                 ClaimTowerRewards(pilot, taps);
-                ArmBest(pilot, taps);
+                ArmBest(pilot, plan, taps);
                 RaiseWeapon(pilot, taps);
                 RaiseSkills(pilot, taps);
                 Shop(pilot, taps);
