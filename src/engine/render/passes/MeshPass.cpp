@@ -14,6 +14,26 @@ constexpr int kJointTexelsPerRow = 128 * 3;
 
 enum TextureUnit { kSwatchUnit, kJointUnit, kShadowUnit };
 
+/// A vertex of some caster, and where its joints begin. Colour and normal read the position, as no shadow uses them.
+struct CasterVertex {
+    Vec3 position;
+    uint8_t joint, swatch;
+    Vec2 setting;
+};
+
+/// The casters of all meshes, which make one draw.
+struct Casters {
+    using enum Attribute::Type;
+    Geometry geometry{{sizeof(CasterVertex),
+                       {{Floats, 3, offsetof(CasterVertex, position)},
+                        {Floats, 3, offsetof(CasterVertex, position)},
+                        {Bytes, 4, offsetof(CasterVertex, position)},
+                        {Bytes, 2, offsetof(CasterVertex, joint)},
+                        {Floats, 2, offsetof(CasterVertex, setting)}}}};
+    std::vector<CasterVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
 struct Resources {
     Shared<Texture> joints;
     Shared<RenderTarget> shadowMap;
@@ -88,7 +108,23 @@ void MeshPass::DrawShadows() {
     Shader& shader = Shader::Use("ShadowCaster");
     shader.Set("uViewProjection", m_Lighting.WorldToShadow());
     shader.Set("uJoints", *resources.joints, kJointUnit);
-    for (const Batch& batch : m_Casters) Draw(batch);
+
+    // Copied out each frame, as a draw for each mesh would cost a software driver more.
+    Casters& casters = PerRun<Casters>();
+    casters.vertices.clear();
+    casters.indices.clear();
+    for (const Batch& batch : m_Casters) {
+        for (const Instance& instance : batch.instances) {
+            const auto first = uint32_t(casters.vertices.size());
+            for (const Mesh::Vertex& vertex : batch.mesh->Vertices()) {
+                casters.vertices.push_back({vertex.position, vertex.joint, 0, {instance.firstJoint, 0}});
+            }
+            for (const uint32_t index : batch.mesh->Indices()) casters.indices.push_back(first + index);
+        }
+    }
+    casters.geometry.SetVertices(casters.vertices);
+    casters.geometry.SetIndices(casters.indices);
+    casters.geometry.DrawTriangles(0, casters.indices.size());
 }
 
 void MeshPass::DrawOpaque(bool glowInAlpha) {
