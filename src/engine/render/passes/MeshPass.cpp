@@ -34,6 +34,33 @@ struct Casters {
     std::vector<uint32_t> indices;
 };
 
+/// A mesh's vertex with its instance's settings, for meshes that are drawn together.
+struct LitVertex {
+    Mesh::Vertex vertex;
+    float firstJoint, sunShare;
+    PackedColor tint, flash;
+    Vec4 lampShares;
+};
+
+/// Small meshes that look alike, drawn at once.
+struct Merged {
+    using enum Attribute::Type;
+    Geometry geometry{{sizeof(LitVertex),
+                       {{Floats, 3, offsetof(LitVertex, vertex.position)},
+                        {Floats, 3, offsetof(LitVertex, vertex.normal)},
+                        {Bytes, 4, offsetof(LitVertex, vertex.color)},
+                        {Bytes, 2, offsetof(LitVertex, vertex.joint)},
+                        {Floats, 2, offsetof(LitVertex, firstJoint)},
+                        {Bytes, 4, offsetof(LitVertex, tint)},
+                        {Bytes, 4, offsetof(LitVertex, flash)},
+                        {Floats, 4, offsetof(LitVertex, lampShares)}}}};
+    std::vector<LitVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+/// Meshes up to this size are copied into one draw with the others of their look, such as robots of many models.
+constexpr size_t kMostMergedVertices = 2048;
+
 struct Resources {
     Shared<Texture> joints;
     Shared<RenderTarget> shadowMap;
@@ -132,7 +159,51 @@ void MeshPass::DrawOpaque(bool glowInAlpha) {
     std::ranges::stable_sort(m_Opaque, std::greater(), &Batch::top);
     for (Batch& batch : m_Opaque) std::ranges::stable_sort(batch.instances, std::less(), &Instance::depth);
     Gpu::SetState(Blend::Opaque, Depth::TestAndWrite, true);
-    DrawLit(m_Opaque, glowInAlpha);
+
+    // Small meshes of one look share a draw, at the place of the highest of them.
+    const auto twinOf = [&](const Batch& batch) -> const Batch* {
+        if (batch.mesh->Vertices().size() > kMostMergedVertices) return nullptr;
+        for (const Batch& other : m_Opaque) {
+            if (&other != &batch && other.mesh->Vertices().size() <= kMostMergedVertices &&
+                other.material == batch.material && other.receivesShadows == batch.receivesShadows) {
+                return &other;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<bool> drawn(m_Opaque.size());
+    LitState state;
+    for (size_t i = 0; i < m_Opaque.size(); ++i) {
+        if (drawn[i]) continue;
+        const Batch& batch = m_Opaque[i];
+        Prepare(state, batch.material, batch.receivesShadows, glowInAlpha);
+        if (!twinOf(batch)) {
+            Draw(batch);
+            continue;
+        }
+        Merged& merged = PerRun<Merged>();
+        merged.vertices.clear();
+        merged.indices.clear();
+        for (size_t j = i; j < m_Opaque.size(); ++j) {
+            const Batch& alike = m_Opaque[j];
+            if (alike.material != batch.material || alike.receivesShadows != batch.receivesShadows ||
+                alike.mesh->Vertices().size() > kMostMergedVertices) {
+                continue;
+            }
+            drawn[j] = true;
+            for (const Instance& instance : alike.instances) {
+                const auto first = uint32_t(merged.vertices.size());
+                for (const Mesh::Vertex& vertex : alike.mesh->Vertices()) {
+                    merged.vertices.push_back({vertex, instance.firstJoint, instance.sunShare, instance.tint,
+                                               instance.flash, instance.lampShares});
+                }
+                for (const uint32_t index : alike.mesh->Indices()) merged.indices.push_back(first + index);
+            }
+        }
+        merged.geometry.SetVertices(merged.vertices);
+        merged.geometry.SetIndices(merged.indices);
+        merged.geometry.DrawTriangles(0, merged.indices.size());
+    }
 }
 
 void MeshPass::DrawSeeThrough(bool glowInAlpha) {
@@ -174,15 +245,18 @@ void MeshPass::Draw(const Batch& batch) {
 }
 
 void MeshPass::DrawLit(const List<Batch>& batches, bool glowInAlpha) const {
-    Shader* shader = nullptr;
-    bool shadows = false;
+    LitState state;
     for (const Batch& batch : batches) {
-        const bool wantsShadows = batch.receivesShadows && !m_Casters.empty();
-        if (!shader || shadows != wantsShadows) shader = &UseLitShader(wantsShadows, glowInAlpha);
-        shadows = wantsShadows;
-        ApplyMaterial(*shader, batch.material);
+        Prepare(state, batch.material, batch.receivesShadows, glowInAlpha);
         Draw(batch);
     }
+}
+
+void MeshPass::Prepare(LitState& state, const Material* material, bool receivesShadows, bool glowInAlpha) const {
+    const bool wantsShadows = receivesShadows && !m_Casters.empty();
+    if (!state.shader || state.shadows != wantsShadows) state.shader = &UseLitShader(wantsShadows, glowInAlpha);
+    state.shadows = wantsShadows;
+    ApplyMaterial(*state.shader, material);
 }
 
 Shader& MeshPass::UseLitShader(bool shadows, bool glowInAlpha) const {
