@@ -61,6 +61,19 @@ struct Merged {
 /// Meshes up to this size are copied into one draw with the others of their look, such as robots of many models.
 constexpr size_t kMostMergedVertices = 2048;
 
+/// Copies a mesh for each of its instances.
+void AppendInstances(const Mesh& mesh, const auto& instances, std::vector<LitVertex>& vertices,
+                     std::vector<uint32_t>& indices) {
+    for (const auto& instance : instances) {
+        const auto first = uint32_t(vertices.size());
+        for (const Mesh::Vertex& vertex : mesh.Vertices()) {
+            vertices.push_back(
+                {vertex, instance.firstJoint, instance.sunShare, instance.tint, instance.flash, instance.lampShares});
+        }
+        for (const uint32_t index : mesh.Indices()) indices.push_back(first + index);
+    }
+}
+
 struct Resources {
     Shared<Texture> joints;
     Shared<RenderTarget> shadowMap;
@@ -161,23 +174,18 @@ void MeshPass::DrawOpaque(bool glowInAlpha) {
     Gpu::SetState(Blend::Opaque, Depth::TestAndWrite, true);
 
     // Small meshes of one look share a draw, at the place of the highest of them.
-    const auto twinOf = [&](const Batch& batch) -> const Batch* {
-        if (batch.mesh->Vertices().size() > kMostMergedVertices) return nullptr;
-        for (const Batch& other : m_Opaque) {
-            if (&other != &batch && other.mesh->Vertices().size() <= kMostMergedVertices &&
-                other.material == batch.material && other.receivesShadows == batch.receivesShadows) {
-                return &other;
-            }
-        }
-        return nullptr;
-    };
     std::vector<bool> drawn(m_Opaque.size());
     LitState state;
     for (size_t i = 0; i < m_Opaque.size(); ++i) {
         if (drawn[i]) continue;
         const Batch& batch = m_Opaque[i];
         Prepare(state, batch.material, batch.receivesShadows, glowInAlpha);
-        if (!twinOf(batch)) {
+        const auto isAlike = [&](const Batch& other) {
+            return other.material == batch.material && other.receivesShadows == batch.receivesShadows &&
+                   other.mesh->Vertices().size() <= kMostMergedVertices;
+        };
+        const bool hasTwin = isAlike(batch) && std::ranges::count_if(m_Opaque, isAlike) > 1;
+        if (!hasTwin) {
             Draw(batch);
             continue;
         }
@@ -185,20 +193,9 @@ void MeshPass::DrawOpaque(bool glowInAlpha) {
         merged.vertices.clear();
         merged.indices.clear();
         for (size_t j = i; j < m_Opaque.size(); ++j) {
-            const Batch& alike = m_Opaque[j];
-            if (alike.material != batch.material || alike.receivesShadows != batch.receivesShadows ||
-                alike.mesh->Vertices().size() > kMostMergedVertices) {
-                continue;
-            }
+            if (!isAlike(m_Opaque[j])) continue;
             drawn[j] = true;
-            for (const Instance& instance : alike.instances) {
-                const auto first = uint32_t(merged.vertices.size());
-                for (const Mesh::Vertex& vertex : alike.mesh->Vertices()) {
-                    merged.vertices.push_back({vertex, instance.firstJoint, instance.sunShare, instance.tint,
-                                               instance.flash, instance.lampShares});
-                }
-                for (const uint32_t index : alike.mesh->Indices()) merged.indices.push_back(first + index);
-            }
+            AppendInstances(*m_Opaque[j].mesh, m_Opaque[j].instances, merged.vertices, merged.indices);
         }
         merged.geometry.SetVertices(merged.vertices);
         merged.geometry.SetIndices(merged.indices);
