@@ -64,8 +64,15 @@ void Session::EnterBattle() {
 }
 
 void Session::OpenPause() {
-    m_Pilot.Until([] { return Pilot::TouchPoint("BtnPause").has_value(); }, "free pause button");
-    Run("tap BtnPause \n wait 1");
+    // A power-up picked by itself hides the pause button for a moment and lets a tap in its fade go unheard, so the
+    // button is pressed until the pause is up.
+    constexpr int kTries = 10;
+    for (int tries = 0; tries < kTries; ++tries) {
+        m_Pilot.Until([] { return Pilot::TouchPoint("BtnPause").has_value(); }, "free pause button");
+        Run("tap BtnPause \n wait 1");
+        if (Pilot::TouchPoint("PanelPause/BtnMainMenu")) return;
+    }
+    throw PilotError("the pause does not open");
 }
 
 double Session::TimedTap(std::string_view object) {
