@@ -20,6 +20,9 @@ public:
     List<Ref<SceneObject>> GetAttackPositions() const override {
         return static_cast<const Driver&>(*this).AnchorsOf(Driver::Model().anchors);
     }
+
+protected:
+    ~RobotAnimationExport() = default;
 };
 
 /// Lists nothing.
@@ -94,6 +97,7 @@ private:
     DRIVER(RobotTechAnimator, RobotTechAnimationsPack)           \
     DRIVER(RobotTentaclesAnimator, RobotTentaclesAnimationsPack)
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the arguments are types, which take no parentheses.
 #define BW_ROBOT_ANIMATOR_DECLARATION(Driver, ClipsPack)            \
     using Driver = RobotAnimator<ClipsPack>;                        \
     template <>                                                     \
