@@ -2,7 +2,13 @@
 """Plays a new player's career on several seeds with the pilot, and prints the curve: for each map, the tries, the
 minutes and the player's level at the win, as the median and the range over the seeds.
 
-    tools/career_curve.py [--pilot build/release/brimwald-pilot] [--seeds 1-10] [--jobs 4] [--plan "career 150"]
+    tools/career_curve.py [--pilot build/release/brimwald-pilot] [--seeds 1-10] [--jobs 3] [--plan "career 150"]
+                          [--picks] [--log DIR]
+
+With --picks it also weighs the weapons and the power-ups: for each, the battles that had it, the share of them that
+were won, and how far that share lies above or below what the same maps gave every battle ("lift"). A power-up that
+is taken often with a large lift is always right; one with a low lift is close to useless. --log keeps the pilot's
+output of each seed in DIR.
 """
 
 import argparse
@@ -14,7 +20,10 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-BATTLE = re.compile(r"^battle (\d+): map (\d+) (won|lost) in ([\d.]+) min, level (\d+)$")
+BATTLE = re.compile(
+    r"^battle (\d+): map (\d+) (won|lost) in area \d+ of \d+ in ([\d.]+) min, level (\d+), with (.+), taking (.+)$")
+STACKED = re.compile(r"^(.+) x(\d+)$")
+WEAPON = re.compile(r"^(.+) \(rank \d+, level \d+\)$")
 
 
 def seed_range(text):
@@ -22,24 +31,35 @@ def seed_range(text):
     return range(int(first), int(last or first) + 1)
 
 
-def play(pilot, plan, seed):
-    """The maps of one career: map -> (tries, minutes, level), with minutes and level None when it was not won."""
+def play(pilot, plan, seed, log):
+    """The battles of one career, each as (map, won, minutes, level, weapon, power-ups)."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt") as script:
         script.write(plan + "\n")
         script.flush()
         run = subprocess.run([pilot, "--seed", str(seed), script.name], capture_output=True, text=True)
+    if log:
+        (log / f"seed{seed}.txt").write_text(run.stdout + run.stderr)
     # Counted from the lines of the battles, which come also from a career that stopped on a fault.
-    maps, battles = {}, 0
+    battles = []
     for line in run.stdout.splitlines():
-        if not (match := BATTLE.match(line)):
-            continue
-        battles, number = int(match[1]), int(match[2])
-        tries = maps.get(number, (0, None, None))[0] + 1
-        maps[number] = (tries, float(match[4]), int(match[5])) if match[3] == "won" else (tries, None, None)
+        if match := BATTLE.match(line):
+            powerUps = [] if match[7] == "none" else [STACKED.sub(r"\1", name) for name in match[7].split("+")]
+            battles.append((int(match[2]), match[3] == "won", float(match[4]), int(match[5]),
+                            WEAPON.sub(r"\1", match[6]), powerUps))
     if run.returncode != 0:
         reason = [line for line in (run.stdout + run.stderr).splitlines() if line.startswith("line ")]
-        print(f"seed {seed}: the pilot failed after battle {battles}: {reason[-1:]}", file=sys.stderr)
-    return maps, battles
+        print(f"seed {seed}: the pilot failed after battle {len(battles)}: {reason[-1:]}", file=sys.stderr)
+    return battles
+
+
+def maps_of(battles):
+    """Map -> (tries, minutes, level), with minutes and level None while it is not won."""
+    maps = {}
+    for number, won, minutes, level, _, _ in battles:
+        tries = maps.get(number, (0, None, None))[0] + 1
+        if maps.get(number, (0, None))[1] is None:
+            maps[number] = (tries, minutes, level) if won else (tries, None, None)
+    return maps
 
 
 def spread(values):
@@ -51,17 +71,42 @@ def spread(values):
     return f"{text} ({min(values):g}-{max(values):g})"
 
 
+def weigh(careers, title, kinds):
+    """Prints, for each kind that `kinds` finds in a battle, its battles, its wins and its lift over the maps' own
+    share of wins."""
+    battles = [battle for career in careers for battle in career]
+    played, won = {}, {}
+    for number, victory, *_ in battles:
+        played[number] = played.get(number, 0) + 1
+        won[number] = won.get(number, 0) + victory
+    rows = {}
+    for battle in battles:
+        number, victory = battle[0], battle[1]
+        for kind in set(kinds(battle)):
+            count, wins, expected = rows.get(kind, (0, 0, 0.0))
+            rows[kind] = (count + 1, wins + victory, expected + won[number] / played[number])
+    print(f"\n| {title} | Battles | Share of battles | Won | Lift |")
+    print("|---|---|---|---|---|")
+    for kind, (count, wins, expected) in sorted(rows.items(), key=lambda row: -row[1][0]):
+        print(f"| {kind} | {count} | {count / len(battles):.0%} | {wins / count:.0%} | {(wins - expected) / count:+.0%} |")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--pilot", default="build/release/brimwald-pilot")
     parser.add_argument("--seeds", type=seed_range, default=seed_range("1-10"))
-    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--plan", default="career 150")
+    parser.add_argument("--picks", action="store_true")
+    parser.add_argument("--log", type=Path)
     args = parser.parse_args()
 
     pilot = str(Path(args.pilot).resolve())
+    if args.log:
+        args.log.mkdir(parents=True, exist_ok=True)
     with ThreadPoolExecutor(args.jobs) as pool:
-        careers = list(pool.map(lambda seed: play(pilot, args.plan, seed), args.seeds))
+        played = list(pool.map(lambda seed: play(pilot, args.plan, seed, args.log), args.seeds))
+    careers = [(maps_of(battles), len(battles)) for battles in played]
 
     print(f"`{args.plan}`, seeds {args.seeds.start}-{args.seeds.stop - 1}\n")
     print("| Map | Won | Tries | Minutes | Level |")
@@ -76,6 +121,9 @@ def main():
     print("First tries won, maps 1 and 2: " + ", ".join(
         f"{sum(1 for maps, _ in careers if maps.get(number, (0,))[0] == 1 and maps[number][1] is not None)}"
         f"/{len(careers)}" for number in (1, 2)))
+    if args.picks:
+        weigh(played, "Weapon", lambda battle: [battle[4]])
+        weigh(played, "Power-up", lambda battle: battle[5])
 
 
 if __name__ == "__main__":

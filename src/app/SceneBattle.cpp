@@ -6,6 +6,7 @@
 #include "data/campaign/MapsGroup.h"
 #include "data/config/ConfigGroup.h"
 #include "data/settings/AssetsCollection.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Singleton.h"
 #include "framework/audio/AudioManager.h"
@@ -37,6 +38,7 @@ Routine SceneBattle::IEStart() {
     }
     const char* fog = save->MapsGroup().hardMode ? "#310000" : "#110035";
     AssetsCollection::Instance().matFog->SetColor("_Color", ColorHelper::HexToColor(fog));
+    Device::InitVibration();
 }
 
 }  // namespace BW

@@ -4,6 +4,7 @@
 #include "battle/flow/BattleTutorials.h"
 #include "data/GameData.h"
 #include "data/config/ConfigGroup.h"
+#include "engine/platform/Device.h"
 #include "framework/audio/AudioManager.h"
 #include "screens/home/root/PanelHome.h"
 
@@ -45,6 +46,7 @@ Routine SceneHome::IEStart() {
         audio->SetMasterVolume(0);
         audio->SetMasterVolume(1, kFadeInSeconds);
     }
+    Device::InitVibration();
 }
 
 }  // namespace BW

@@ -24,7 +24,9 @@ void SceneSplash::Describe(Fields<SceneSplash>& fields) {
 }
 
 Routine SceneSplash::IEStart() {
-    StartRoutine(Initializer::Instance()->IEInit());
+    // Run by the Initializer, which outlives this scene: a save imported from the console may leave it early.
+    const Ref<Initializer> initializer = Initializer::Instance();
+    initializer->StartRoutine(initializer->IEInit());
     m_ProgressBar->SetFillAmount(0);
     m_ProgressBar->SetMax(100);
     m_ProgressBar->SetValue(0);

@@ -8,6 +8,7 @@
 #include "data/events/TaskEvents.h"
 #include "data/ids/IDs.h"
 #include "data/settings/GameSettings.h"
+#include "engine/navigation/Pathfinder.h"
 #include "engine/scene/Scenes.h"
 #include "support/BattleTest.h"
 
@@ -238,6 +239,29 @@ TEST_F(BattleFlowTest, WhoeverFallsThroughTheGroundComesBackOnItAndAnythingElseF
     EXPECT_NEAR(back.y, area.CenterWorldPos().y, 0.5f);
     EXPECT_TRUE(area.Contain(back));
     EXPECT_EQ(stone->Position(), below + Vec3(2, 0, 0));
+}
+
+TEST_F(BattleFlowTest, AHeroPennedInWhereNoEnemyCanComeIsPutBackOnGroundThatTheyWalk) {
+    StartBattle();
+    PlanWaves(0, {{Robot()}});
+    ProtectHero();
+    Hero().enableAutoAttack = false;
+    const Vec3 pen = HeroPosition();
+    for (const auto& [offset, size] : {std::pair{Vec3(1.5f, 1, 0), Vec3(0.4f, 2, 3.4f)},
+                                       {Vec3(-1.5f, 1, 0), Vec3(0.4f, 2, 3.4f)},
+                                       {Vec3(0, 1, 1.5f), Vec3(3.4f, 2, 0.4f)},
+                                       {Vec3(0, 1, -1.5f), Vec3(3.4f, 2, 0.4f)}}) {
+        Spawn(
+            fmt::format(R"({{"layer": "Obstacle", "BoxCollider": {{"size": [{}, {}, {}]}}}})", size.x, size.y, size.z))
+            ->SetPosition(pen + offset);
+    }
+    Hero().startPosition = BattleMap::Instance()->GetRandomSpawnPosition();
+    ASSERT_GT(glm::distance(Hero().startPosition, pen), 4);
+    BattleMap::Instance()->CurrentArea()->ScanPathFinding();
+
+    ASSERT_TRUE(RunUntil([&] { return glm::distance(HeroPosition(), pen) > 1.5f; }, 30));
+    EXPECT_FALSE(Pathfinder::Active()->Graphs().front().WayBack(Hero().startPosition, HeroPosition()));
+    EXPECT_FALSE(Stats().CurAreaStats()->IsCleared()) << "its enemy is still to be beaten";
 }
 
 /// Whole battles on every map, played as the pilot plays.

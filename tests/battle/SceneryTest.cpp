@@ -1,3 +1,5 @@
+#include "battle/scenery/ThemeSetting.h"
+#include "battle/scenery/ThemedMesh.h"
 #include "battle/scenery/culling/OcclusionCulledRenderer.h"
 #include "battle/scenery/culling/OcclusionCuller.h"
 #include "battle/scenery/decor/ADConeController.h"
@@ -11,6 +13,22 @@ namespace BW {
 namespace {
 
 using SceneryTest = GameDataTest;
+
+TEST_F(SceneryTest, ThemedPropsChangeWithTheArenasPaintAndLeaveTheCurrentThemeAlone) {
+    ThemeSetting::SetCurTheme(MapTheme::Purple);
+    const Ref<ThemedMesh> tuft = Spawn<ThemedMesh>(R"({"extends": "Arena/Blocks#Tuft"})");
+    const auto mesh = [](std::string_view path) { return Assets::Require<Mesh>(path); };
+    EXPECT_EQ(tuft->SharedMesh(), mesh("Arena/Nature#Mushrooms")) << "before any painting, the current theme's";
+
+    ThemeSetting::Instance().Paint(MapTheme::Blue);
+    EXPECT_EQ(tuft->SharedMesh(), mesh("Arena/Nature#Shards")) << "a standing prop follows the paint";
+    EXPECT_EQ(ThemeSetting::CurTheme(), MapTheme::Purple);
+
+    tuft->Owner().SetActive(false);
+    ThemeSetting::Instance().Paint(MapTheme::BlackWhite);
+    tuft->Owner().SetActive(true);
+    EXPECT_EQ(tuft->SharedMesh(), mesh("Arena/Nature#Bolts")) << "one that comes back takes the latest paint";
+}
 
 TEST_F(SceneryTest, FogIsAsThickInABigBarrierAsInASmallOne) {
     const std::pair<Vec3, Spread> cases[] = {{{10, 3, 10}, {22, 44}}, {{20, 3, 10}, {44, 88}}, {{5, 2, 5}, {5.5f, 11}}};

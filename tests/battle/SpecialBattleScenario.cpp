@@ -2,6 +2,7 @@
 
 #include "battle/flow/Battle.h"
 #include "battle/flow/BattleScreens.h"
+#include "battle/scenery/ThemeSetting.h"
 #include "characters/hero/PlayerController.h"
 #include "data/progress/TutorialsGroup.h"
 #include "engine/platform/Preferences.h"
@@ -80,8 +81,13 @@ protected:
 
 TEST_F(SpecialBattleScenario, AnEndlessRunKilledInALateAreaResumesAtItsCheckpoint) {
     Enter(kEndless);
+    const MapTheme plot = ThemeSetting::CurTheme();
     m_Pilot.Run("autoplay 20 \n shot " + Picture("endless-fight"));
     ClearAreasUntil(4);
+    // Each area is laid in the next theme, and the world map keeps the plot's.
+    const auto fourAreasOn = static_cast<MapTheme>((static_cast<int>(plot) + 4) % kMapThemeCount);
+    EXPECT_EQ(ThemeSetting::PaintedTheme(), fourAreasOn);
+    EXPECT_EQ(ThemeSetting::CurTheme(), plot);
     m_Pilot.Run("autoplay 10");
     const Json state = GameState();
     EXPECT_EQ(state["faults"].AsInteger(), 0);
@@ -92,6 +98,7 @@ TEST_F(SpecialBattleScenario, AnEndlessRunKilledInALateAreaResumesAtItsCheckpoin
 
     Enter(kEndless);
     EXPECT_EQ(Stats().lastAreaIndex, 4);
+    EXPECT_EQ(ThemeSetting::PaintedTheme(), fourAreasOn);
     EXPECT_NEAR(Stats().elapsedTime, stored->elapsedTime, 0.1f);
     EXPECT_EQ(Stats().GetRealTotalEnemiesDied(), stored->GetRealTotalEnemiesDied());
     const auto loot = [](const BattleStatistics& stats) {

@@ -1,6 +1,8 @@
 #include "data/GameData.h"
 #include "data/config/ConfigGroup.h"
 #include "data/config/LocalSaver.h"
+#include "data/config/StartUp.h"
+#include "data/economy/LogicAPI.h"
 #include "data/equipment/EquipmentInventoryData.h"
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/progress/ProgressGroup.h"
@@ -17,7 +19,10 @@
 #include "framework/debug/DevSetting.h"
 #include "pilot/Pilot.h"
 #include "pilot/Reports.h"
+#include "services/local/LocalAdverts.h"
 #include "support/EngineTest.h"
+#include "ui/adverts/AdsHelper.h"
+#include "ui/layout/ScreenSafeArea.h"
 
 namespace BW {
 namespace {
@@ -38,7 +43,8 @@ struct OptionCase {
     std::string_view name;
     std::string_view value;
     Function<bool()> took;
-    /// Progress made beforehand, for a reset to undo; true once there is some.
+    /// What must hold beforehand for the option to make a difference, such as progress for a reset to undo; true
+    /// once it does.
     Function<bool()> progress = {};
 };
 
@@ -51,6 +57,15 @@ bool ClaimAll(const List<Ref<Task>>& tasks) {
         claimed = task->Claim().has_value() || claimed;
     }
     return claimed;
+}
+
+/// The house banner is on the screen, and the interface has made room for it.
+bool BannerShows() {
+    return PerRun<LocalAdverts>().IsBannerVisible() && ScreenSafeArea::TopOffset() > 0;
+}
+
+bool BannerIsHidden() {
+    return !PerRun<LocalAdverts>().IsBannerVisible() && ScreenSafeArea::TopOffset() == 0;
 }
 
 bool EveryAchievementIsAtItsFirstStep() {
@@ -117,6 +132,10 @@ const List<OptionCase>& Cases() {
         {"TestEnemyBossArea", "on", [] { return GameSettings::TestEnemy().bossArea; }},
         {"TestEnemyNumber", "4", [] { return GameSettings::TestEnemy().number == 4; }},
         {"CustomSaveFile", "slot_b", [] { return ConsoleOptions::CustomSaveFile() == "slot_b"; }},
+        // The first battle's lesson keeps the banner away, and the connection has been confirmed.
+        {"ShowBanner", "", BannerShows,
+         [] { return AdsHelper::IsBannerReady() && Data::LogicAPI::HasInternet() && BannerIsHidden(); }},
+        {"HideBanner", "", BannerIsHidden, BannerShows},
     };
     return cases;
 }
@@ -221,6 +240,17 @@ TEST_F(ConsoleOptionsScenario, ImportingLevelTwentyGivesAPlayerOfThatLevelWithMa
     Files::Write(Files::DataFolder() / "level_3.json", DataSaverContainer::GetAllData());
     pilot.Run("option level_3");
     EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(ConsoleOptionsScenario, ATestPlayerImportedDuringTheSplashStillFindsTheGameStartedUp) {
+    Pilot pilot;
+    pilot.Launch();
+    pilot.Run("option level_30 \n until scene SceneHome \n wait 3");
+    EXPECT_TRUE(StartUp::IsDone());
+    EXPECT_TRUE(Save().ProgressGroup().checkedIn) << "the server's day is known";
+    pilot.Run(
+        "until visible PanelCheckin/Window/Buttons/BtnClaim \n tap BtnClaim \n wait 1 \n tap PopupRewards/BtnClaim");
+    pilot.Run("wait 1 \n tap DailyRewards \n until visible PanelCheckin/Window/Close");
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
+#include "data/ids/ModIds.h"
+#include "data/progress/ProgressGroup.h"
+#include "data/settings/AssetsCollection.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Screen.h"
+#include "framework/events/EventDispatcher.h"
 #include "support/ScreenTest.h"
+#include "ui/adverts/VipIcon.h"
 #include "ui/effects/HighlightVFX.h"
 #include "ui/layout/HorizontalAlignment.h"
 #include "ui/layout/ScreenSafeArea.h"
@@ -12,6 +17,8 @@
 #include "ui/messages/MessagesHUD.h"
 #include "ui/scroll/HorizontalSnapScrollView.h"
 #include "ui/scroll/OptimizedVerticalScrollView.h"
+#include "ui/views/equipment/EquipmentStatView.h"
+#include "ui/views/equipment/UpgradeProgressBar.h"
 #include "ui/widgets/CustomToggleTab.h"
 #include "ui/widgets/Joystick.h"
 #include "ui/widgets/JustButton.h"
@@ -185,6 +192,77 @@ TEST_F(WidgetsTest, APressRepivotsTheButtonInPlaceAndSkipsARelatedRectThatIsGone
     EXPECT_FLOAT_EQ(button->Owner().LocalScale().x, 0.95f);
     m_Pilot.Run("touch 0 up 270 585");
     EXPECT_FLOAT_EQ(button->Owner().LocalScale().x, 1);
+}
+
+TEST_F(WidgetsTest, AStatBarGrowsTowardsItsValuesAndItsTextCountsAlong) {
+    const auto stat = Show<UI::EquipmentStatView>("UI/Common/Views#StatBar");
+    const auto bar = stat->Owner().GetComponentInChildren<UI::UpgradeProgressBar>();
+    const auto expectFills = [&](float now, float ceiling, float next) {
+        EXPECT_NEAR(bar->imgProgressValueCur->FillAmount(), now, 1e-5f);
+        EXPECT_NEAR(bar->imgProgressValueCeil->FillAmount(), ceiling, 1e-5f);
+        EXPECT_NEAR(bar->imgProgressValueNext->FillAmount(), next, 1e-5f);
+    };
+
+    stat->Init(IDs::MOD_ATK, "ATTACK", 100, 40, 80, 60);
+    RunSeconds(1);
+    expectFills(0.4f, 0.8f, 0.6f);
+    EXPECT_EQ(TextOf("Bar/Label"), "40/80");
+
+    // A second change runs on from the fills reached so far.
+    stat->Init(IDs::MOD_ATK, "ATTACK", 100, 90, 90, 90);
+    m_Pilot.Step(0.1);
+    EXPECT_GT(bar->imgProgressValueCur->FillAmount(), 0.4f);
+    EXPECT_LT(bar->imgProgressValueCur->FillAmount(), 0.9f);
+    EXPECT_NE(TextOf("Bar/Label"), "90") << "the number counts up with the fill";
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("Bar/Label"), "90") << "a value at its ceiling stands alone";
+
+    stat->Init(IDs::MOD_ATK, "ATTACK", 100, 150, 150, 150);
+    RunSeconds(1);
+    expectFills(1, 1, 1);
+    EXPECT_EQ(TextOf("Bar/Label"), "150");
+
+    bar->minFillRatio = 0.1f;
+    bar->maxFillRatio = 0.9f;
+    stat->Init(IDs::MOD_ATK, "ATTACK", 100, 0, 100, 100);
+    RunSeconds(1);
+    expectFills(0.1f, 0.9f, 0.9f);
+
+    stat->Init(IDs::MOD_ATK, "ATTACK", 100, 12.3456f, 50, 20);
+    EXPECT_FLOAT_EQ(bar->Value(), 12.35f) << "rounded before the bar sees it";
+}
+
+TEST_F(WidgetsTest, AVideoIconTurnsIntoTheBadgeOfTheTierItAnswersTo) {
+    struct Case {
+        int vip;
+        bool tier2, tier3;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {0, true, true, "RuneIcon5_Get_Score_s"},
+        {0, true, false, "RuneIcon3_Get_Score_s"},
+        {2, false, true, "RuneIcon3_Get_Score_s"},
+        {3, true, true, "RuneIcon5_Get_Score_s"},
+        {3, true, false, nullptr},
+        {2, false, false, nullptr},
+    };
+    for (const Case& each : cases) {
+        Progress().SetVip2(false);
+        Progress().SetVip3(false);
+        const auto icon = Show<UI::VipIcon>(
+            Format(R"({{"extends": "UI/Common/Widgets#VideoButton", "with": {{"vip": {0}}}}})", each.vip));
+        RunFrames();
+        const Ref<Image> image = icon->GetComponent<Image>();
+        const Asset<Sprite> advert = image->GetSprite();
+
+        Progress().SetVip2(each.tier2);
+        Progress().SetVip3(each.tier3);
+        EventDispatcher::Raise(VipActivatedEvent(each.tier3 ? 3 : 2));
+        const Asset<Sprite> expected =
+            each.badge ? AssetsCollection::Instance().iconCommon.GetAsset(each.badge) : advert;
+        EXPECT_EQ(image->GetSprite()->Name(), expected->Name())
+            << "vip " << each.vip << ", tiers " << each.tier2 << each.tier3;
+    }
 }
 
 TEST_F(WidgetsTest, ABarWritesEachOfItsForms) {

@@ -1,12 +1,18 @@
 #include "pilot/Career.h"
 
+#include <fmt/ranges.h>
+
 #include "battle/flow/Battle.h"
+#include "characters/hero/PlayerController.h"
 #include "data/GameData.h"
 #include "data/campaign/MapsGroup.h"
 #include "data/economy/CurrenciesGroup.h"
 #include "data/economy/LogicAPI.h"
+#include "data/equipment/EquipmentDefinition.h"
 #include "data/equipment/EquipmentsGroupV2.h"
+#include "data/powerups/PassiveAbilityDefinition.h"
 #include "data/progress/ProgressGroup.h"
+#include "data/runs/BattleStatistics.h"
 #include "data/skills/SkillsGroup.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/Canvases.h"
@@ -52,6 +58,12 @@ struct Outcome {
     bool won = false;
     double minutes = 0;
     int level = 0;
+    /// The area where it ended, of how many.
+    int area = 0;
+    int areas = 0;
+    /// The weapon in hand, and the power-ups that the hero held at the end, with their stacks.
+    std::string weapon;
+    std::string powerUps;
 };
 
 int Gold() {
@@ -203,8 +215,9 @@ bool PressOnCard(Pilot& pilot, std::string_view ending, const Function<bool(cons
     return false;
 }
 
-/// Opens every weapon that has come within reach, and takes up the one whose card shows the most power.
-void ArmBest(Pilot& pilot, int& taps) {
+/// Opens every weapon that has come within reach, and takes up the one whose card shows the most power, or else the
+/// one that the plan names.
+void ArmBest(Pilot& pilot, const CareerPlan& plan, int& taps) {
     OpenTab(pilot, "TabEquipment", taps);
     Press(pilot, "Main/Tabs/Weapons");
     OnEveryPage(pilot, [&] {
@@ -213,7 +226,10 @@ void ArmBest(Pilot& pilot, int& taps) {
     OnEveryPage(pilot, [&] {
         const Shared<EquipmentItemData> inHand = WeaponInHand();
         PressOnCard(pilot, "Buttons/BtnEquip", [&](const Shared<EquipmentItemData>& weapon) {
-            return weapon && inHand && Power(*weapon) > Power(*inHand);
+            if (!weapon || !inHand) return false;
+            const auto named = [&](const EquipmentItemData& item) { return item.Definition()->name == plan.weapon; };
+            if (!plan.weapon.empty() && named(*weapon) != named(*inHand)) return named(*weapon);
+            return Power(*weapon) > Power(*inHand);
         });
     });
 }
@@ -343,13 +359,27 @@ void EnterBattle(Pilot& pilot, int& taps) {
 }
 
 /// Fights until the battle is decided, taking a free life when one is offered.
+/// "Name" for one stack, "Name x2" for more, joined by "+".
+std::string PowerUpsOf(const PlayerController& hero) {
+    List<std::string> names;
+    for (const auto& [id, stack] : hero.PowerUps()) {
+        const std::string& name = DataCollection::Instance().GetPowerUp(id)->name;
+        names.push_back(stack > 1 ? fmt::format("{} x{}", name, stack) : name);
+    }
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, "+"));
+}
+
 Outcome Fight(Pilot& pilot, const CareerPlan& plan) {
-    Outcome battle{.map = NextMap()};
+    const Shared<EquipmentItemData> weapon = WeaponInHand();
+    Outcome battle{
+        .map = NextMap(),
+        .weapon =
+            weapon ? fmt::format("{} (rank {}, level {})", weapon->Definition()->name, weapon->r, weapon->l) : "none"};
     const double start = Time::UnscaledElapsed();
     const bool stand = plan.standFrom > 0 && battle.map >= plan.standFrom;
     for (;;) {
         Autoplay(pilot, kLongestBattle, stand);
-        if (Fighter::IsUndecided()) throw PilotError(fmt::format("the battle has stalled: {}", GameState().Dump()));
+        if (Fighter::IsUndecided()) throw PilotError(fmt::format("{}: {}", StallReport(), GameState().Dump()));
         if (Battle::Instance()->CurState() == BattleState::Victory) break;
         pilot.Until([] { return WorkingControl("BtnGiveUp") || WorkingControl("BtnMainMenu"); }, "end of the battle");
         if (!Press(pilot, "BtnFreeRevive")) {
@@ -359,6 +389,9 @@ Outcome Fight(Pilot& pilot, const CareerPlan& plan) {
         pilot.Until([] { return Fighter::IsUndecided(); }, "revived hero");
     }
     battle.won = Battle::Instance()->CurState() == BattleState::Victory;
+    battle.powerUps = PowerUpsOf(*Battle::Player());
+    battle.area = Battle::Instance()->BattleStats()->lastAreaIndex + 1;
+    battle.areas = Battle::Instance()->BattleStats()->areaStats.Count();
     battle.minutes = (Time::UnscaledElapsed() - start) / 60;
     pilot.Until([] { return WorkingControl("BtnMainMenu").has_value(); }, "way home");
     Press(pilot, "BtnMainMenu");
@@ -395,7 +428,7 @@ void PlayCareer(Pilot& pilot, const CareerPlan& plan) {
             if (NextMap() == 0) break;
             if (plan.upgrades) {
                 ClaimTowerRewards(pilot, taps);
-                ArmBest(pilot, taps);
+                ArmBest(pilot, plan, taps);
                 RaiseWeapon(pilot, taps);
                 RaiseSkills(pilot, taps);
                 Shop(pilot, taps);
@@ -407,8 +440,9 @@ void PlayCareer(Pilot& pilot, const CareerPlan& plan) {
             pilot.Until([] { return Fighter::IsUndecided() && Battle::Instance()->IsRunning(); }, "battle");
         }
         const Outcome& battle = battles.emplace_back(Fight(pilot, plan));
-        pilot.Print(fmt::format("battle {}: map {} {} in {:.1f} min, level {}", battles.Count(), battle.map,
-                                battle.won ? "won" : "lost", battle.minutes, battle.level));
+        pilot.Print(fmt::format("battle {}: map {} {} in area {} of {} in {:.1f} min, level {}, with {}, taking {}",
+                                battles.Count(), battle.map, battle.won ? "won" : "lost", battle.area, battle.areas,
+                                battle.minutes, battle.level, battle.weapon, battle.powerUps));
     }
     PrintMaps(pilot, battles);
 }

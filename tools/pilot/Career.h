@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace BW {
 
 class Pilot;
@@ -14,6 +16,10 @@ struct CareerPlan {
 
     /// From this map on, its hero stands where it lands and only takes the picks; 0 for never.
     int standFrom = 0;
+
+    /// The name of the weapon that it takes up, and spends on, as soon as it has it; empty for the one with the most
+    /// power.
+    std::string weapon;
 };
 
 /// Plays the campaign's normal maps from the save that there is, by touches alone and without cheats: the next map's

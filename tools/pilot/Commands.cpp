@@ -57,7 +57,7 @@ void RunAutoplay(Pilot& pilot, Words& words) {
     Autoplay(pilot, words.IsEmpty() ? std::nullopt : std::optional(words.Amount()));
 }
 
-/// "career BATTLES", then "without upgrades" or "standing from MAP", or both.
+/// "career BATTLES", then "without upgrades" or "standing from MAP", or both, and last "arming WEAPON".
 void RunCareer(Pilot& pilot, Words& words) {
     CareerPlan plan{.battles = words.Integer()};
     while (!words.IsEmpty()) {
@@ -66,8 +66,10 @@ void RunCareer(Pilot& pilot, Words& words) {
             plan.upgrades = false;
         } else if (word == "standing" && words.Word() == "from") {
             plan.standFrom = words.Integer();
+        } else if (word == "arming" && !words.IsEmpty()) {
+            plan.weapon = words.Rest();
         } else {
-            throw PilotError("expected \"without upgrades\" or \"standing from MAP\"");
+            throw PilotError("expected \"without upgrades\", \"standing from MAP\" or \"arming WEAPON\"");
         }
     }
     PlayCareer(pilot, plan);

@@ -2,13 +2,18 @@
 
 #include "battle/flow/Battle.h"
 #include "battle/flow/BattleTutorials.h"
+#include "battle/hub/PoolsManager.h"
+#include "characters/enemies/EnemyController.h"
 #include "characters/hero/PlayerController.h"
+#include "data/runs/BattleStatistics.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/navigation/Pathfinder.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Screen.h"
 #include "pilot/Pilot.h"
+#include "pilot/Reports.h"
 #include "ui/widgets/Joystick.h"
 
 namespace BW {
@@ -42,6 +47,10 @@ List<Vec2> ControlsOf(std::string_view componentType) {
             points.push_back(*control.touchPoint);
     }
     return points;
+}
+
+std::string Where(const Vec3& at) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
 }
 
 bool IsOnJoystickArea(Vec2 pixel) {
@@ -113,6 +122,34 @@ void Fighter::TouchWhatIsInTheWay() {
     if (BattleTutorials::Current().Running()) m_Pilot.Tap(Vec2(Screen::Width(), Screen::Height()) * kThumbRest);
 }
 
+std::string StallReport() {
+    const Ref<Battle> battle = Battle::Instance();
+    const BattleStatistics& stats = *battle->BattleStats();
+    const PlayerController& hero = *Battle::Player();
+    const Ref<Graphic> thumbOn = Canvases::HitTest(Vec2(Screen::Width(), Screen::Height()) * kThumbRest);
+    const AreaStatistics& area = *stats.CurAreaStats();
+    int enemies = 0;
+    for (const Shared<WaveStatistics>& wave : area.wavesStats) enemies += wave->TotalEnemies();
+    std::string report = fmt::format(
+        "the battle has stalled in area {}, wave {} of {}, with {} of {} enemies spawned and {} dead; the hero at {}, "
+        "{:.0f} of {:.0f} HP, {}; time at {:g}, the thumb's spot under {}",
+        stats.lastAreaIndex + 1, stats.lastWaveIndex + 1, area.wavesStats.Count(), area.GetTotalEnemiesSpawned(),
+        enemies, area.GetTotalEnemiesDied(), Where(hero.Owner().Position()), hero.CurrentHP(), hero.MaxHP(),
+        hero.CurTarget() ? fmt::format("aiming at {}", Where(hero.CurTarget()->Position())) : "aiming at nothing",
+        Time::Scale(), thumbOn ? PathOf(thumbOn->Owner()) : "nothing");
+    // Off the ground that can be walked to from where the hero came in.
+    const GridGraph& ground = Pathfinder::Active()->Graphs().front();
+    const auto stranded = [&](const Vec3& at) { return ground.WayBack(hero.startPosition, at).has_value(); };
+    if (stranded(hero.Owner().Position())) report += ", stranded";
+    for (const Ref<EnemyController>& enemy : PoolsManager::Instance()->GetActiveEnemies()) {
+        const Vec3 at = enemy->Owner().Position();
+        report += fmt::format("; {} at {}, {:.0f} of {:.0f} HP, state {}{}{}", enemy->Owner().Name(), Where(at),
+                              enemy->CurrentHP(), enemy->MaxHP(), enemy->CurState(),
+                              enemy->Damagable() ? "" : ", cannot be hurt", stranded(at) ? ", stranded" : "");
+    }
+    return report;
+}
+
 void Autoplay(Pilot& pilot, std::optional<double> seconds, bool stand) {
     if (!Battle::Instance()) throw PilotError("there is no battle");
     const double end = Time::UnscaledElapsed() + seconds.value_or(kLongestBattle);
@@ -121,7 +158,7 @@ void Autoplay(Pilot& pilot, std::optional<double> seconds, bool stand) {
         while (Fighter::IsUndecided() && !Runtime::IsQuitRequested() && Time::UnscaledElapsed() < end) fighter.Play();
     }
     pilot.Wait(2 * Pilot::kFrame);
-    if (!seconds && Fighter::IsUndecided()) throw PilotError("the battle has stalled");
+    if (!seconds && Fighter::IsUndecided()) throw PilotError(StallReport());
 }
 
 }  // namespace BW

@@ -35,6 +35,9 @@ private:
     double m_NextTap = 0;
 };
 
+/// Why the battle on the screen goes on: its area's waves, and each enemy that is about.
+std::string StallReport();
+
 /// Plays the battle on the screen until it is decided, or for that many seconds. Without a limit, one that outlasts
 /// any fair battle is a failure.
 void Autoplay(Pilot& pilot, std::optional<double> seconds, bool stand = false);

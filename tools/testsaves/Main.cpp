@@ -8,6 +8,7 @@
 #include "data/campaign/MapsGroup.h"
 #include "data/definitions/DataCollection.h"
 #include "data/economy/CurrenciesGroup.h"
+#include "data/economy/LogicAPI.h"
 #include "data/equipment/EquipmentDefinition.h"
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/ids/Constants.h"
@@ -39,6 +40,8 @@ constexpr int kLevelsPerSkillLevel = 10;
 constexpr int kGoldPerLevel = 500;
 constexpr int kGemsPerLevel = 20;
 constexpr int kRunSeconds = 90;
+/// And is some way into the next level.
+constexpr float kWayIntoLevel = 0.4f;
 
 GameData& Save() {
     return *GameData::Instance();
@@ -49,6 +52,7 @@ GameData& Save() {
 void ReachLevel(int level) {
     ProgressGroup& progress = Save().ProgressGroup();
     progress.AddPlayerExp(ProgressGroup::GetTotalExpRequiredForNextLevel(level - 1) - progress.PlayerExp());
+    progress.AddPlayerExp(Math::FloorToInt(kWayIntoLevel * static_cast<float>(LogicAPI::GetRequiredExp(level))));
 
     CurrenciesGroup& currencies = Save().CurrenciesGroup();
     OrderedMap<int, int> purse;

@@ -13,6 +13,7 @@
 #include "data/events/BattleEvents.h"
 #include "data/settings/GameSettings.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/Pathfinder.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/MusicIDs.h"
@@ -42,6 +43,21 @@ void RescueLostEnemies() {
         if (const Ref<RigidBody> body = enemy->GetRigidBody()) body->SetVelocity({});
         Debug::LogError("Found an enemy underground!");
     }
+}
+
+/// Where the enemies cannot walk to the hero, in a pocket of the walls or wedged into them, the area would wait for
+/// ever: a hero who is found there twice running is put back on the ground that leads to where the area was entered.
+void BringBackStrandedHero(bool& strandedBefore) {
+    const Ref<PlayerController> hero = Battle::Player();
+    const Ref<Pathfinder> pathfinder = Pathfinder::Active();
+    if (!hero || hero->IsDead() || !pathfinder || pathfinder->Graphs().empty()) return;
+    const std::optional<Vec3> back =
+        pathfinder->Graphs().front().WayBack(hero->startPosition, hero->Owner().Position());
+    if (!std::exchange(strandedBefore, back.has_value()) || !back) return;
+    hero->Owner().SetPosition(*back);
+    if (const Ref<RigidBody> body = hero->GetRigidBody()) body->SetVelocity({});
+    strandedBefore = false;
+    Debug::LogWarning("Brought the hero back from where no enemy could reach.");
 }
 
 }  // namespace
@@ -160,11 +176,13 @@ void Battle::WriteOffUnspawnedEnemies() {
 
 Routine Battle::IEWaitForAreaCleared() {
     float untilCheck = kLostCheckInterval;
+    bool heroStranded = false;
     while (m_PauseAreaProcess || !IsRunning() || !m_BattleStats->CurAreaStats()->IsCleared() || Player()->IsDead()) {
         untilCheck -= Time::UnscaledDelta();
         if (untilCheck < 0) {
             untilCheck = kLostCheckInterval;
             RescueLostEnemies();
+            if (IsRunning() && !m_PauseAreaProcess) BringBackStrandedHero(heroStranded);
         }
         co_await NextFrame();
     }

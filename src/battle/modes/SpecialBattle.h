@@ -66,6 +66,7 @@ private:
     Shared<BattleStatistics> StoredCheckpoint() const;
 
     Routine IEProcessArea(int areaIndex);
+    void PaintArea(int areaIndex);
     void CentreScenery();
     void WriteCheckpoint();
     Routine IEPlaceHero();

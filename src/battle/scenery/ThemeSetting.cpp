@@ -1,6 +1,7 @@
 #include "battle/scenery/ThemeSetting.h"
 
 #include "data/settings/AssetsCollection.h"
+#include "engine/core/PerRun.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/gl/Texture.h"
 
@@ -8,6 +9,11 @@ namespace BW {
 namespace {
 
 constexpr std::string_view kThemeKey = "AresaTileTheme";
+
+struct Painted {
+    std::optional<MapTheme> theme;
+    Event<> onPainted;
+};
 
 }  // namespace
 
@@ -43,14 +49,28 @@ MapTheme ThemeSetting::GetNextTheme() {
     return static_cast<MapTheme>((static_cast<int>(CurTheme()) + 1) % kMapThemeCount);
 }
 
+MapTheme ThemeSetting::PaintedTheme() {
+    return PerRun<Painted>().theme.value_or(CurTheme());
+}
+
+Event<>& ThemeSetting::OnPainted() {
+    return PerRun<Painted>().onPainted;
+}
+
 void ThemeSetting::SetTheme(MapTheme theme) {
     SetCurTheme(theme);
+    Paint(theme);
+}
+
+void ThemeSetting::Paint(MapTheme theme) {
+    PerRun<Painted>().theme = theme;
     m_ThemeMaterial->SetMainTexture(GetTileTheme(theme));
 
     const Air& air = GetAir(theme);
     m_SkyMaterial->SetMainColor(air.sky);
     m_SkyMaterial->SetColor("_HazeColor", air.haze);
     AssetsCollection::Instance().matFog->SetMainColor(air.fog);
+    PerRun<Painted>().onPainted.Raise();
 }
 
 }  // namespace BW

@@ -25,8 +25,15 @@ public:
     static void SetCurTheme(MapTheme theme);
     static MapTheme GetNextTheme();
 
-    /// Makes it the current theme, and paints the arena in it: floor, sky and fog.
+    /// Makes it the current theme, and paints the arena in it.
     void SetTheme(MapTheme theme);
+    /// Paints the arena in a theme, floor, sky and fog, and leaves the current one as it is. The special modes move
+    /// from theme to theme as a run goes on, while the world map keeps the one of its plot.
+    void Paint(MapTheme theme);
+    /// What the arena was last painted in; the current theme before any painting.
+    static MapTheme PaintedTheme();
+    /// Raised after each painting, so that what stands in the arena can change with it.
+    static Event<>& OnPainted();
     void NextTheme() { SetTheme(GetNextTheme()); }
 
     Asset<Texture> GetTileTheme(MapTheme theme) const { return m_TexThemeMaps[static_cast<int>(theme)]; }

@@ -16,8 +16,19 @@ void ThemedMesh::OnValidate() {
 }
 
 void ThemedMesh::OnEnable() {
-    SetSharedMesh(m_Meshes[static_cast<int>(ThemeSetting::CurTheme())]);
+    TakeMesh();
+    // The special modes repaint the arena between areas, under what still stands in it.
+    ThemeSetting::OnPainted().Add(this, &ThemedMesh::TakeMesh);
     MeshRenderer::OnEnable();
+}
+
+void ThemedMesh::OnDisable() {
+    ThemeSetting::OnPainted().Remove(this, &ThemedMesh::TakeMesh);
+    MeshRenderer::OnDisable();
+}
+
+void ThemedMesh::TakeMesh() {
+    SetSharedMesh(m_Meshes[static_cast<int>(ThemeSetting::PaintedTheme())]);
 }
 
 }  // namespace BW

@@ -5,7 +5,7 @@
 
 namespace BW {
 
-/// Draws one of several meshes, by the theme that is current when it appears: a tree here, a crystal there.
+/// Draws one of several meshes, by the theme the arena is painted in: a tree here, a crystal there.
 class ThemedMesh : public MeshRenderer {
 public:
     static void Describe(Fields<ThemedMesh>& fields);
@@ -13,6 +13,9 @@ public:
 private:
     void OnValidate() override;
     void OnEnable() override;
+    void OnDisable() override;
+
+    void TakeMesh();
 
     /// One for each theme.
     List<Asset<Mesh>> m_Meshes;

@@ -25,7 +25,9 @@ void SpecialModeGroup::Unlock() {
 void SpecialModeGroup::SaveRecord(int areasPassed, int deadCount, int killCount, Stylist::Type stylist,
                                   float stylistPt) {
     const BattleRecord run{areasPassed, deadCount, killCount, stylist, stylistPt};
+    // A record compares by its areas alone, so a run that ends where the last one did must be marked to be kept.
     Overwrite(m_LastestNormalRecord.Value(), run);
+    m_LastestNormalRecord.MarkChange();
     hasNewRecord = run.CompareTo(GetHighestRecord()) > 0;
     if (hasNewRecord) Overwrite(m_HighestNormalRecord.Value(), run);
     GameData::Instance()->MapsGroup().AddDeaths(deadCount);

@@ -127,6 +127,12 @@ std::optional<Vec2i> GridGraph::NearestWalkable(const Vec3& position, std::optio
     return nearest;
 }
 
+std::optional<Vec3> GridGraph::WayBack(const Vec3& from, const Vec3& position) const {
+    const std::optional<Vec2i> start = NearestWalkable(from, {});
+    if (!start || RegionOf(CellAt(position)) == RegionOf(*start)) return {};
+    return CenterOf(*NearestWalkable(position, RegionOf(*start)));
+}
+
 List<Vec3> GridGraph::FindPath(const Vec3& from, const Vec3& to) const {
     const std::optional<Vec2i> start = NearestWalkable(from, {});
     if (!start) return {to};

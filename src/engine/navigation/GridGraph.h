@@ -36,6 +36,10 @@ public:
     /// Walkable or not. Before a scan, the position itself, as not walkable.
     NearestNode Nearest(const Vec3& position) const;
 
+    /// The middle of the walkable node nearest to `position` among those that can be walked to from `from`; none
+    /// when `position` is on one of them already, before a scan, and where nothing is walkable.
+    std::optional<Vec3> WayBack(const Vec3& from, const Vec3& position) const;
+
     /// The corners of a short way, without its start. It ends at `to`, or else at the nearest point that can be
     /// reached. Where nothing is walkable it leads straight to `to`.
     List<Vec3> FindPath(const Vec3& from, const Vec3& to) const;

@@ -71,6 +71,11 @@ SDL_Haptic* OpenMotor() {
     return motor && SDL_HapticRumbleInit(motor) == 0 ? motor : nullptr;
 }
 
+SDL_Haptic* Motor() {
+    static SDL_Haptic* const motor = OpenMotor();
+    return motor;
+}
+
 }  // namespace
 
 std::string ProductName() {
@@ -165,10 +170,13 @@ void OpenUrl(const std::string& url) {
     }
 }
 
+void InitVibration() {
+    if (!SimulatedDevice::Current()) Motor();
+}
+
 void Vibrate(int milliseconds) {
     if (auto* device = SimulatedDevice::Current()) return device->vibrations.push_back(milliseconds);
-    static SDL_Haptic* const motor = OpenMotor();
-    if (motor) SDL_HapticRumblePlay(motor, 1, milliseconds);
+    if (SDL_Haptic* const motor = Motor()) SDL_HapticRumblePlay(motor, 1, milliseconds);
 }
 
 void KeepScreenAwake(bool awake) {

@@ -54,6 +54,8 @@ std::string Clipboard();
 void SetClipboard(const std::string& text);
 /// Hands an address to the browser, the mail program or the store.
 void OpenUrl(const std::string& url);
+/// Readies the motor, so that the first vibration is not late.
+void InitVibration();
 /// Does nothing on a device without a motor.
 void Vibrate(int milliseconds);
 /// Stops the screen from going to sleep, or lets it again.

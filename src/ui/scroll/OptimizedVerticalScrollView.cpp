@@ -73,7 +73,9 @@ void OptimizedVerticalScrollView::Init(int totalItems, bool force) {
         ShowItem(*cell, i);
     }
     if (!prefab->Owner().IsTemplate()) prefab->Owner().SetActive(false);
-    container->SetAnchoredPosition({0, scrollView->Viewport()->Height() / 2 - m_HalftSizeContainer});
+    // The top of the list at the top of the view, wherever the list's pivot is.
+    const float belowPivot = container->Height() * (1 - container->Pivot().y);
+    container->SetAnchoredPosition({0, scrollView->Viewport()->Height() / 2 - belowPivot});
 }
 
 void OptimizedVerticalScrollView::RecallCells() {

@@ -124,12 +124,15 @@ TEST_F(CampaignTest, ASpecialModeKeepsItsFurthestRun) {
     Game().EndlessModeGroup().SaveRecord(5, 1, 80, Rank::A, 700);
     Game().EndlessModeGroup().SaveRecord(6, 2, 90, Rank::C, 200);
     EXPECT_TRUE(Game().EndlessModeGroup().hasNewRecord);
+    Game().Save(true);
     Game().EndlessModeGroup().SaveRecord(6, 4, 99, Rank::S, 900);
     EXPECT_FALSE(Game().EndlessModeGroup().hasNewRecord);
 
     Relaunch();
     EXPECT_EQ(ToJsonText(Game().EndlessModeGroup().GetHighestRecord()),
               ToJsonText(BattleRecord{6, 2, 90, Rank::A, 700}));
+    EXPECT_EQ(ToJsonText(Game().EndlessModeGroup().GetLastestRecord()),
+              ToJsonText(BattleRecord{6, 4, 99, Rank::S, 900}));
     EXPECT_EQ(Maps().DeathCount(), 7);
 }
 

@@ -54,6 +54,26 @@ TEST_F(PathAgentTest, AScanFindsGroundAndRoomAndPathsKeepOnlyTheirCorners) {
     EXPECT_NEAR(length, 25, 1);
 }
 
+TEST_F(PathAgentTest, TheWayBackLeadsOutOfAPenOrAWallToGroundThatCanBeWalkedTo) {
+    Block("Obstacle", {5, 1, 3}, {5, 2, 1});
+    Block("Obstacle", {5, 1, 7}, {5, 2, 1});
+    Block("Obstacle", {3, 1, 5}, {1, 2, 3});
+    Block("Obstacle", {7, 1, 5}, {1, 2, 3});
+    Block("Obstacle", {-5, 1, 5}, {2, 2, 2});
+    m_Pathfinder->Scan();
+    const GridGraph& graph = *m_Pathfinder->FindGraph("Walking AI Graph");
+    const Vec3 start(-8, 0, -8);
+
+    EXPECT_FALSE(graph.WayBack(start, {0, 0, 0})) << "already on ground that the start reaches";
+    for (const Vec3& stranded : {Vec3(5, 0, 5), Vec3(-5, 0, 5)}) {
+        const std::optional<Vec3> back = graph.WayBack(start, stranded);
+        ASSERT_TRUE(back) << stranded.x;
+        EXPECT_TRUE(graph.Nearest(*back).isWalkable);
+        EXPECT_FALSE(graph.WayBack(start, *back));
+        EXPECT_LT(glm::distance(*back, stranded), 4) << "the nearest such ground";
+    }
+}
+
 TEST_F(PathAgentTest, WalksRoundAWallThatAppearsOnTheWayAndArrivesOnce) {
     const auto agent = Agent({-7, 0, 0});
     EXPECT_FALSE(agent->ReachedDestination());

@@ -1,5 +1,6 @@
 #include "characters/base/StatusTexts.h"
 #include "data/settings/GameSettings.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Label.h"
 #include "screens/battle/floating/StatusTextMesh.h"
 #include "screens/battle/floating/StatusTextMeshsManager.h"
@@ -29,6 +30,16 @@ protected:
         return text.Owner().GetComponentInChildren<Label>()->Text();
     }
 
+    /// Where the text sits inside its root, which stands over the target.
+    static Vec2 PlaceOf(const StatusTextMesh& text) {
+        return text.Owner()
+            .GetComponentInChildren<Label>()
+            ->Owner()
+            .Parent()
+            ->GetComponent<RectTransform>()
+            ->AnchoredPosition();
+    }
+
     Ref<StatusTextMeshsManager> m_Manager = Spawn<StatusTextMeshsManager>(R"({"extends": "UI/Battle/StatusTexts"})");
     Ref<SceneObject> m_Target = Spawn(R"({"position": [3, 1, 0]})");
 };
@@ -51,6 +62,27 @@ TEST_F(StatusTextsTest, TextsInQuickSuccessionStackUpToTwoUnitsAndStartAgainAfte
     const int made = Made();
     StatusTexts::Show(StatusTextType::TXT_DMG, m_Target, "7");
     EXPECT_EQ(Made(), made);
+}
+
+TEST_F(StatusTextsTest, AVolleyOfHitsFansOutAndTheNextVolleyStartsWhereTheFirstDid) {
+    // Three pellets of one shot, all in one frame: the stacking alone would lay them almost on one another.
+    for (const char* damage : {"12", "13", "14"}) StatusTexts::Show(StatusTextType::TXT_DMG, m_Target, damage);
+    auto shown = Shown();
+    ASSERT_EQ(shown.Count(), 3);
+    for (int a = 0; a < 3; ++a) {
+        for (int b = a + 1; b < 3; ++b) {
+            const Vec2 apart = glm::abs(PlaceOf(*shown[a]) - PlaceOf(*shown[b]));
+            // Far enough apart that two-digit numbers do not touch: a number's width across, or a line's height up.
+            EXPECT_TRUE(apart.x >= 120 || apart.y >= 90) << TextOf(*shown[a]) << " and " << TextOf(*shown[b]);
+        }
+    }
+
+    const Vec2 first = PlaceOf(*shown[0]);
+    RunSeconds(1.1f);
+    StatusTexts::Show(StatusTextType::TXT_DMG, m_Target, "15");
+    shown = Shown();
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(PlaceOf(*shown[0]), first);
 }
 
 TEST_F(StatusTextsTest, EachKindComesFromItsPoolAndUnknownKindsOrTheSwitchShowNothing) {

@@ -10,6 +10,7 @@
 #include "screens/home/equipment/ProgressionCalls.h"
 #include "screens/home/equipment/ScreenEquipment.h"
 #include "screens/home/equipment/WeaponView.h"
+#include "ui/styles/UIRarityVariant.h"
 #include "ui/widgets/SimpleButton.h"
 
 namespace BW {
@@ -115,6 +116,26 @@ TEST_F(EquipmentScreenTest, ARankUpIsConfirmedPaidOnceAndBringsAPerk) {
     SaveAndRestart();
     EXPECT_EQ(Weapon()->r, 2);
     EXPECT_EQ(Weapon()->PerkCount(), 1);
+}
+
+TEST_F(EquipmentScreenTest, ACardTakesItsNewRankAlsoWhenNoPerkIsLeftToDraw) {
+    const Ref<UI::ScreenEquipment> page = OpenPage();
+    // With a perk of every group the rank-up adds none, so only the rank itself can tell the card.
+    List<int> rates;
+    List<IDs::PerksGroup> groups;
+    List<int> onePerGroup;
+    for (const auto& perk : DataCollection::Instance().GetPerks(Weapon()->Definition()->type, {}, true, {}, rates)) {
+        if (groups.Contains(perk->group)) continue;
+        groups.push_back(perk->group);
+        onePerGroup.push_back(perk->id);
+    }
+    Weapon()->perkIds = onePerGroup;
+    GiveRankUpParts(1);
+    ASSERT_TRUE(Weapon()->Rankup());
+
+    const Ref<UI::UIRarityVariant> frame =
+        page->GetWeaponView(*Weapon())->Owner().GetComponentInChildren<UI::UIRarityVariant>();
+    EXPECT_EQ(frame->rarity, IDs::RARITY_RARE);
 }
 
 TEST_F(EquipmentScreenTest, APerkIsDrawnAgainForGoldOnce) {

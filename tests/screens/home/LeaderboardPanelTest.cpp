@@ -42,9 +42,23 @@ protected:
         RunSeconds(0.5);
     }
 
-    /// The height on screen of a part of the open board: "Window/Body/Rows".
-    float HeightOf(std::string_view path) const {
-        return Ref(FollowNames(m_Panel->Owner(), path))->GetComponent<RectTransform>()->ScreenBox().Size().y;
+    /// The pixels of a part of the open board: "Window/Body/Rows".
+    Box2 BoxOf(std::string_view path) const {
+        return Ref(FollowNames(m_Panel->Owner(), path))->GetComponent<RectTransform>()->ScreenBox();
+    }
+    float HeightOf(std::string_view path) const { return BoxOf(path).Size().y; }
+
+    /// Whether the row of the first record lies wholly in sight, at the top of the list.
+    bool FirstRowShowsAtTheTop() const {
+        const Box2 rows = BoxOf("Window/Body/Rows");
+        for (const Ref<UI::LeaderobardScoreView>& cell :
+             m_Panel->Owner().GetComponentsInChildren<UI::LeaderobardScoreView>()) {
+            if (cell->Index() != 0 || !cell->Owner().IsActive() || cell == m_Panel->LocalPlayerRecord()) continue;
+            const Box2 row = cell->GetComponent<RectTransform>()->ScreenBox();
+            const float fromTop = std::min(std::abs(row.max.y - rows.max.y), std::abs(row.min.y - rows.min.y));
+            return row.min.y >= rows.min.y - 1 && row.max.y <= rows.max.y + 1 && fromTop < row.Size().y;
+        }
+        return false;
     }
 
     Ref<PanelController> m_Root =
@@ -166,6 +180,7 @@ TEST_F(LeaderboardPanelTest, OpensOnlyOnceSignedIn) {
     EXPECT_EQ(me->scoreStr, "Tower 2, Area 5");
     EXPECT_EQ(me->rank, me - records.begin() + 1) << "the rivals above push the player down";
     EXPECT_TRUE(m_Panel->LocalPlayerRecord()->Owner().IsActive());
+    EXPECT_TRUE(FirstRowShowsAtTheTop()) << "the player's own row came in under the list without pushing it up";
     EXPECT_GE(HeightOf("Window/Body") - HeightOf("Window/Body/Rows"), HeightOf("Window/Body/Own"))
         << "the rows end above the player's own";
     EXPECT_NE(PanelLeaderboard::CacheRecords().find("Wren"), std::string::npos);
@@ -179,6 +194,7 @@ TEST_F(LeaderboardPanelTest, RivalsMayBeSwitchedOffAndMarkedForDevelopers) {
     ASSERT_FALSE(m_Panel->Records().empty());
     EXPECT_TRUE(m_Panel->Records()[0].name.ends_with(".")) << "with the console on, a rival is told apart";
     EXPECT_EQ(m_Panel->Records()[0].scoreStr, "Area 28, Wave 0");
+    EXPECT_FALSE(Pilot::IsVisible("PanelLeaderboard/Window/Body/Empty"));
 
     LocalSaver::FakeLeaderboard().SetValue(false);
     m_Root->PopTillNoPanel(*m_Panel);
@@ -187,6 +203,19 @@ TEST_F(LeaderboardPanelTest, RivalsMayBeSwitchedOffAndMarkedForDevelopers) {
     EXPECT_TRUE(m_Panel->Records().empty()) << "no rivals, and no score of the player's";
     EXPECT_FALSE(m_Panel->LocalPlayerRecord()->Owner().IsActive());
     EXPECT_NEAR(HeightOf("Window/Body/Rows"), HeightOf("Window/Body"), 1) << "no empty band is kept for it";
+    EXPECT_TRUE(Pilot::IsVisible("PanelLeaderboard/Window/Body/Empty")) << "an empty board says so";
+}
+
+TEST_F(LeaderboardPanelTest, AShortBoardStartsAtTheTop) {
+    RelaunchWithData("Data/FakeScores", R"([{"name": "A", "map1": 100}, {"name": "B", "map1": 400}])");
+    m_Canvas = Spawn(R"({"extends": ["UI/Styles/Canvases#Screen", "UI/Styles/Canvases#Backdrop"], "name": "Canvas"})");
+    m_Root = Show<PanelController>(R"({"PanelController": {}, "RectTransform": {"anchor": "stretch"}})");
+    m_Panel = Templates::Load<PanelLeaderboard>("UI/Home/Leaderboard/PanelLeaderboard");
+    SignIn();
+    Open(BattleMode::Campaign, 1, false);
+    ASSERT_EQ(m_Panel->Records().Count(), 2);
+    EXPECT_TRUE(FirstRowShowsAtTheTop());
+    EXPECT_FALSE(Pilot::IsVisible("PanelLeaderboard/Window/Body/Empty"));
 }
 
 }  // namespace

@@ -143,6 +143,20 @@ TEST_F(PanelHomePagesScenario, EachCampaignKeyOpensItsPanelAndEachRewardPaysOnce
     CheckScreen(m_Pilot, "Home-Shop");
 }
 
+TEST_F(PanelHomePagesScenario, WithoutTheServersDayTheCalendarSaysSoAndOpensNothing) {
+    m_CheckinDue = false;
+    GoHome(Veteran);
+    RunSeconds(2);
+    Press("ScreenCampaign/DailyRewards");
+    EXPECT_TRUE(Shows("Connection error!"));
+    EXPECT_FALSE(PopupShows("PanelCheckin"));
+
+    // Once the server answers, the day's check-in comes by itself.
+    SetTimeServiceUp(true);
+    Game().ProgressGroup().Checkin();
+    EXPECT_TRUE(RunUntil([] { return PopupShows("PanelCheckin"); }, 5));
+}
+
 TEST_F(PanelHomePagesScenario, AChestWonWithAFullQueueIsOfferedOnComingHome) {
     GoHome(Veteran);
     for (int i = 0; i < TimeGiftsGroup::MAX_GIFT; ++i) Gifts().ActiveRandomTimeGift(100, 2);

@@ -176,6 +176,18 @@ TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {
     EXPECT_EQ(Home().GetScreenCampaign()->Showed(), true);
 }
 
+TEST_F(PanelHomeScenario, ABubblePopsAsItOpensAndSettlesAtItsOwnSize) {
+    GoHome([] { ReachLevelQuietly(2); });
+    const Ref<SceneObject> bubble = Home().ShowMessageBubble(nullptr, "Odds", {300, 120});
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        m_Pilot.Step();
+        largest = std::max(largest, bubble->LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.05f) << "the bubble swells a little as it opens";
+    EXPECT_EQ(bubble->LocalScale(), Vec3(1));
+}
+
 TEST_F(PanelHomeScenario, TheHomeScreenFitsPhonesFromSixteenToTwentyOneByNine) {
     for (const Vec2i& size : {Vec2i{540, 1080}, Vec2i{540, 1170}, Vec2i{540, 1260}}) {
         m_ScreenSize = size;

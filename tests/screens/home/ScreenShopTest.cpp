@@ -3,6 +3,7 @@
 #include "data/shop/ShopItemsGroup.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "localization/LocalizationCommon.h"
+#include "localization/LocalizationsManager.h"
 #include "screens/home/ShopScreenTest.h"
 #include "screens/home/shop/PopupExchangeEnergy.h"
 #include "screens/home/shop/ScreenShop.h"
@@ -161,6 +162,16 @@ TEST_F(ScreenShopTest, AChestInStockOpensInsteadOfBeingBought) {
     SaveAndRestart();
     EXPECT_EQ(Shop().GetChest(2)->StockNumber(), 0);
     EXPECT_EQ(PartsHeld(), opened);
+}
+
+TEST_F(ScreenShopTest, OffersSpeakThePlayersLanguage) {
+    LocalizationsManager::SetCurrentLanguage("germany (de)");
+    OpenPage(2);
+    EXPECT_EQ(TextOf("ChestNormal/Name"), "Vorratstruhe");
+    EXPECT_EQ(TextOf("ChestNormal/Value"), "Enthält 2 Ladungen Waffenteile.");
+    EXPECT_EQ(TextOf("ChestNormal/Bonus"), "Epische Teile in spätestens 10 Truhen");
+    EXPECT_EQ(TextOf("Gold/Pack1/Name"), "Goldbeutel");
+    LocalizationsManager::SetCurrentLanguage("english (en)");
 }
 
 TEST_F(ScreenShopTest, BelowLevelTwoTheShopIsLockedAndWithoutAVideoNothingIsFree) {

@@ -36,6 +36,9 @@ public:
 
     void Reset() override { SetValue(mDefaultValue); }
 
+    /// For a change made in place that `CompareTo` cannot see.
+    void MarkChange() { mChanged = true; }
+
     bool Stage() override {
         if (!mChanged && Equal(mValue, mCompareValue)) return false;
         SetStringValue(mValue ? ToJsonText(*mValue) : "");

@@ -5,6 +5,7 @@
 namespace Engine {
 class Animator;
 class Label;
+class RectTransform;
 }  // namespace Engine
 
 namespace BW::UI {
@@ -35,6 +36,10 @@ private:
     std::string m_AnimType1 = "Pop";
     std::string m_AnimType2 = "Crit";
     std::string m_AnimType3 = "Float";
+    /// Places inside the text, in canvas units, that texts coming one after another take in turn, so that a burst of
+    /// hits spreads out instead of piling up. `m_Spot` is moved to them, and the clips move what lies inside it.
+    Ref<RectTransform> m_Spot;
+    List<Vec2> m_Lanes;
 
     Ref<StatusTextMeshsManager> m_Manager;
     Ref<SceneObject> m_CameraTransform;

@@ -24,6 +24,9 @@ public:
     /// How high the next text stacks, in world units.
     float NextOffset() const;
 
+    /// Texts shown since the stacking last started from the bottom.
+    int Stacked() const { return m_SortingOrder; }
+
 private:
     void OnCreate() override;
     void OnUpdate() override;

@@ -81,6 +81,7 @@ void WeaponView::OnEnable() {
     EventDispatcher::AddListener<EquipmentEquippedEvent>(this, &WeaponView::OnEquipped);
     EventDispatcher::AddListener<EquipmentUnEquippedEvent>(this, &WeaponView::OnUnequipped);
     EventDispatcher::AddListener<EquipmentLevelChangedEvent>(this, &WeaponView::OnLevelChanged);
+    EventDispatcher::AddListener<EquipmentRarityChangedEvent>(this, &WeaponView::OnRarityChanged);
     EventDispatcher::AddListener<WeaponPerkCreatedEvent>(this, &WeaponView::OnPerkCreated);
     EventDispatcher::AddListener<CurrencyChangedEvent>(this, &WeaponView::OnCurrencyChanged);
 }
@@ -89,6 +90,7 @@ void WeaponView::OnDisable() {
     EventDispatcher::RemoveListener<EquipmentEquippedEvent>(this, &WeaponView::OnEquipped);
     EventDispatcher::RemoveListener<EquipmentUnEquippedEvent>(this, &WeaponView::OnUnequipped);
     EventDispatcher::RemoveListener<EquipmentLevelChangedEvent>(this, &WeaponView::OnLevelChanged);
+    EventDispatcher::RemoveListener<EquipmentRarityChangedEvent>(this, &WeaponView::OnRarityChanged);
     EventDispatcher::RemoveListener<WeaponPerkCreatedEvent>(this, &WeaponView::OnPerkCreated);
     EventDispatcher::RemoveListener<CurrencyChangedEvent>(this, &WeaponView::OnCurrencyChanged);
 }

@@ -56,6 +56,7 @@ private:
     void OnEquipped(const EquipmentEquippedEvent& event) { OnItemChanged(event.id); }
     void OnUnequipped(const EquipmentUnEquippedEvent& event) { OnItemChanged(event.id); }
     void OnLevelChanged(const EquipmentLevelChangedEvent& event) { OnItemChanged(event.id); }
+    void OnRarityChanged(const EquipmentRarityChangedEvent& event) { OnItemChanged(event.id); }
     void OnPerkCreated(const WeaponPerkCreatedEvent& event);
     void OnCurrencyChanged(const CurrencyChangedEvent& event);
 

@@ -69,6 +69,7 @@ void PanelLeaderboard::Describe(Fields<PanelLeaderboard>& fields) {
     fields.Add("m_ScrollView", &PanelLeaderboard::m_ScrollView);
     fields.Add("m_LocalPlayerRecord", &PanelLeaderboard::m_LocalPlayerRecord);
     fields.Add("m_PlayerRecordTemplate", &PanelLeaderboard::m_PlayerRecordTemplate);
+    fields.Add("m_Empty", &PanelLeaderboard::m_Empty);
 }
 
 // Opening
@@ -105,6 +106,7 @@ void PanelLeaderboard::LoadLeaderboardScores(const std::string& leaderboardId, B
     m_ScrollView->Owner().SetActive(false);
     SetOwnRowShown(false);
     m_Loading->SetActive(true);
+    if (m_Empty) m_Empty->SetActive(false);
     m_LeaderboardId = leaderboardId;
     m_Records.clear();
     m_LocalScore.reset();
@@ -212,7 +214,14 @@ void PanelLeaderboard::SetOwnRowShown(bool shown) {
     m_LocalPlayerRecord->Owner().SetActive(shown);
     RectTransform& rows = *m_ScrollView->GetComponent<RectTransform>();
     if (!m_RowsBottomWithOwnRow) m_RowsBottomWithOwnRow = rows.OffsetMin().y;
-    rows.SetOffsetMin({rows.OffsetMin().x, shown ? *m_RowsBottomWithOwnRow : 0});
+    const float bottom = shown ? *m_RowsBottomWithOwnRow : 0;
+    const float raised = bottom - rows.OffsetMin().y;
+    rows.SetOffsetMin({rows.OffsetMin().x, bottom});
+
+    // The rows hang from the middle of the list, which moves by half as much as its bottom edge: they are put back,
+    // so that the first stays in sight when the player's own row comes in under rows already laid out.
+    RectTransform& content = *m_ScrollView->Content();
+    content.SetAnchoredPosition(content.AnchoredPosition() - Vec2(0, raised / 2));
 }
 
 // Arranging
@@ -223,6 +232,7 @@ void PanelLeaderboard::PushScores(const List<Record>& records) {
         m_ScrollView->Owner().SetActive(true);
         m_Loading->SetActive(false);
         m_ScrollView->Init(m_PlayerRecordTemplate, records.Count(), true);
+        if (m_Empty) m_Empty->SetActive(records.empty());
     } catch (const std::exception& fault) {
         // A board that cannot be arranged stays as it was; the player can open it again.
         Debug::LogError(fault.what());

@@ -83,6 +83,8 @@ private:
     Ref<OptimizedVerticalScrollView> m_ScrollView;
     Ref<LeaderobardScoreView> m_LocalPlayerRecord;
     Ref<LeaderobardScoreView> m_PlayerRecordTemplate;
+    /// Says so when a board has no rows at all.
+    Ref<SceneObject> m_Empty;
 
     std::string m_LeaderboardId;
     List<Record> m_Records;

@@ -32,9 +32,9 @@ void ShopChestView::OnStart() {
 
 void ShopChestView::Init(Ref<ShopItemData> data) {
     ShopItemView::Init(std::move(data));
-    if (m_TxtName) m_TxtName->SetText(Chest().name);
+    if (m_TxtName) m_TxtName->SetText(Translated("", Chest().name));
     // The description is written to follow the odds, on a line of its own.
-    if (m_TxtValue) m_TxtValue->SetText(Trim(Chest().description));
+    if (m_TxtValue) m_TxtValue->SetText(Trim(Translated("_DES", Chest().description)));
 }
 
 void ShopChestView::Refresh() {
@@ -45,7 +45,7 @@ void ShopChestView::Refresh() {
     m_TxtBonusMessage->Owner().SetActive(hasGuarantee);
     if (hasGuarantee) {
         const int left = chest.guaranteeNumber - m_Data.As<ChestData>()->GuaranteedCount();
-        m_TxtBonusMessage->SetText(Format(chest.guaranteeDescription, left));
+        m_TxtBonusMessage->SetText(Format(Translated("_BONUS", chest.guaranteeDescription), left));
     }
 }
 

@@ -90,10 +90,16 @@ void ShopItemView::Init(Ref<ShopItemData> data) {
                 m_TxtValue->SetText(amounts[0]);
             }
         }
-        if (m_TxtName) m_TxtName->SetText(item.name);
+        if (m_TxtName) m_TxtName->SetText(Translated("", item.name));
         if (IsActiveAndEnabled()) Subscribe();
     }
     Refresh();
+}
+
+std::string ShopItemView::Translated(std::string_view suffix, const std::string& text) const {
+    const std::string key = "SHOP_" + ToUpperAscii(m_Data->Definition().trackId) + std::string(suffix);
+    std::string translated = LocalizationCommon::Get(key);
+    return translated.empty() ? text : translated;
 }
 
 int ShopItemView::FreeUnitsLeft() const {

@@ -34,6 +34,10 @@ public:
     void OnSessionUpdated() { Refresh(); }
 
 protected:
+    /// The item's text in the player's language: the common table's under "SHOP_", the track id in capitals and the
+    /// suffix, or the text of the data when the table has none.
+    std::string Translated(std::string_view suffix, const std::string& text) const;
+
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override { Unsubscribe(); }
