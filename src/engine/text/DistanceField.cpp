@@ -13,7 +13,10 @@ constexpr float kReach = DistanceField::kSpread;
 class Survey {
 public:
     Survey(int width, int height)
-        : m_Width(width), m_Height(height), m_Squared(std::size_t(width) * height, kReach * kReach), m_Turns(std::size_t(width) * height) {}
+        : m_Width(width),
+          m_Height(height),
+          m_Squared(std::size_t(width) * height, kReach * kReach),
+          m_Turns(std::size_t(width) * height) {}
 
     /// An edge only visits the texels within its reach, which is what makes a glyph cheap.
     void Measure(Vec2 from, Vec2 to) {
