@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    clang-19 lld-19 clang-format-19 libclang-rt-19-dev llvm-19 cmake ninja-build ccache pkg-config python3
+    clang-19 lld-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 cmake ninja-build ccache pkg-config python3
     libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libbullet-dev
     libfreetype-dev libharfbuzz-dev libicu-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
     libopenal-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libimgui-dev

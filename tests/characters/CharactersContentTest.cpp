@@ -93,7 +93,7 @@ TEST_F(CharactersContentTest, EachRobotsPackHoldsEveryClipWithTheEventsItsCodeWa
             const Json fields = attack->Type().fields().Write(dynamic_cast<void*>(attack.Get()), JsonMode::Full);
             for (const auto& [key, text] : TextsOf(fields)) {
                 if (!names.Contains(text)) continue;
-                const std::string what = name + ": " + text;
+                const std::string what = fmt::format("{}: {}", name, text);
                 const Asset<Clip> clip = driver->GetAnimation(text);
                 if (key == "m_Jump") {
                     ExpectJump(clip, what);

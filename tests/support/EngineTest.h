@@ -20,9 +20,10 @@ public:
     /// Runs frames until the condition holds; false if it still does not after that long.
     static bool RunUntil(const Function<bool()>& condition, float seconds = 10);
 
+    ~EngineTest() override;
+
 protected:
     EngineTest();
-    ~EngineTest() override;
 
     /// Ends the run as a killed process would, and begins the next.
     void Restart();

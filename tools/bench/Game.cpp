@@ -31,7 +31,7 @@ double StatusMegabytes(std::string_view field) {
 double Percentile(List<double> samples, double share) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);
-    const auto index = static_cast<int>(share * (samples.Count() - 1) + 0.5);
+    const auto index = static_cast<int>(std::lround(share * (samples.Count() - 1)));
     return samples[index];
 }
 

@@ -75,7 +75,7 @@ bool Fly(const Options& options, std::istream& script) {
     Screen::Resize(options.size);
 
     Pilot pilot;
-    pilot.onPrint.Add([](std::string_view line) { std::cout << line << std::endl; });
+    pilot.onPrint.Add([](std::string_view line) { std::cout << line << '\n' << std::flush; });
     pilot.Launch(options.seed);
     const bool followed = Follow(pilot, script);
     Runtime::Quit();

@@ -60,7 +60,8 @@ List<Figure> Cast(SceneObject& stage) {
     List<Figure> cast;
     const auto place = [&](Ref<SceneObject> object) {
         const int place = cast.Count();
-        object->SetPosition({(place % kColumns) * kSpacing, 0, (place / kColumns) * kSpacing * 1.4f});
+        const int row = place / kColumns, column = place % kColumns;
+        object->SetPosition({column * kSpacing, 0, row * kSpacing * 1.4f});
         object->SetRotation(Math::FromYaw(200));
         cast.push_back(
             {object, object->GetComponent<ICharacterAnimator>(), object->GetComponent<RobotModelAnimator>()});

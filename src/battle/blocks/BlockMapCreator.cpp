@@ -226,23 +226,10 @@ void BlockMapCreator::MoveAreaByHeroSpawnPosition(Vec3 fixedHeroPosition, const 
     m_CellsAndBlocks = std::move(moved);
 }
 
-Routine BlockMapCreator::IECreateNextAreaSmoothly(int areaIndex) {
-    const List<Shared<BlockMap>>& layouts = m_BlockMapCollection->blockMaps;
-    if (layouts.empty()) throw ContentError("the arena has no layouts");
-    if (areaIndex == -1) areaIndex = m_BuiltAreaId;
-    SetArea(layouts[Wrap(areaIndex, layouts.Count())]);
-    const Shared<BlockMap> area = m_SelectedArea;
-
-    if (m_CellsAndBlocks.empty()) {
-        CreateArea();
-        co_return;
-    }
-    if (m_CenterTarget) MoveAreaByHeroSpawnPosition(m_CenterTarget->Position(), *area);
-
-    // What stays, what takes another type, and what goes.
+void BlockMapCreator::KeepWhatFits(const BlockMap& area) {
     List<Vec2i> dropped;
     for (const auto& [cell, object] : m_CellsAndBlocks) {
-        const Shared<Block> block = area->GetBlock(cell);
+        const Shared<Block> block = area.GetBlock(cell);
         if (object && block && block->type == object->type) continue;
         if (!object || object->type == Type::Boundary) {
             dropped.push_back(cell);
@@ -262,6 +249,22 @@ Routine BlockMapCreator::IECreateNextAreaSmoothly(int areaIndex) {
         }
     }
     for (const Vec2i& cell : dropped) m_CellsAndBlocks.Remove(cell);
+}
+
+Routine BlockMapCreator::IECreateNextAreaSmoothly(int areaIndex) {
+    const List<Shared<BlockMap>>& layouts = m_BlockMapCollection->blockMaps;
+    if (layouts.empty()) throw ContentError("the arena has no layouts");
+    if (areaIndex == -1) areaIndex = m_BuiltAreaId;
+    SetArea(layouts[Wrap(areaIndex, layouts.Count())]);
+    const Shared<BlockMap> area = m_SelectedArea;
+
+    if (m_CellsAndBlocks.empty()) {
+        CreateArea();
+        co_return;
+    }
+    if (m_CenterTarget) MoveAreaByHeroSpawnPosition(m_CenterTarget->Position(), *area);
+
+    KeepWhatFits(*area);
 
     const auto isStanding = [this](Vec2i cell) {
         const Ref<BlockObject>* object = m_CellsAndBlocks.Find(cell);

@@ -41,6 +41,9 @@ public:
 
     /// Shifts the grid by whole cells so that the layout's first hero cell is under that position.
     void MoveAreaByHeroSpawnPosition(Vec3 fixedHeroPosition, const BlockMap& area);
+    /// Leaves standing what the next area has in the same cell, gives a new type to what only looks different, and
+    /// lets the rest fall.
+    void KeepWhatFits(const BlockMap& area);
 
     /// Named after its type, switched on, with a decoration.
     Ref<BlockObject> SpawnBlock(Block::Type type, Vec3 position);

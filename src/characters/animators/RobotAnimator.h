@@ -20,6 +20,9 @@ public:
     List<Ref<SceneObject>> GetAttackPositions() const override {
         return static_cast<const Driver&>(*this).AnchorsOf(Driver::Model().anchors);
     }
+
+protected:
+    ~RobotAnimationExport() = default;
 };
 
 /// Lists nothing.
@@ -94,11 +97,14 @@ private:
     DRIVER(RobotTechAnimator, RobotTechAnimationsPack)           \
     DRIVER(RobotTentaclesAnimator, RobotTentaclesAnimationsPack)
 
+// The arguments are a name and a type, which take no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define BW_ROBOT_ANIMATOR_DECLARATION(Driver, ClipsPack)            \
     using Driver = RobotAnimator<ClipsPack>;                        \
     template <>                                                     \
     const RobotModel<ClipsPack>& RobotAnimator<ClipsPack>::Model(); \
     extern template class RobotAnimator<ClipsPack>;
+// NOLINTEND(bugprone-macro-parentheses)
 BW_ROBOT_ANIMATORS(BW_ROBOT_ANIMATOR_DECLARATION)
 #undef BW_ROBOT_ANIMATOR_DECLARATION
 

@@ -57,7 +57,7 @@ public:
     // Taking hits
 
     /// False when the hit was dodged or ignored.
-    virtual bool GetHit(const AttackInfo& attack, Vec3 hitPosition);
+    virtual bool GetHit(const AttackInfo& incoming, Vec3 hitPosition);
     virtual bool Damagable() const { return true; }
     /// Percent.
     virtual float GetDodgeChance() const = 0;

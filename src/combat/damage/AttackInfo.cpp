@@ -11,7 +11,9 @@ AttackInfo RollDamage(float atk, float critChance, float critMultiplier, int dmg
 
     AttackInfo hit;
     hit.isCritical = critChance > static_cast<float>(Random::Range(0, 100));
-    hit.atk = static_cast<float>(rolled * dmgPercent / 100);
+    // Whole points: the share rounds down.
+    const std::int64_t dealt = rolled * dmgPercent / 100;
+    hit.atk = static_cast<float>(dealt);
     if (hit.isCritical) hit.atk *= critMultiplier;
     return hit;
 }

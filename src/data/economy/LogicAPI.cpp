@@ -53,7 +53,8 @@ struct Connectivity {
 
 int LogicAPI::GetRequiredExp(int level) {
     const float steps = LevelsGained(level);
-    const float growth = static_cast<float>(level / 10) * 0.003f + 0.01f;
+    const int tens = level / 10;
+    const float growth = static_cast<float>(tens) * 0.003f + 0.01f;
     return Math::FloorToInt((growth * steps + 0.5f) * 300 * steps + 250);
 }
 

@@ -56,7 +56,7 @@ Shared<TimeGiftData> TimeGiftsGroup::ActiveRandomTimeGift(float battleProgress, 
     const Shared<TimeGiftDefinition> kind = DrawKind(battleProgress);
     if (!kind) return nullptr;
 
-    const auto chest = MakeShared<TimeGiftData>(kind->id, Math::RoundToInt(static_cast<float>(mapId) * kLevelsPerMap));
+    auto chest = MakeShared<TimeGiftData>(kind->id, Math::RoundToInt(static_cast<float>(mapId) * kLevelsPerMap));
     if (m_ActiveRewards.Count() >= MAX_GIFT) {
         chest->index = TimeGiftData::kHeldAside;
         return tempTimeChestData = chest;

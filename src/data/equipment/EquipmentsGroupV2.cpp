@@ -84,7 +84,7 @@ Item EquipmentsGroupV2::CreateRandomEquipmentItem(int slot, int rarity, int leve
 
 Item EquipmentsGroupV2::CreateNewEquipmentItemAndAddToInventory(const Shared<EquipmentDefinition>& definition,
                                                                 int rarity, int level) {
-    const Item item = CreateNewEquipmentItem(definition, rarity, level);
+    Item item = CreateNewEquipmentItem(definition, rarity, level);
     if (!item) return nullptr;
     AddToInventory(item);
     SaveInventory();

@@ -10,7 +10,7 @@ struct AreaBuild : AreaExtras {
     AreaBuild() = default;
 
     explicit AreaBuild(const EndlessAreaDefinition& area)
-        : AreaExtras(area),
+        : AreaExtras(static_cast<const AreaExtras&>(area)),
           bossArea(!area.bossesId.empty()),
           enemySpeedInc(area.enemySpeedInc),
           enemyMinLevel(area.enemyMinLevel) {}

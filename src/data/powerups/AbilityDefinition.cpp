@@ -16,7 +16,7 @@ struct Description {
     bool NeedsLines() const { return pattern.empty() || pattern.find(kRowsToken) != std::string::npos; }
 
     std::string Text() const {
-        const std::string rows = Join("\n", lines);
+        std::string rows = Join("\n", lines);
         if (pattern.empty()) return rows;
         return Replace(ModDefinition::Filled(pattern, parameters), kRowsToken, rows);
     }

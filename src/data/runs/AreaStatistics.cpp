@@ -5,13 +5,15 @@
 namespace BW::GamePlay {
 
 AreaStatistics::AreaStatistics(const AreaData& area)
-    : AreaExtras(*area.definition), enemiesId(area.definition->enemiesId), bossArea(area.definition->bossArea) {
+    : AreaExtras(static_cast<const AreaExtras&>(*area.definition)),
+      enemiesId(area.definition->enemiesId),
+      bossArea(area.definition->bossArea) {
     area.definition->BuildWaves();
     AddWaves(area.definition->tempWaves);
 }
 
 AreaStatistics::AreaStatistics(const AreaBuild& build)
-    : AreaExtras(build),
+    : AreaExtras(static_cast<const AreaExtras&>(build)),
       enemiesId(build.enemiesId),
       bossArea(build.bossArea),
       enemySpeedInc(build.enemySpeedInc),

@@ -46,6 +46,7 @@ std::string TalentSelectionDefinition::GetDescription(int index, const List<floa
     if (CustomDescription(index).empty()) return stat->GetDescription(from, to);
 
     std::vector<FormatArgument> parameters;
+    parameters.reserve(from.size());
     for (int i = 0; i < from.Count(); ++i) parameters.emplace_back(ChangeParameter(*stat, from[i], to[i]));
     return FormatList(CustomDescription(index), parameters);
 }

@@ -43,7 +43,7 @@ std::optional<RewardList> TaskData::Claim() {
     Close();
     if (baseData.rewardTypes.empty()) return RewardList();
 
-    const RewardList rewards = LogicAPI::CollectRewards(GetRewardsInfo(), false);
+    RewardList rewards = LogicAPI::CollectRewards(GetRewardsInfo(), false);
     onClaimed.Raise(rewards);
     onFinished.Raise();
     return rewards;

@@ -201,8 +201,9 @@ void DeleteSave() {
     Runtime::RequestQuit();
 }
 
-List<ConsoleOption> MakeOptions() {
-    List<ConsoleOption> options = {
+/// The device and the home screens.
+List<ConsoleOption> DeviceAndHomeOptions() {
+    return {
         Switch("System", "NeverSleep", "NeverSleep", Device::IsScreenKeptAwake, Device::KeepScreenAwake),
         Switch("System", "AutoBackUp", "AutoBackUp", Data::LocalSaver::AutoBackUp, Data::LocalSaver::SetAutoBackUp),
         Button("System", "CopyDeviceId", "CopyDeviceId", CopyDeviceId),
@@ -240,7 +241,12 @@ List<ConsoleOption> MakeOptions() {
             [](bool on) {
                 if (Data::GameData* save = Save()) save->ConfigGroup().Rated().SetValue(on);
             }),
+    };
+}
 
+/// Cheats, graphics, and the save on this device.
+List<ConsoleOption> CheatAndSaveOptions() {
+    return {
         Button("Cheat", "ClearArea", "ClearArea",
                [] {
                    if (const Ref<Battle> battle = Battle::Instance(); battle && battle->IsRunning())
@@ -280,14 +286,22 @@ List<ConsoleOption> MakeOptions() {
         Text("Export Save", "ExporttFilePath", "File name", ConsoleOptions::ExportFilePath),
         Button("Export Save", "ExportSave", "Export", [] { ConsoleOptions::ExportSave(); }),
     };
+}
 
+/// A test save for each level.
+List<ConsoleOption> TestSaveOptions() {
+    List<ConsoleOption> options;
     for (int level = kFirstTestLevel; level <= kLastTestLevel; ++level) {
         const std::string name = "level_" + ToText(level);
         options.push_back(Button(
             "Test User Data", name, "Level " + ToText(level), [name] { ConsoleOptions::ImportSave(name); }, level));
     }
+    return options;
+}
 
-    List<ConsoleOption> rest = {
+/// Test battles and enemies, adverts, remote configuration and the game services.
+List<ConsoleOption> TestAndServiceOptions() {
+    return {
         Flag("Battle Test Mode", "BattleTestMode", "Enable Battle Test Mode",
              []() -> bool& { return GameSettings::TestMap().enabled; }),
         Number("Battle Test Mode", "BattleTestMap", "Battle Test Map",
@@ -336,7 +350,14 @@ List<ConsoleOption> MakeOptions() {
 
         Button("Other", "Quit", "Quit", Runtime::RequestQuit),
     };
-    options.insert(options.end(), rest.begin(), rest.end());
+}
+
+List<ConsoleOption> MakeOptions() {
+    List<ConsoleOption> options;
+    for (const List<ConsoleOption>& part :
+         {DeviceAndHomeOptions(), CheatAndSaveOptions(), TestSaveOptions(), TestAndServiceOptions()}) {
+        options.insert(options.end(), part.begin(), part.end());
+    }
 
     // The console groups by category in the order that they first appear, then orders by sort value.
     List<std::string> categories;

@@ -46,7 +46,7 @@ public:
     int GetInteger(const std::string& name) const { return m_Integers.ValueOr(name, 0); }
 
     /// Enters a state now, from its start. Throws for an unknown name.
-    void Play(const std::string& state);
+    void Play(const std::string& name);
 
     /// Back to the start state and the rest pose, with no triggers or parameters.
     void Rebind();

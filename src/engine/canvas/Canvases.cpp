@@ -36,7 +36,7 @@ std::optional<Box2> ShownBox(const PlacedGraphic& placed) {
 std::optional<Vec2> FindTouchPoint(const View& view, const Box2& box, const Function<bool(SceneObject&)>& isWanted) {
     for (const float y : {0.5f, 0.15f, 0.85f, 0.04f, 0.96f}) {
         for (const float x : {0.5f, 0.15f, 0.85f}) {
-            const Vec2 pixel = box.min + box.Size() * Vec2(x, y);
+            Vec2 pixel = box.min + box.Size() * Vec2(x, y);
             const Graphic* hit = Foremost(view, pixel);
             if (hit && isWanted(hit->Owner())) return pixel;
         }

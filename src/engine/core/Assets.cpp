@@ -35,7 +35,7 @@ std::optional<fs::path> FindFile(std::string_view path) {
     std::error_code ignored;
     for (const fs::path& root : Roots()) {
         for (const char* extension : {".json", ""}) {
-            const fs::path file = fmt::format("{}/{}{}", root.string(), path, extension);
+            fs::path file = fmt::format("{}/{}{}", root.string(), path, extension);
             if (fs::is_regular_file(file, ignored)) return file;
         }
     }

@@ -17,7 +17,7 @@ public:
     static bool Guard(const Object* source, Callback&& callback) {
         const Handle handle = source ? source->GetHandle() : Handle{};
         try {
-            callback();
+            std::forward<Callback>(callback)();
             return true;
         } catch (const std::exception& error) {
             Report(handle.Resolve(), error.what());

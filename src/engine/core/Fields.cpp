@@ -12,6 +12,7 @@ bool IsDefault(const Json& value) {
 
 /// Calls visitor(entry, record) for every entry, bases first, with the record cast to the entry's class.
 template <class Visitor>
+// NOLINTNEXTLINE(cppcoreguidelines-missing-std-forward): it is called for every entry, and so stays an lvalue.
 void FieldList::Visit(void* record, Visitor&& visitor) const {
     if (m_Base) m_Base->Visit(m_ToBase(record), visitor);
     for (const Entry& entry : m_Entries) visitor(entry, record);

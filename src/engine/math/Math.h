@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -23,7 +25,7 @@ using Mat4 = glm::mat4;
 /// Angles are in degrees throughout. Nothing here gives NaN for a zero vector.
 namespace Math {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDegToRad = kPi / 180;
 constexpr float kRadToDeg = 180 / kPi;
 

@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 /// The solver would pass a NaN on to every body that this one touches.
-const Vec3& Finite(const Vec3& motion) {
+Vec3 Finite(const Vec3& motion) {
     if (!std::isfinite(motion.x + motion.y + motion.z)) throw std::runtime_error("a body's motion is not a number");
     return motion;
 }

@@ -12,8 +12,9 @@ public:
     explicit Frustum(const Mat4& viewProjection) {
         const Mat4 rows = glm::transpose(viewProjection);
         for (int axis = 0; axis < 3; ++axis) {
-            m_Planes[axis * 2] = rows[3] + rows[axis];
-            m_Planes[axis * 2 + 1] = rows[3] - rows[axis];
+            const int plane = axis * 2;
+            m_Planes[plane] = rows[3] + rows[axis];
+            m_Planes[plane + 1] = rows[3] - rows[axis];
         }
     }
 

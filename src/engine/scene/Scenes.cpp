@@ -28,7 +28,7 @@ Shared<SceneOperation> Enqueue(SceneMode mode, Action<> perform) {
 }
 
 std::string PathOf(std::string_view name) {
-    const std::string direct = "Scenes/" + std::string(name);
+    std::string direct = "Scenes/" + std::string(name);
     if (Assets::Exists(direct)) return direct;
     for (const std::string& path : Assets::PathsIn("Scenes")) {
         if (path.substr(path.rfind('/') + 1) == name) return path;

@@ -49,8 +49,8 @@ private:
     void Leave(Component& component, Component::Tick tick);
     void Notify(const Action<Component&>& hook);
 
-    void StartLater(Component& component) { m_Starting.push_back(component); }
-    void DestroyLater(Object& doomed) { m_Doomed.push_back(doomed); }
+    void StartLater(Component& component) { m_Starting.emplace_back(component); }
+    void DestroyLater(Object& doomed) { m_Doomed.emplace_back(doomed); }
     void Bury(std::unique_ptr<Object> destroyed) { m_Graveyard.push_back(std::move(destroyed)); }
 
     static std::unique_ptr<SceneObject> MakeTop(std::string name, bool active);

@@ -13,7 +13,10 @@ constexpr float kReach = DistanceField::kSpread;
 class Survey {
 public:
     Survey(int width, int height)
-        : m_Width(width), m_Height(height), m_Squared(width * height, kReach * kReach), m_Turns(width * height) {}
+        : m_Width(width),
+          m_Height(height),
+          m_Squared(std::size_t(width) * height, kReach * kReach),
+          m_Turns(std::size_t(width) * height) {}
 
     /// An edge only visits the texels within its reach, which is what makes a glyph cheap.
     void Measure(Vec2 from, Vec2 to) {
@@ -21,7 +24,7 @@ public:
         const float perLength = 1 / glm::dot(along, along);
         const int left = std::max<int>(low.x, 0), right = std::min<int>(high.x, m_Width - 1);
         for (int y = std::max<int>(low.y, 0); y <= std::min<int>(high.y, m_Height - 1); ++y) {
-            float* row = &m_Squared[y * m_Width];
+            float* row = &m_Squared[std::size_t(y) * m_Width];
             for (int x = left; x <= right; ++x) {
                 const Vec2 offset = Vec2(x, y) - from;
                 const Vec2 gap = offset - along * glm::clamp(glm::dot(offset, along) * perLength, 0.f, 1.f);

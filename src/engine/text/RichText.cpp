@@ -25,6 +25,7 @@ public:
 
     /// Refuses a value that could not be read.
     bool Open(const auto& value) {
+        // NOLINTNEXTLINE(bugprone-optional-value-conversion): the values may be optional themselves, or not.
         if (value) m_Values.push_back(*value);
         return value.has_value();
     }

@@ -148,6 +148,7 @@ std::vector<Typeface::Glyph> Typeface::Shape(std::u32string_view text, int first
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     const float scale = m_Handles->emsPerUnit;
     std::vector<Glyph> glyphs;
+    glyphs.reserve(length);
     for (unsigned i = 0; i < length; ++i) {
         glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster), positions[i].x_advance * scale,
                           Vec2(positions[i].x_offset, positions[i].y_offset) * scale});

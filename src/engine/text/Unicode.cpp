@@ -21,7 +21,8 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 std::u32string Decode(std::string_view text) {
     const icu::UnicodeString units = FromUtf8(text);
     std::u32string characters;
-    for (int i = 0; i < units.length(); i = units.moveIndex32(i, 1)) characters += units.char32At(i);
+    for (int i = 0; i < units.length(); i = units.moveIndex32(i, 1))
+        characters += static_cast<char32_t>(units.char32At(i));
     return characters;
 }
 

@@ -31,6 +31,7 @@ int RepeatIndex(int value, int count) {
 }
 
 int Sum(const List<int>& numbers) {
+    // NOLINTNEXTLINE(bugprone-fold-init-type): in unsigned, a sum past the range wraps instead of being undefined.
     return static_cast<int>(std::accumulate(numbers.begin(), numbers.end(), 0u));
 }
 

@@ -8,7 +8,7 @@ namespace Orvik::Common::QUtilExtension {
 namespace {
 
 std::string Capitalize(std::u32string_view word) {
-    const std::string text = Unicode::Encode(word);
+    std::string text = Unicode::Encode(word);
     if (text == Unicode::ToUpper(text)) return text;
     return Unicode::ToUpper(Unicode::Encode(word.substr(0, 1))) + Unicode::ToLower(Unicode::Encode(word.substr(1)));
 }

@@ -14,7 +14,10 @@ struct SavedFileDefinition {
     /// One "key=value" to a line.
     void SetMetaData(const OrderedMap<std::string, std::string>& pairs) {
         metaData.clear();
-        for (const auto& [key, value] : pairs) metaData += (metaData.empty() ? "" : "\n") + key + "=" + value;
+        for (const auto& [key, value] : pairs) {
+            if (!metaData.empty()) metaData += '\n';
+            metaData.append(key).append("=").append(value);
+        }
     }
 
     std::string rootFolder;

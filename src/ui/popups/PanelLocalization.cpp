@@ -74,6 +74,14 @@ void PanelLocalization::Refresh() {
     StartRoutine(IEFitContent());
 }
 
+std::optional<std::string> PanelLocalization::LanguageLabel(std::string_view language) {
+    const int index = Languages::IndexOf(language);
+    for (const Row& row : kRows) {
+        if (row.language == index) return Texts::Get(row.labelId);
+    }
+    return std::nullopt;
+}
+
 void PanelLocalization::RefreshToggleLanguage(LanguageToggle& row, std::string language, int labelId,
                                               std::string motherName) {
     // Switched before it joins its group: a copy of the row that is on would take the choice from it.

@@ -24,6 +24,9 @@ class PanelLocalization final : public TesselonPanel {
 public:
     static void Describe(Fields<PanelLocalization>& fields);
 
+    /// The label for a language's name, by the name it is stored under, or none for a name outside the table.
+    static std::optional<std::string> LanguageLabel(std::string_view language);
+
     /// Builds the rows, unless they are built for the present language.
     void Refresh();
     void RefreshToggleLanguage(LanguageToggle& row, std::string language, int labelId, std::string motherName);

@@ -133,8 +133,8 @@ void OptimizedVerticalScrollView::MoveToTargetIndex(int index, bool tween, Actio
     index = std::max(std::min(index, total - 1), 0);
     const float height = Content()->Height();
     const float range = height - scrollView->Viewport()->Height();
-    const float rowTop =
-        m_PrefabSizeY * static_cast<float>(index / totalCellOnRow) - m_PrefabSizeY * (0.5f - m_Pivot.y);
+    const int row = index / totalCellOnRow;
+    const float rowTop = m_PrefabSizeY * static_cast<float>(row) - m_PrefabSizeY * (0.5f - m_Pivot.y);
     const float y = height * (Content()->Pivot().y - 0.5f) - (range / 2 - std::min(rowTop, range));
     scrollView->StopMovement();
     if (tween) return TweenContentTo(y, std::move(onFinished));

@@ -1,45 +1,29 @@
 #include "characters/BattleAssets.h"
 #include "combat/attacks/AttackBase.h"
 #include "combat/attacks/AttacksController.h"
+#include "combat/melee/LeapingRobots.h"
 #include "data/definitions/DataCollection.h"
 #include "data/enemies/EnemyDefinition.h"
-#include "support/BattleTest.h"
 
 namespace BW {
 namespace {
 
 /// Robots that dash or leap at the hero, which nothing hurts.
-class LeapsTest : public BattleTest {
+class LeapsTest : public LeapingRobotsTest {
 protected:
     void SetUp() override {
         StartQuietBattle();
         ProtectHero();
         Hero().AtksController()->Active(false);
     }
-
-    static size_t Warnings() {
-        return Pools().GetActiveLineWarnings().size() + Pools().GetActiveCircleWarnings().size();
-    }
 };
 
 // A robot killed while it aims, or in the middle of a run of dashes or leaps, ends its attack there: its warning goes
 // back to the pool and nothing of it runs on, in this life or the next.
 TEST_F(LeapsTest, ARobotKilledWhileItAimsLeavesNothingRunning) {
-    const struct {
-        IDs::EnemyID robot;
-        float health;
-        const char* attack;
-    } cases[] = {
-        {static_cast<IDs::EnemyID>(17), 100, "MeleeDashAttack"},
-        {static_cast<IDs::EnemyID>(6), 40, "MeleeDashMultiAttack"},
-        {static_cast<IDs::EnemyID>(2), 100, "MeleeJumpAttack"},
-        {static_cast<IDs::EnemyID>(4), 40, "MeleeJumpMultiAttack"},
-    };
-    for (const auto& c : cases) {
+    for (const LeapingRobot& c : kLeapingRobots) {
         SCOPED_TRACE(c.attack);
-        const Ref<EnemyController> robot = SpawnWorkingEnemy(c.robot, {0, 0, 7});
-        // Below half its health a robot turns to its run of dashes or leaps.
-        robot->SetCurHP(robot->MaxHP() * c.health / 100);
+        const Ref<EnemyController> robot = Spawn(c);
         ASSERT_TRUE(RunUntil(
             [&] {
                 const Ref<AttackBase> attack = robot->AtksController()->CurAttack();

@@ -1,22 +1,18 @@
 #include "combat/attacks/AttackBase.h"
 #include "combat/attacks/AttacksController.h"
+#include "combat/melee/LeapingRobots.h"
 #include "data/ids/ModIds.h"
-#include "support/BattleTest.h"
 
 namespace BW {
 namespace {
 
 /// Robots that dash or leap at a hero who sidesteps every blow, so that each blow that would have landed is seen.
-class WarningsTest : public BattleTest {
+class WarningsTest : public LeapingRobotsTest {
 protected:
     void Arm() {
         StartQuietBattle();
         Hero().AtksController()->Active(false);
         Hero().AddMod(IDs::MOD_DODGE_CHANCE, {100});
-    }
-
-    static size_t Warnings() {
-        return Pools().GetActiveLineWarnings().size() + Pools().GetActiveCircleWarnings().size();
     }
 };
 
@@ -24,21 +20,10 @@ protected:
 // couple of units at his pace, and a moment to see it.
 TEST_F(WarningsTest, EveryDashAndLeapIsMarkedInTimeToStepAway) {
     constexpr float kTimeToStepAway = 0.5f;
-    const struct {
-        IDs::EnemyID robot;
-        float health;
-        const char* attack;
-    } cases[] = {
-        {static_cast<IDs::EnemyID>(17), 100, "MeleeDashAttack"},
-        {static_cast<IDs::EnemyID>(6), 40, "MeleeDashMultiAttack"},
-        {static_cast<IDs::EnemyID>(2), 100, "MeleeJumpAttack"},
-        {static_cast<IDs::EnemyID>(4), 40, "MeleeJumpMultiAttack"},
-    };
-    for (const auto& c : cases) {
+    for (const LeapingRobot& c : kLeapingRobots) {
         SCOPED_TRACE(c.attack);
         Arm();
-        const Ref<EnemyController> robot = SpawnWorkingEnemy(c.robot, {0, 0, 7});
-        robot->SetCurHP(robot->MaxHP() * c.health / 100);
+        const Ref<EnemyController> robot = Spawn(c);
 
         float now = 0;
         std::optional<float> warned, struck;

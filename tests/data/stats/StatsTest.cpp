@@ -10,7 +10,7 @@ using namespace IDs;
 using testing::Contains;
 using testing::HasSubstr;
 
-struct Owner : IStatsOwner {
+struct Owner final : IStatsOwner {
     TotalStats& GetStats() override { return stats; }
     EquipmentType WeaponType() const override { return weapon; }
     bool IsFullLife() const override { return lives == 3; }

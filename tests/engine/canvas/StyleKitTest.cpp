@@ -30,7 +30,8 @@ TEST_F(StyleKitTest, EveryStyleAndShapeLoads) {
     for (const std::string& file : Assets::PathsIn("UI/Styles")) {
         const Json entries = Json::Parse(Assets::ReadText(file).value());
         for (const std::string& entry : entries.Keys()) {
-            Spawn(R"({"ToggleGroup": {}, "children": {"Styled": {"extends": ")" + file + "#" + entry + R"("}}})");
+            Spawn(fmt::format(R"({{"ToggleGroup": {{}}, "children": {{"Styled": {{"extends": "{}#{}"}}}}}})", file,
+                              entry));
         }
     }
     const Json shapes = Assets::Document("UI/Shapes");

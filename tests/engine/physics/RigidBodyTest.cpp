@@ -207,7 +207,8 @@ TEST_F(RigidBodyTest, ACrowdEndsUpInTheSamePlacesWhereverItsMemoryLies) {
         TileFloor();
         List<Ref<RigidBody>> crowd;
         for (int i = 0; i < 25; ++i) {
-            for (int size = 0; size < scatter; ++size) litter.push_back(std::make_unique<char[]>(16 * (size + i % 3)));
+            for (int size = 0; size < scatter; ++size)
+                litter.push_back(std::make_unique<char[]>(std::size_t(size + i % 3) * 16));
             crowd.push_back(Walker(Math::DirectionOfYaw(i * 47.0f) * (2 + i * 0.2f)));
             Push(crowd.back(), -crowd.back()->Position());
         }

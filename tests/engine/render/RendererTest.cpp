@@ -25,12 +25,14 @@ protected:
 
     static void LayGround() {
         for (int i = 0; i < 25; ++i) {
-            if (i != 15 && i != 24) Place("Tile", Vec3(i % 5 - 1.5f, 0, i / 5 - 1.5f) * 5.0f);
+            const int column = i % 5, row = i / 5;
+            if (i != 15 && i != 24) Place("Tile", Vec3(column - 1.5f, 0, row - 1.5f) * 5.0f);
         }
         RandomStream random(3);
         List<Ref<MeshRenderer>> columns;
         for (int i = 0; i < 24 * 24; ++i) {
-            const Vec3 position(float(i % 24 - 9) * 2.5f, random.Range(-9.5f, -3.0f), float(i / 24 - 9) * 2.5f);
+            const int column = i % 24 - 9, row = i / 24 - 9;
+            const Vec3 position(float(column) * 2.5f, random.Range(-9.5f, -3.0f), float(row) * 2.5f);
             const bool underTiles = Bounds{{2.5f, 0, 2.5f}, {28, 100, 28}}.Contains(position);
             if (!underTiles && random.Value() < 0.6f)
                 columns.push_back(Place("Column", position)->GetComponent<MeshRenderer>());

@@ -13,14 +13,15 @@ std::vector<float> Fingerprint(const Samples& samples, int sampleRate, float sli
     constexpr int kWindow = 256;
     const int windowsPerSlice = static_cast<int>(sliceSeconds * sampleRate) / kWindow;
     std::vector<float> print;
+    const int nyquist = sampleRate / 2;
     for (int slice = 0; slice < 8; ++slice) {
-        for (float hertz = 80; hertz < sampleRate / 2; hertz *= 1.3f) {
+        for (float hertz = 80; hertz < nyquist; hertz *= 1.3f) {
             const float twist = 2 * std::cos(2 * Math::kPi * hertz / sampleRate);
             float energy = 0;
             for (int window = slice * windowsPerSlice; window < (slice + 1) * windowsPerSlice; ++window) {
                 float last = 0, before = 0;
-                for (std::size_t i = window * kWindow;
-                     i < std::min<std::size_t>((window + 1) * kWindow, samples.size()); ++i) {
+                for (std::size_t i = std::size_t(window) * kWindow;
+                     i < std::min<std::size_t>(std::size_t(window + 1) * kWindow, samples.size()); ++i) {
                     before = std::exchange(last, samples[i] + twist * last - before);
                 }
                 energy += last * last + before * before - twist * last * before;

@@ -30,7 +30,7 @@ TEST_F(QUtilTest, Texts) {
     for (const auto& [text, parts] : OrderedMap<std::string, std::string>{
              {"x-1.5e3y", "-1.5e3|xy"}, {"12.em", "12|.em"}, {"a+.5e", "+.5|ae"}, {"-7a-7", "-7|a"}}) {
         QUtil::SeparateStringAndNum(text, number, rest);
-        EXPECT_EQ(number + "|" + rest, parts);
+        EXPECT_EQ(fmt::format("{}|{}", number, rest), parts);
     }
     EXPECT_ANY_THROW(QUtil::SeparateStringAndNum("-.e", number, rest));
 }

@@ -20,7 +20,7 @@
 #include "services/adverts/AdMediationProvider.h"
 #include "services/local/LocalAdverts.h"
 #include "services/remote/QBackendRemote.h"
-#include "support/BattleTest.h"
+#include "support/BattleScreensTest.h"
 #include "ui/adverts/AdsHelper.h"
 
 namespace BW {
@@ -41,11 +41,8 @@ struct Ledger {
 
 /// A player who hammers the back key, the dark layer and the buttons of each screen that grants something, on the
 /// battle's own screens.
-class MashingScenario : public BattleTest {
+class MashingScenario : public BattleScreensTest {
 public:  // for the rows of its tables
-    static GamePanel& Root() { return *GamePanel::Instance(); }
-    static bool DisplayBare() { return Root().TopPanel() == Root().GamePlayPanel() && Root().StackCount() == 1; }
-
     static Ledger Read() {
         Ledger ledger;
         ledger.gems = Currencies().TotalGem();
@@ -78,19 +75,6 @@ public:  // for the rows of its tables
             PressDarkLayer();
             RunFrames(1);
         }
-    }
-
-    /// Takes the hero's lives one by one until the defeat panel stands.
-    void LoseEveryLife() {
-        ASSERT_TRUE(RunUntil(
-            [] {
-                if (Root().TopPanel() == Root().DefeatPanel()) return true;
-                if (!Hero().IsDead()) Fight().KillPlayer();
-                return false;
-            },
-            60));
-        ASSERT_TRUE(RunUntil([] { return Pilot::IsVisible("BtnReviveByGems"); }));
-        RunSeconds(1);
     }
 
     Pilot m_Pilot;

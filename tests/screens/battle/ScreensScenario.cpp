@@ -12,18 +12,15 @@
 #include "screens/battle/root/GamePanel.h"
 #include "screens/tutorials/PanelTutorial.h"
 #include "screens/tutorials/TutorialsManager.h"
-#include "support/BattleTest.h"
+#include "support/BattleScreensTest.h"
 #include "support/ScreenTest.h"
 
 namespace BW {
 namespace {
 
 /// Every screen of a battle, as a player meets it on a tall phone, with each of its texts whole.
-class ScreensScenario : public BattleTest {
+class ScreensScenario : public BattleScreensTest {
 protected:
-    static GamePanel& Root() { return *GamePanel::Instance(); }
-    static bool DisplayBare() { return Root().TopPanel() == Root().GamePlayPanel() && Root().StackCount() == 1; }
-
     void Start() {
         StartQuietBattle({.map = 4, .realScreens = true});
         ASSERT_TRUE(RunUntil([] { return DisplayBare(); }));
@@ -31,19 +28,6 @@ protected:
     }
 
     void Look(const std::string& name) { CheckScreen(*m_Pilot, fmt::format("{}-{}", m_Size, name)); }
-
-    /// Takes the hero's lives one by one until the revive window stands.
-    static void LoseEveryLife() {
-        ASSERT_TRUE(RunUntil(
-            [] {
-                if (Root().TopPanel() == Root().DefeatPanel()) return true;
-                if (!Hero().IsDead()) Fight().KillPlayer();
-                return false;
-            },
-            60));
-        ASSERT_TRUE(RunUntil([] { return Pilot::IsVisible("BtnReviveByGems"); }));
-        RunSeconds(1);
-    }
 
     /// The pixels that an object below the root covers: "PanelGamePlay/Safe/Level".
     static Box2 BoxOf(std::string_view path) {

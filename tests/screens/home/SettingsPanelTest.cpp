@@ -69,8 +69,8 @@ TEST_F(SettingsPanelTest, TheLanguageButtonNamesTheLanguage) {
     EXPECT_EQ(LocalizationsManager::CurrentLanguage(), "russian (ru)");
     EXPECT_EQ(TextOf("Language/Button/Label"), Texts::Get(Texts::LANGUAGE_RU));
 
-    EXPECT_FALSE(UI::PanelSettings::LanguageLabel("klingon (tlh)")) << "an unknown name leaves the label alone";
-    EXPECT_EQ(UI::PanelSettings::LanguageLabel("chinese"), Texts::Get(Texts::LANGUAGE_TC));
+    EXPECT_FALSE(UI::PanelLocalization::LanguageLabel("klingon (tlh)")) << "an unknown name leaves the label alone";
+    EXPECT_EQ(UI::PanelLocalization::LanguageLabel("chinese"), Texts::Get(Texts::LANGUAGE_TC));
 }
 
 TEST_F(SettingsPanelTest, SignInOnlySaysSoAndNeverSignsOut) {

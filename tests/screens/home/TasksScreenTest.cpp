@@ -117,7 +117,7 @@ TEST_F(TasksScreenTest, ARenewalSwapsTheTaskUntilTheDaysChancesAreSpent) {
     const Ref<UI::DailyTaskView> row = RowOf(old);
     PressRenew(old);
     ASSERT_TRUE(m_MessagePopup->Displayed());
-    EXPECT_NE(TextOf("Window/Body/Content").find("3"), std::string::npos) << TextOf("Window/Body/Content");
+    EXPECT_NE(TextOf("Window/Body/Content").find('3'), std::string::npos) << TextOf("Window/Body/Content");
     m_Pilot.Tap("BtnYes");
     RunSeconds(1);
     EXPECT_EQ(Tasks().RenewDailyTaskTicket(), 2);

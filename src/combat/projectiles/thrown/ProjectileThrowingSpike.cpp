@@ -69,7 +69,8 @@ void ProjectileThrowingSpike::OnUpdate() {
 
 void ProjectileThrowingSpike::OnTriggerEnter(Collider& other) {
     if (!m_Firing) return;
-    DamagerGeneric::OnTriggerEnter(other);
+    // Past the shot's own handling, which would end it at the scenery: a spike sticks there instead.
+    DamagerGeneric::OnTriggerEnter(other);  // NOLINT(bugprone-parent-virtual-call)
     if (m_CollideWithObstacle && Scenery::IsScenery(other.Owner())) {
         Stick(nullptr);
     } else if (SideOf(other.Owner())) {

@@ -33,7 +33,7 @@ void Image::Paint(Painter& painter) const {
 }
 
 Box2 Image::PictureBox() const {
-    const Box2 box = Rect().LocalBox();
+    Box2 box = Rect().LocalBox();
     if (!m_KeepAspect || !m_Sprite || m_Sprite->IsShape() || m_Type == ImageType::Sliced) return box;
     const Vec2 scale = box.Size() / m_Sprite->Size();
     const Vec2 half = m_Sprite->Size() * std::min(scale.x, scale.y) * 0.5f;

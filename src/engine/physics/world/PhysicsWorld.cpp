@@ -74,7 +74,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
 }
 
 void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
-    if (proxy.serial != 0 && !std::exchange(proxy.isStale, true)) m_Stale.push_back(proxy.collider);
+    if (proxy.serial != 0 && !std::exchange(proxy.isStale, true)) m_Stale.emplace_back(proxy.collider);
 }
 
 void PhysicsWorld::CatchUp() {

@@ -92,7 +92,10 @@ Texel Paint(EffectSprite sprite, float x, float y) {
 
 Bitmap PaintAtlas() {
     Bitmap atlas(kCellsPerRow * kCellSize, kCellsPerRow * kCellSize);
-    const auto inCell = [](int pixel) { return (float(pixel % kCellSize - kCellSize / 2) + 0.5f) * 2 / kSpriteSize; };
+    const auto inCell = [](int pixel) {
+        const int fromMiddle = pixel % kCellSize - kCellSize / 2;
+        return (float(fromMiddle) + 0.5f) * 2 / kSpriteSize;
+    };
     for (int y = 0; y < atlas.height; ++y) {
         for (int x = 0; x < atlas.width; ++x) {
             const Texel texel = Paint(EffectSprite(y / kCellSize * kCellsPerRow + x / kCellSize), inCell(x), inCell(y));

@@ -13,8 +13,10 @@ void Describe(const VertexLayout& layout, GlObject& buffer, GLuint location, GLu
     for (const Attribute& attribute : layout.attributes) {
         const bool bytes = attribute.type == Attribute::Type::Bytes;
         glEnableVertexAttribArray(location);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset in a buffer as a pointer.
+        const void* offset = reinterpret_cast<const void*>(attribute.offset);
         glVertexAttribPointer(location, attribute.count, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
-                              GLsizei(layout.stride), reinterpret_cast<const void*>(attribute.offset));
+                              GLsizei(layout.stride), offset);
         glVertexAttribDivisor(location++, divisor);
     }
 }
@@ -58,8 +60,9 @@ void Geometry::SetInstances(std::span<const std::byte> instances) {
 void Geometry::DrawTriangles(size_t first, size_t count, size_t instances) {
     if (count == 0) return;
     Bind();
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(first * sizeof(uint32_t)), GLsizei(instances));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset in a buffer as a pointer.
+    const void* offset = reinterpret_cast<const void*>(first * sizeof(uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, offset, GLsizei(instances));
     Count(count / 3 * instances);
 }
 

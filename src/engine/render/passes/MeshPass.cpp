@@ -117,8 +117,9 @@ bool MeshPass::AddPosed(const Mesh& mesh, const Bounds& bounds, const MeshLook& 
     if (!seen && !shades) return false;
 
     const Vec3 top = bounds.center + Vec3(0, bounds.size.y / 2, 0);
-    const Instance instance{float(m_JointRows.size() / 3),     m_Lighting.SunShare(look.layer), look.tint, look.flash,
-                            m_Lighting.LampShares(look.layer), glm::dot(top, m_View.forward)};
+    const std::size_t firstJoint = m_JointRows.size() / 3;
+    const Instance instance{float(firstJoint), m_Lighting.SunShare(look.layer),   look.tint,
+                            look.flash,        m_Lighting.LampShares(look.layer), glm::dot(top, m_View.forward)};
     if (shades) BatchFor(m_Casters, mesh, nullptr, false).instances.push_back(instance);
     if (seen) {
         Batch& batch = BatchFor(opaque ? m_Opaque : m_SeeThrough, mesh, look.material, look.receivesShadows);

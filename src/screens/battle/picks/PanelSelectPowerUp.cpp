@@ -111,39 +111,13 @@ Routine PanelSelectPowerUp::IEShowSelections(List<int> exceptions) {
     const Ref<Battle> battle = Battle::Instance();
     if (!hero || !battle) co_return;
 
-    m_PowerUpDefinitions = hero->GetAvailablePowerUps(m_RemoveEpic, exceptions);
-    const BattleTutorials& tutorials = BattleTutorials::Current();
-    if (tutorials.Running() && tutorials.CurTutorialId() == TutorialId::Battle_Control) {
-        m_TutorialAbilities = true;
-        ApplyTutorialScript();
-    } else if (PlayerLevel() <= BEGINNER_LEVEL && IsCampaign(*battle) &&
-               battle->BattleStats()->mapId >= kFirstScriptedMap && battle->BattleStats()->mapId <= kLastScriptedMap &&
-               m_SelectionCount <= kLastScriptedDeal) {
-        ApplyCampaignScript();
-    }
-
+    ChooseOffers(*hero, *battle, exceptions);
     m_TxtReRollFreeNum->SetText(Format("{0}/{1}", m_ReRollFreeMax - m_ReRollFreeCount, m_ReRollFreeMax));
     HideReRollButtons();
     m_BtnContinue->Owner().SetActive(false);
     m_BtnGetBonus->Owner().SetActive(false);
     m_SkillBonusView->Owner().SetActive(false);
-
-    ComponentExtension::Free(m_SkillViews);
-    m_Dealt.clear();
-    for (int i = 0; i < m_PowerUpDefinitions.Count(); ++i) {
-        const Shared<PassiveAbilityDefinition>& offer = m_PowerUpDefinitions[i];
-        const int stack = hero->GetAbilityStack(offer->id);
-        const Ref<AbilitySelection> card = ComponentExtension::Obtain(m_SkillViews, m_SkillViews[0]->Owner().Parent());
-        card->Init(offer, stack, stack + 1);
-        card->Owner().SetActive(true);
-        card->AddButtonCallback(Bind(this, [this, i] { SelectAbility(i); }));
-        card->EnableButton(false);
-        card->ToggleAlpha(true);
-        card->Highlight(false);
-        card->Hide();
-        card->ContentAnimator()->Owner().SetActive(false);
-        m_Dealt.push_back(card);
-    }
+    LayOutCards(*hero);
 
     if (m_Dealt.empty()) {
         // Nothing qualifies: the opening would wait for a pick that can never come.
@@ -171,6 +145,38 @@ Routine PanelSelectPowerUp::IEShowSelections(List<int> exceptions) {
 
     m_SelectionCount += 1;
     if (GameSettings::Cheat().autoPlay) StartLastingRoutine(IEAutoSelect());
+}
+
+void PanelSelectPowerUp::ChooseOffers(PlayerController& hero, Battle& battle, const List<int>& exceptions) {
+    m_PowerUpDefinitions = hero.GetAvailablePowerUps(m_RemoveEpic, exceptions);
+    const BattleTutorials& tutorials = BattleTutorials::Current();
+    if (tutorials.Running() && tutorials.CurTutorialId() == TutorialId::Battle_Control) {
+        m_TutorialAbilities = true;
+        ApplyTutorialScript();
+    } else if (PlayerLevel() <= BEGINNER_LEVEL && IsCampaign(battle) &&
+               battle.BattleStats()->mapId >= kFirstScriptedMap && battle.BattleStats()->mapId <= kLastScriptedMap &&
+               m_SelectionCount <= kLastScriptedDeal) {
+        ApplyCampaignScript();
+    }
+}
+
+void PanelSelectPowerUp::LayOutCards(PlayerController& hero) {
+    ComponentExtension::Free(m_SkillViews);
+    m_Dealt.clear();
+    for (int i = 0; i < m_PowerUpDefinitions.Count(); ++i) {
+        const Shared<PassiveAbilityDefinition>& offer = m_PowerUpDefinitions[i];
+        const int stack = hero.GetAbilityStack(offer->id);
+        const Ref<AbilitySelection> card = ComponentExtension::Obtain(m_SkillViews, m_SkillViews[0]->Owner().Parent());
+        card->Init(offer, stack, stack + 1);
+        card->Owner().SetActive(true);
+        card->AddButtonCallback(Bind(this, [this, i] { SelectAbility(i); }));
+        card->EnableButton(false);
+        card->ToggleAlpha(true);
+        card->Highlight(false);
+        card->Hide();
+        card->ContentAnimator()->Owner().SetActive(false);
+        m_Dealt.push_back(card);
+    }
 }
 
 void PanelSelectPowerUp::ApplyTutorialScript() {

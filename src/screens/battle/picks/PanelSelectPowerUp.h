@@ -11,6 +11,11 @@ namespace Orvik::Components {
 class JustButton;
 }
 
+namespace BW::GamePlay {
+class Battle;
+class PlayerController;
+}  // namespace BW::GamePlay
+
 namespace BW::UI {
 
 class AbilitySelection;
@@ -67,6 +72,10 @@ private:
     Routine IEShowSelections(List<int> exceptions);
     Routine IEAutoSelect();
     void OnDealEnded();
+    /// The offers of this deal: the hero's choice, or the lesson's or early campaign's script.
+    void ChooseOffers(PlayerController& hero, Battle& battle, const List<int>& exceptions);
+    /// A card for each offer, face down and not yet touchable.
+    void LayOutCards(PlayerController& hero);
     void ApplyTutorialScript();
     void ApplyCampaignScript();
     /// Steps of `id` and what it needs (0 for nothing), with a fresh protected list.

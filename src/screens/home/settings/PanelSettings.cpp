@@ -23,21 +23,6 @@ namespace {
 
 using Texts = LocalizationCommon;
 
-struct LanguageName {
-    std::string_view language;
-    int key;
-};
-
-constexpr LanguageName kLanguageNames[] = {
-    {"vietnamese (vi)", Texts::LANGUAGE_VI}, {"english (en)", Texts::LANGUAGE_EN},
-    {"spanish (es)", Texts::LANGUAGE_ES},    {"portugal (pt)", Texts::LANGUAGE_PT},
-    {"russian (ru)", Texts::LANGUAGE_RU},    {"japan (jp)", Texts::LANGUAGE_JP},
-    {"korean (kr)", Texts::LANGUAGE_KO},     {"thai (th)", Texts::LANGUAGE_TH},
-    {"germany (de)", Texts::LANGUAGE_DE},    {"bahasa indonesia (id)", Texts::LANGUAGE_ID},
-    {"italian (it)", Texts::LANGUAGE_IT},    {"french (fr)", Texts::LANGUAGE_FR},
-    {"chinese", Texts::LANGUAGE_TC},
-};
-
 ConfigGroup& Config() {
     return GameData::Instance()->ConfigGroup();
 }
@@ -129,15 +114,8 @@ void PanelSettings::RefreshLoginButton() {
     m_BtnLoginGameService->SetEnable(!signedIn);
 }
 
-std::optional<std::string> PanelSettings::LanguageLabel(std::string_view language) {
-    for (const LanguageName& row : kLanguageNames) {
-        if (row.language == language) return Texts::Get(row.key);
-    }
-    return std::nullopt;
-}
-
 void PanelSettings::OnLanguageChanged() {
-    if (const std::optional<std::string> label = LanguageLabel(Texts::CurrentLanguage())) {
+    if (const std::optional<std::string> label = PanelLocalization::LanguageLabel(Texts::CurrentLanguage())) {
         m_BtnLanguage->LabelTMP()->SetText(*label);
     }
 }

@@ -30,9 +30,6 @@ public:
     void BtnPrivacy_Pressed() { OpenPolicy(); }
     void BtnActiveDebug_Pressed();
 
-    /// The label for a language's name, or none for a name outside the table.
-    static std::optional<std::string> LanguageLabel(std::string_view language);
-
 private:
     void OnStart() override;
     void OnEnable() override;
