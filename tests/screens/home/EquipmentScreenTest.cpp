@@ -3,6 +3,7 @@
 #include "data/skills/SkillsGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "localization/LocalizationCommon.h"
+#include "localization/LocalizationsManager.h"
 #include "screens/home/ProgressionScreenTest.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
 #include "screens/home/equipment/PopupPerk.h"
@@ -136,6 +137,37 @@ TEST_F(EquipmentScreenTest, ACardTakesItsNewRankAlsoWhenNoPerkIsLeftToDraw) {
     const Ref<UI::UIRarityVariant> frame =
         page->GetWeaponView(*Weapon())->Owner().GetComponentInChildren<UI::UIRarityVariant>();
     EXPECT_EQ(frame->rarity, IDs::RARITY_RARE);
+}
+
+// The bubble grows 30 units for each letter beyond 23; Cyrillic letters take two bytes each, and must count as one.
+TEST_F(EquipmentScreenTest, ACardsPerkBubbleIsAsWideAsItsLettersInEveryLanguage) {
+    LocalizationsManager::SetCurrentLanguage("russian (ru)");
+    const Ref<UI::ScreenEquipment> page = OpenPage();
+    List<int> rates;
+    for (const auto& perk : DataCollection::Instance().GetPerks(Weapon()->Definition()->type, {}, true, {}, rates)) {
+        const List<std::string> lines = perk->GetModsInfo();
+        if (std::ranges::any_of(lines, [](const std::string& line) { return std::ssize(line) > 23; })) {
+            Weapon()->perkIds = List<int>{perk->id};
+            break;
+        }
+    }
+    ASSERT_TRUE(Weapon()->perkIds) << "a perk of more than 23 bytes";
+    const Ref<UI::WeaponView> card = page->GetWeaponView(*Weapon());
+    card->Init(card->WeaponDef());
+    RunSeconds(0.2f);
+    List<std::string> texts;
+    List<Vec2> sizes;
+    UI::ProgressionCalls::Get().showMessageBubble = [&](Ref<RectTransform>, std::string text, Vec2 size) {
+        texts.push_back(std::move(text));
+        sizes.push_back(size);
+    };
+
+    m_Pilot.Tap("Weapon/Unlocked/Perks/Perk");
+    LocalizationsManager::SetCurrentLanguage("english (en)");
+    ASSERT_EQ(texts.Count(), 1);
+    int letters = 0;
+    for (const std::string& line : Split(texts[0], '\n')) letters = std::max(letters, CharacterCount(line));
+    EXPECT_EQ(sizes[0].x, 30.0f * static_cast<float>(std::max(letters - 23, 0)));
 }
 
 TEST_F(EquipmentScreenTest, APerkIsDrawnAgainForGoldOnce) {

@@ -159,7 +159,7 @@ void WeaponView::RefreshPerks(EquipmentItemData& item) {
 void WeaponView::ShowPerkBubble(const PerkView& slot, const WeaponPerkDefinition& perk) {
     const List<std::string> lines = perk.GetModsInfo();
     int widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, static_cast<int>(line.size()) - 23);
+    for (const std::string& line : lines) widest = std::max(widest, CharacterCount(line) - 23);
     const Vec2 size{30.0f * static_cast<float>(widest), 80.0f + 40.0f * static_cast<float>(lines.Count())};
     ProgressionCalls::Get().showMessageBubble(slot.GetComponent<RectTransform>(), Join("\n", lines), size);
 }
