@@ -184,6 +184,25 @@ TEST_F(ConsoleOptionsScenario, DeletingTheSaveLeavesNothingForTheSaveOnQuittingT
     EXPECT_EQ(GameState()["scene"].AsText(), "SceneBattle") << "a new player begins with the first battle";
 }
 
+TEST_F(ConsoleOptionsScenario, EachCategoryListsItsOptionsBySortValue) {
+    const auto names = [](std::string_view category) {
+        List<std::string> found;
+        for (const DevTools::ConsoleOption& option : ConsoleOptions::All()) {
+            if (option.category == category) found.push_back(option.name);
+        }
+        return found;
+    };
+    EXPECT_EQ(names("Game Services"),
+              (List<std::string>{"InitGameServices", "LogGameServices", "ShowSelectSavedGameUI", "DeleteSavedGame",
+                                 "FetchAllSavedGames", "UploadSaveGame", "DownloadSaveGame", "CustomSaveFile"}));
+    EXPECT_EQ(names("Ads"), (List<std::string>{"ResetFreeRewards", "ShowVideoRewardedAd", "ShowBanner", "HideBanner",
+                                               "ShowInterstitial", "ShowMediationDebugger"}));
+    const List<std::string> levels = names("Test User Data");
+    ASSERT_EQ(levels.Count(), 49);
+    EXPECT_EQ(levels.front(), "level_2");
+    EXPECT_EQ(levels.back(), "level_50");
+}
+
 TEST_F(ConsoleOptionsScenario, AValueOfTheWrongKindOrAnUnknownNameFails) {
     Pilot pilot;
     pilot.Launch();

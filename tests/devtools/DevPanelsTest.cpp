@@ -259,6 +259,23 @@ TEST_F(BattleDevPanelsTest, TheLevelUpCountStopsAt99AndClosingWithItOpensThatMan
     EXPECT_EQ(Hero().record.level, level);
 }
 
+TEST_F(BattleDevPanelsTest, ClosingTheCheatPanelAgainWhileItFadesOutAsksForItsPicksOnce) {
+    Press("BtnPause");
+    Press("BtnCheatSkills");
+    for (int press = 0; press < 3; ++press) m_Pilot.Tap("LevelUps/Plus");
+    for (int press = 0; press < 3; ++press) {
+        CheatPanel()->Back();
+        RunFrames(1);
+    }
+    RunSeconds(0.6f);
+    EXPECT_EQ(GamePanel::Instance()->TopPanel(), GamePanel::Instance()->PopupPause());
+    Press("BtnResume");
+    RunSeconds(1);
+    const Ref<PanelSelectPowerUp> pick = GamePanel::Instance()->TopPanel().As<PanelSelectPowerUp>();
+    ASSERT_TRUE(pick);
+    EXPECT_EQ(pick->TotalChance(), 3);
+}
+
 // The overlay
 
 class BattleOverlayTest : public BattleTest {

@@ -93,9 +93,10 @@ ConsoleOption Number(std::string category, std::string name, std::string label, 
     return option;
 }
 
-ConsoleOption Text(std::string category, std::string name, std::string label, std::string& (*value)()) {
+ConsoleOption Text(std::string category, std::string name, std::string label, std::string& (*value)(), int sort = 0) {
     ConsoleOption option{.category = std::move(category), .name = std::move(name), .label = std::move(label)};
     option.kind = OptionKind::Text;
+    option.sort = sort;
     option.read = [value] { return value(); };
     option.write = [value](std::string_view text) {
         value() = std::string(text);
@@ -346,7 +347,7 @@ List<ConsoleOption> TestAndServiceOptions() {
         Button("Game Services", "FetchAllSavedGames", "Fetch All Save Games", FetchAllSavedGames, 3),
         Button("Game Services", "UploadSaveGame", "Upload Save Game", UploadSaveGame, 6),
         Button("Game Services", "DownloadSaveGame", "Download Save Game", DownloadSaveGame, 7),
-        Text("Game Services", "CustomSaveFile", "Custom Save File", ConsoleOptions::CustomSaveFile),
+        Text("Game Services", "CustomSaveFile", "Custom Save File", ConsoleOptions::CustomSaveFile, 8),
 
         Button("Other", "Quit", "Quit", Runtime::RequestQuit),
     };

@@ -147,9 +147,13 @@ void PanelCheatAbilities::BtnCancel_Pressed() {
 }
 
 void PanelCheatAbilities::Back() {
+    // Only a close that really takes the panel off the stack asks for the picks, and only once.
+    const bool wasInStack = ParentPanel() && PanelOrder() > 0;
     TesselonPanel::Back();
-    if (m_LevelUp <= 0) return;
-    if (const Ref<GamePanel> root = GamePanel::Instance()) root->ShowPanelSelectAbility(m_LevelUp);
+    if (!wasInStack || PanelOrder() > 0) return;
+    const int levelsUp = std::exchange(m_LevelUp, 0);
+    if (levelsUp <= 0) return;
+    if (const Ref<GamePanel> root = GamePanel::Instance()) root->ShowPanelSelectAbility(levelsUp);
 }
 
 void PanelCheatAbilities::OnUpdate() {

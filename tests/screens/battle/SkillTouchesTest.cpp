@@ -4,8 +4,11 @@
 #include "data/skills/ActiveSkillDefinition.h"
 #include "data/skills/SkillsGroup.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "framework/scene/ComponentExtension.h"
 #include "pilot/Pilot.h"
+#include "screens/battle/hud/SkillActiveButton.h"
 #include "screens/battle/root/GamePanel.h"
 #include "support/BattleTest.h"
 
@@ -90,6 +93,36 @@ TEST_F(SkillTouchesTest, TheButtonADoubleTapASecondFingerOrARightClickFireIt) {
     for (const auto& [gesture, fires, play] : gestures) {
         EXPECT_EQ(Fires([&] { play(m_Pilot); }), fires) << gesture;
     }
+}
+
+TEST_F(SkillTouchesTest, ALockedButtonFiresNothingAndAChargeLeftUnusedForTenSecondsBringsUpTheHint) {
+    const Ref<SkillActiveButton> button = Scenes::Find<SkillActiveButton>();
+    ASSERT_TRUE(button);
+    const Ref<SceneObject> hint = ComponentExtension::FindChildObject(button->Owner(), "Hint");
+    const Ref<SceneObject> stack = ComponentExtension::FindChildObject(button->Owner(), "TxtStack");
+    ASSERT_TRUE(hint && stack);
+    EXPECT_EQ(stack->IsActiveSelf(), m_Skill->MaxStack() > 1) << "one charge needs no count";
+
+    Charge();
+    RunSeconds(0.5f);
+    button->locked = true;
+    m_Pilot.Tap("Skill");
+    RunFrames(2);
+    EXPECT_TRUE(m_Skill->IsFullCharge()) << "a locked button fires nothing";
+    button->locked = false;
+
+    // With every charge spent the hint goes, and its ten seconds start once a charge is back.
+    while (m_Skill->CurStack() < m_Skill->MaxStack()) {
+        m_Pilot.Tap("Skill");
+        RunFrames(2);
+    }
+    RunSeconds(0.2f);
+    EXPECT_FALSE(hint->IsActiveSelf());
+    Charge();
+    RunSeconds(9.5f);
+    EXPECT_FALSE(hint->IsActiveSelf()) << "not before ten seconds";
+    RunSeconds(1);
+    EXPECT_TRUE(hint->IsActiveSelf());
 }
 
 }  // namespace
