@@ -178,6 +178,7 @@ TEST_F(PanelHomePagesScenario, AChestWonWithAFullQueueIsOfferedOnComingHome) {
 TEST_F(PanelHomePagesScenario, ALatePlayersChestsShowOnEitherShape) {
     for (const Vec2i& size : {Vec2i{1080, 1920}, Vec2i{1080, 2520}}) {
         SCOPED_TRACE(size.y);
+        Pilot camera;  // Its window opens at the shape of its first shot.
         m_ScreenSize = size;
         // The debug console's player of level 50, who wins a chest in each of four runs of the current map.
         GoHome([] {
@@ -193,7 +194,7 @@ TEST_F(PanelHomePagesScenario, ALatePlayersChestsShowOnEitherShape) {
         ASSERT_TRUE(RunUntil([] { return UI::PanelHome::Instance() && UI::PanelHome::Instance()->Ready(); }, 30));
         ASSERT_TRUE(RunUntil([] { return PopupShows("PopupLimitedTimeChest"); }, 5));
         RunSeconds(1);
-        CheckScreen(m_Pilot, fmt::format("Late-PopupLimitedTimeChest-{}", size.y));
+        CheckScreen(camera, fmt::format("Late-PopupLimitedTimeChest-{}", size.y));
         Press("PopupLimitedTimeChest/Window/Close");
         ASSERT_FALSE(PopupShows("PopupLimitedTimeChest"));
         // The day's check-in waited behind it.
@@ -202,13 +203,13 @@ TEST_F(PanelHomePagesScenario, ALatePlayersChestsShowOnEitherShape) {
             CloseRewards();
         }
 
-        CheckScreen(m_Pilot, fmt::format("Late-TimeChests-{}", size.y));
+        CheckScreen(camera, fmt::format("Late-TimeChests-{}", size.y));
         Press("TimeChests/Slot", 1.5);
         ASSERT_TRUE(PopupShows("PopupTimeChest"));
         const int level = Gifts().GetActiveTimeGifts()[0]->level;
         EXPECT_EQ(TextOf("PopupTimeChest/Window/Title"),
                   LocalizationCommon::Get(LocalizationCommon::LUCKY_GIFT_BOX_X, level));
-        CheckScreen(m_Pilot, fmt::format("Late-PopupTimeChest-{}", size.y));
+        CheckScreen(camera, fmt::format("Late-PopupTimeChest-{}", size.y));
         Press("PopupTimeChest/Window/Close");
         EXPECT_FALSE(PopupShows("PopupTimeChest"));
     }
