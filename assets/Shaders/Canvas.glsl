@@ -5,7 +5,7 @@ VARYING vec4 vColor;
 #if defined(SHAPE) || defined(GLYPH)
 flat VARYING vec4 vForm;
 #endif
-#ifdef SHAPE
+#if defined(SHAPE) || defined(GLYPH)
 flat VARYING vec4 vOutlineColor;
 #endif
 
@@ -23,7 +23,7 @@ void main() {
 #if defined(SHAPE) || defined(GLYPH)
     vForm = aForm;
 #endif
-#ifdef SHAPE
+#if defined(SHAPE) || defined(GLYPH)
     vOutlineColor = aOutlineColor;
 #endif
     gl_Position = vec4(aPosition / uSurface * 2.0 - 1.0, 0.0, 1.0);
@@ -39,7 +39,10 @@ vec4 Paint() {
     float depth = vForm.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
     return mix(vOutlineColor, vColor, clamp(depth - vForm.w + 0.5, 0.0, 1.0)) * smoothstep(-0.5, 0.5, depth);
 #elif defined(GLYPH)
-    return vColor * clamp((texture(uTexture, vUv).r - vForm.x) * vForm.y + 0.5, 0.0, 1.0);
+    // The glyph over its border, which is clear when it has none.
+    float field = texture(uTexture, vUv).r;
+    vec4 fill = vColor * clamp((field - vForm.x) * vForm.y + 0.5, 0.0, 1.0);
+    return fill + vOutlineColor * clamp((field - vForm.z) * vForm.y + 0.5, 0.0, 1.0) * (1.0 - fill.a);
 #else
     return vColor * texture(uTexture, vUv);
 #endif

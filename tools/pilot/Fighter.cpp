@@ -138,8 +138,11 @@ std::string StallReport() {
         hero.CurTarget() ? fmt::format("aiming at {}", Where(hero.CurTarget()->Position())) : "aiming at nothing",
         Time::Scale(), thumbOn ? PathOf(thumbOn->Owner()) : "nothing");
     // Off the ground that can be walked to from where the hero came in.
-    const GridGraph& ground = Pathfinder::Active()->Graphs().front();
-    const auto stranded = [&](const Vec3& at) { return ground.WayBack(hero.startPosition, at).has_value(); };
+    const Ref<Pathfinder> pathfinder = Pathfinder::Active();
+    const auto stranded = [&](const Vec3& at) {
+        return pathfinder && !pathfinder->Graphs().empty() &&
+               pathfinder->Graphs().front().WayBack(hero.startPosition, at).has_value();
+    };
     if (stranded(hero.Owner().Position())) report += ", stranded";
     for (const Ref<EnemyController>& enemy : PoolsManager::Instance()->GetActiveEnemies()) {
         const Vec3 at = enemy->Owner().Position();

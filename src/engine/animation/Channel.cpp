@@ -132,17 +132,17 @@ Vec4 Channel::Current() const {
         case Kind::Field: break;
     }
     if (m_Field == "enabled") return Vec4(m_Component->IsEnabled());
-    const FieldAccess field = m_Component->FindField(m_Field);
-    if (const bool* flag = field.As<bool>()) return Vec4(*flag);
+    const FieldBinding& field = Bound();
+    if (field.flag) return Vec4(*field.flag);
     Vec4 value;
-    std::ranges::copy(FloatsOf(field), &value.x);
+    std::ranges::copy(field.floats, &value.x);
     return value;
 }
 
 void Channel::Write(const Vec4& value) {
     // Switching something on runs its hooks, which may destroy anything.
     const bool on = value.x > 0.5f;
-    if (m_Kind == Kind::Active || m_Field == "enabled") {
+    if (m_Kind == Kind::Active || (m_Kind == Kind::Field && m_Field == "enabled")) {
         m_Written = Vec4(on);
         return m_Kind == Kind::Active ? m_Object->SetActive(on) : m_Component->SetEnabled(on);
     }
@@ -151,12 +151,21 @@ void Channel::Write(const Vec4& value) {
     if (m_Kind == Kind::Rotation) m_Object->SetLocalRotation(ToQuat(value));
     if (m_Kind == Kind::Scale) m_Object->SetLocalScale(Vec3(value));
     if (m_Kind == Kind::Field) {
-        const FieldAccess field = m_Component->FindField(m_Field);
-        if (bool* flag = field.As<bool>()) *flag = on;
-        std::copy_n(&value.x, FloatsOf(field).size(), FloatsOf(field).begin());
+        const FieldBinding& field = Bound();
+        if (field.flag) *field.flag = on;
+        std::ranges::copy(std::span(&value.x, field.floats.size()), field.floats.begin());
         m_Component->OnFieldsChanged();
     }
     m_Written = Current();
+}
+
+const Channel::FieldBinding& Channel::Bound() const {
+    // A field lies in its component for the component's life; a clone's channel points at another component.
+    if (m_Binding.component != m_Component.GetHandle()) {
+        const FieldAccess field = m_Component->FindField(m_Field);
+        m_Binding = {m_Component.GetHandle(), FloatsOf(field), field.As<bool>()};
+    }
+    return m_Binding;
 }
 
 }  // namespace Engine

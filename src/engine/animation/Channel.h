@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -32,15 +33,22 @@ public:
 private:
     enum class Kind { Position, Rotation, Scale, Active, Field };
 
+    /// A field's numbers or switch, looked up once for each component that it belongs to.
+    struct FieldBinding {
+        Handle component;
+        std::span<float> floats;
+        bool* flag = nullptr;
+    };
+
     Vec4 Neutral() const;
     Vec4 Current() const;
     void Write(const Vec4& value);
+    const FieldBinding& Bound() const;
 
-    std::string m_Target;
+    // What a frame touches comes first, so that it fits in fewer cache lines.
     Kind m_Kind = Kind::Position;
     Ref<SceneObject> m_Object;
     Ref<Component> m_Component;
-    std::string m_Field;
 
     Vec4 m_Rest;
     Vec4 m_Written;
@@ -52,6 +60,11 @@ private:
     Vec4 m_LayerSum;
     float m_LayerWeight = 0;
     bool m_Touched = false;
+
+    mutable FieldBinding m_Binding;
+
+    std::string m_Target;
+    std::string m_Field;
 };
 
 }  // namespace Engine

@@ -79,6 +79,12 @@ private:
 
     /// The latest clip to be played on its layer. Only this one raises events.
     bool m_Leading = false;
+
+    /// Moves on in the present step.
+    bool m_Moving = false;
+
+    /// Time, weight and parameters as the mixer last posed them, so that a clip at rest costs nothing.
+    Vec4 m_Posed;
 };
 
 }  // namespace Engine

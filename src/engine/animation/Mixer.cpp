@@ -75,13 +75,13 @@ Ref<ClipState> Mixer::Leader(int layer) const {
 void Mixer::SetLayerMask(int layer, List<std::string> joints) {
     m_Masks[layer] = std::move(joints);
     for (const auto& state : m_States) BindChannels(*state);
-    m_Posed.clear();
+    m_PosedStates = 0;
 }
 
 void Mixer::StopAll() {
     for (const auto& state : m_States) state->Stop();
     for (int i = 0; i < m_Channels.Count(); ++i) m_Channels[i].Restore();
-    m_Posed.clear();
+    m_PosedStates = 0;
 }
 
 ClipState& Mixer::StateFor(const Asset<Clip>& clip, int layer) {
@@ -123,7 +123,13 @@ void Mixer::StepAll() {
     List<Ref<Mixer>>& mixers = PerRun<Roster>().mixers;
     mixers.RemoveIf([](const Ref<Mixer>& mixer) { return !mixer || !(mixer->m_Listed = mixer->IsActiveAndEnabled()); });
 
+    // Mixers lie all over the heap. Asking for the memory of those a little further on lets it arrive meanwhile.
+    constexpr int kFar = 8, kNear = 4;
     for (int i = 0, count = mixers.Count(); i < count; ++i) {
+        if (i + kFar < count) __builtin_prefetch(mixers[i + kFar].Get());
+        if (i + kNear < count) {
+            if (const Mixer* ahead = mixers[i + kNear].Get()) ahead->Prefetch();
+        }
         if (Mixer* mixer = mixers[i].Get()) mixer->Step(true);
     }
 }
@@ -135,6 +141,12 @@ void Mixer::PoseNewcomers() {
     }
 }
 
+void Mixer::Prefetch() const {
+    __builtin_prefetch(&Owner());
+    if (!m_States.empty()) __builtin_prefetch(m_States.data());
+    if (!m_Channels.empty()) __builtin_prefetch(m_Channels.data());
+}
+
 void Mixer::Step(bool advance) {
     if (!IsActiveAndEnabled()) return;
     Faults::Guard(this, [&] {
@@ -142,13 +154,15 @@ void Mixer::Step(bool advance) {
         m_Fresh = false;
         const float seconds = (m_Unscaled ? Time::UnscaledDelta() : Time::Delta()) * m_Speed;
 
-        // Handlers may add states, and play those further on: each moves once, and only if it played before.
-        m_Moving.clear();
+        // Handlers may add states, and play those further on: each moves once, and only if it played before. A new
+        // state only ever pushes the others further down the list.
+        for (const auto& state : m_States) state->m_Moving = advance && state->m_Playing;
         for (const auto& state : m_States) {
-            if (advance && state->m_Playing) m_Moving.push_back(state.get());
+            if (state->m_Moving) Fade(*state, seconds);
         }
-        for (ClipState* state : m_Moving) Fade(*state, seconds);
-        for (ClipState* state : m_Moving) Advance(*state, seconds);
+        for (int i = 0; i < m_States.Count(); ++i) {
+            if (ClipState& state = *m_States[i]; std::exchange(state.m_Moving, false)) Advance(state, seconds);
+        }
         if (IsActiveAndEnabled()) Pose();
     });
 }
@@ -219,12 +233,10 @@ void Mixer::Sample(const ClipState& state) {
 }
 
 bool Mixer::NoteChanges() {
-    bool changed = m_Posed.size() != m_States.size();
-    m_Posed.resize(m_States.size());
-    for (int i = 0; i < m_States.Count(); ++i) {
-        const ClipState& state = *m_States[i];
-        const Vec4 now(state.m_Time, state.m_Playing ? state.m_Weight : 0, state.m_Parameters);
-        changed |= std::exchange(m_Posed[i], now) != now;
+    bool changed = std::exchange(m_PosedStates, m_States.Count()) != m_States.Count();
+    for (const auto& state : m_States) {
+        const Vec4 now(state->m_Time, state->m_Playing ? state->m_Weight : 0, state->m_Parameters);
+        changed |= std::exchange(state->m_Posed, now) != now;
     }
     return changed;
 }

@@ -48,6 +48,8 @@ protected:
     virtual void OnStep() {}
 
 private:
+    /// Asks for the memory that its step reads first.
+    void Prefetch() const;
     void Step(bool advance);
     void Fade(ClipState& state, float seconds);
     void Advance(ClipState& state, float seconds);
@@ -67,11 +69,8 @@ private:
     List<std::unique_ptr<ClipState>> m_States;
     OrderedMap<int, List<std::string>> m_Masks;
 
-    /// Times and weights as they were last posed, so that a clip at rest costs nothing.
-    List<Vec4> m_Posed;
-
-    /// Those that this step moves on. A member only to keep its memory.
-    List<ClipState*> m_Moving;
+    /// How many states there were when it was last posed. Set to 0, it poses afresh.
+    int m_PosedStates = 0;
 
     bool m_Listed = false;
 

@@ -46,12 +46,16 @@ public:
 
     Handle GetHandle() const { return m_Handle; }
 
-    /// All empty Refs are equal.
+    /// All empty Refs are equal. A live target is known by its handle, so that a search through a long list looks up
+    /// only what it is searching for.
     template <class Other>
     bool operator==(const Ref<Other>& other) const {
-        return m_Handle.Resolve() == other.GetHandle().Resolve();
+        return other.GetHandle().Resolve() ? m_Handle == other.GetHandle() : !m_Handle.Resolve();
     }
-    bool operator==(const Object* other) const { return m_Handle.Resolve() == other; }
+    bool operator==(const Object* other) const {
+        if (!other) return !m_Handle.Resolve();
+        return !other->IsDestroyed() && m_Handle == other->GetHandle();
+    }
 
 private:
     Handle m_Handle;

@@ -12,6 +12,9 @@ constexpr int kPageSize = 2048;
 }  // namespace
 
 const float GlyphAtlas::kRange = 2.0f * DistanceField::kSpread / DistanceField::kTexelsPerEm;
+// The box runs between the centres of the outer texels, half a texel inside the field.
+const float GlyphAtlas::kMargin = (DistanceField::kSpread - 0.5f) / DistanceField::kTexelsPerEm;
+const float GlyphAtlas::kTexel = 1.0f / DistanceField::kTexelsPerEm;
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Typeface& face, unsigned glyph) {
     GlyphAtlas& atlas = PerRun<GlyphAtlas>();

@@ -16,6 +16,11 @@ public:
     /// The distance in ems over which a field goes from 0 to 1.
     static const float kRange;
 
+    /// The least distance in ems from the edge of an entry's box to its ink.
+    static const float kMargin;
+    /// In ems: how far filtering may carry the value of a texel.
+    static const float kTexel;
+
     struct Entry {
         /// Null for a glyph with no ink.
         Texture* page = nullptr;

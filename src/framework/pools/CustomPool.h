@@ -109,12 +109,15 @@ public:
 
     /// Takes back the active items that were switched off from outside.
     void RelocateInactive() {
+        // The newest first, as they are shelved; those switched off run no hooks when they are switched off again.
+        Items relocated;
         for (int i = m_ActiveList.Count() - 1; i >= 0; --i) {
-            const Ref<T> item = m_ActiveList[i];
-            if (item && item->Owner().IsActiveSelf()) continue;
-            m_ActiveList.RemoveAt(i);
-            Shelve(item);
+            const Ref<T>& item = m_ActiveList[i];
+            if (!item || !item->Owner().IsActiveSelf()) relocated.push_back(item);
         }
+        if (relocated.empty()) return;
+        m_ActiveList.RemoveIf([](const Ref<T>& item) { return !item || !item->Owner().IsActiveSelf(); });
+        for (const Ref<T>& item : relocated) Shelve(item);
     }
 
     void Destroy(Ref<T> item) {

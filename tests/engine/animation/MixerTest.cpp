@@ -138,6 +138,17 @@ TEST_F(AnimatorTest, AnEventMayDeactivateItsObjectWhichReturnsToRest) {
     EXPECT_EQ(m_Ear->volume, 1);
 }
 
+TEST_F(AnimatorTest, ACloneAnimatesItsOwnFieldsAndNotThoseOfItsOriginal) {
+    m_Animator->Play("Show");
+    RunSeconds(0.1f);
+    const Ref<Animator> clone = Clone(m_Animator);
+    const Ref<Ear> cloneEar = clone->GetComponent<Ear>();
+    clone->Play("Hide");
+    RunSeconds(0.2f);
+    EXPECT_GT(m_Ear->volume, 0.7f);
+    EXPECT_LT(cloneEar->volume, 0.1f);
+}
+
 TEST_F(AnimatorTest, TheLastIntegerOfAFrameWins) {
     for (const int state : {1, 2}) {
         m_Animator->SetTrigger("Go");

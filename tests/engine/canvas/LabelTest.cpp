@@ -1,14 +1,49 @@
 #include "engine/canvas/graphics/Label.h"
 
 #include "engine/canvas/controls/TextField.h"
+#include "engine/canvas/paint/Painter.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
 namespace {
+
+const Color kFill = *Color::Parse("#FFE040"), kBorder = *Color::Parse("#202048");
+
+/// Draws the text of the label beside it as labels once did: every glyph on its whole field, and the borders first.
+class WholeGlyphs : public Graphic {
+public:
+    static void Describe(Fields<WholeGlyphs>& fields) {
+        fields.Base<Graphic>();
+        fields.Add("outline", &WholeGlyphs::m_Outline);
+    }
+
+    void Paint(Painter& painter) const override {
+        const Label& label = *Owner().GetComponent<Label>();
+        const TextLayout layout(label.Text(), {.size = label.FontSize(), .bold = true, .wrap = false});
+        const PlacedText text = layout.Place(Rect().LocalBox().Size(), label.Alignment());
+        for (const bool border : {true, false}) {
+            for (const PlacedGlyph& glyph : text.glyphs) {
+                const GlyphAtlas::Entry& entry = GlyphAtlas::Get(*glyph.face, glyph.id);
+                const Vec2 origin = Rect().LocalBox().min + glyph.origin;
+                painter.DrawGlyph(*entry.page,
+                                  {origin + entry.box.min * glyph.size, origin + entry.box.max * glyph.size}, entry.uv,
+                                  border ? kBorder : kFill,
+                                  {.range = GlyphAtlas::kRange * glyph.size, .grow = border ? m_Outline : 0});
+            }
+        }
+    }
+
+private:
+    float m_Outline = 0;
+};
+
+REGISTER_COMPONENT(WholeGlyphs);
 
 class LabelTest : public EngineTest {
 protected:
@@ -56,6 +91,43 @@ TEST_F(LabelTest, DrawsGlyphsInTheirColoursOverABorder) {
         if (color && !met.ends_with(color)) met += color;
     }
     EXPECT_EQ(met, "bgbgbrbgbgb");
+}
+
+TEST_F(LabelTest, DrawsOnlyTheInkedPartsOfGlyphsAndTheirBordersButNothingElseChanges) {
+    const Window window({.headless = true, .size = {500, 200}});
+
+    // Digits whose borders stay apart and meet, a border that reaches the next line, and a thick border.
+    const struct {
+        const char* text;
+        int size, outline;
+    } cases[] = {{"1907", 84, 5}, {"HIH", 150, 4}, {"88", 150, 14}, {"Ag\\nyQ", 70, 6}, {"W", 150, 40}};
+    for (const auto& [text, size, outline] : cases) {
+        SCOPED_TRACE(text);
+        const auto label = SpawnOnCanvas<Label>(fmt::format(
+            R"("RectTransform": {{"size": [500, 200]}}, "WholeGlyphs": {{"outline": {2}}},
+               "Label": {{"text": "{0}", "size": {1}, "outline": {2}, "bold": true, "wrap": false,
+                          "color": "#FFE040", "outlineColor": "#202048"}})",
+            text, size, outline));
+        const auto whole = label->Owner().GetComponent<WholeGlyphs>();
+        const auto draw = [&](bool asOnce) {
+            label->SetEnabled(!asOnce);
+            whole->SetEnabled(asOnce);
+            RunFrames();
+            Renderer::DrawFrame();
+            return window.Capture();
+        };
+        const Bitmap was = draw(true), is = draw(false);
+        int largest = 0, inked = 0;
+        for (size_t i = 0; i < is.pixels.size(); ++i) {
+            inked += was.pixels[i].r > 100;
+            for (int channel = 0; channel < 4; ++channel) {
+                largest = std::max(largest, std::abs(int((&is.pixels[i].r)[channel]) - (&was.pixels[i].r)[channel]));
+            }
+        }
+        EXPECT_GT(inked, 500);
+        EXPECT_LE(largest, 2);
+        label->Owner().Root()->DestroyImmediately();
+    }
 }
 
 TEST_F(LabelTest, AFieldTakesTypingBetweenATapAndEnter) {

@@ -125,6 +125,14 @@ TEST_F(RendererTest, ACrowdCostsNoMoreDrawsAndWhatIsOutOfViewCostsNothing) {
     Draw();
     EXPECT_EQ(Renderer::Counters().draws, few.draws);
     EXPECT_GT(Renderer::Counters().triangles, few.triangles);
+
+    // Small meshes of their own join the draw of those that look alike, and all shadows are one draw.
+    for (int i = 0; i < 4; ++i) {
+        Spawn(fmt::format(R"({{"position": [{}, 1, 0], "MeshRenderer": {{"mesh": {{"parts": [{{"size": {}}}]}}}}}})",
+                          i * 2, 0.5f + 0.1f * float(i)));
+    }
+    Draw();
+    EXPECT_EQ(Renderer::Counters().draws, few.draws);
 }
 
 TEST_F(RendererTest, AnOffScreenCameraSeesOnlyItsLayersAndLightsKeepToTheirs) {

@@ -20,11 +20,31 @@ Box2 InUnits(const Box2& ems, Vec2 origin, float size) {
     return {origin + ems.min * size, origin + ems.max * size};
 }
 
-void PaintGlyph(Painter& painter, const PlacedGlyph& glyph, Vec2 corner, const Color& color, float grow) {
+void PaintGlyph(Painter& painter, const PlacedGlyph& glyph, Vec2 corner, const Color& color, float grow,
+                const GlyphBorder& border = {}) {
     const GlyphAtlas::Entry& entry = GlyphAtlas::Get(*glyph.face, glyph.id);
     if (!entry.page) return;
     painter.DrawGlyph(*entry.page, InUnits(entry.box, corner + glyph.origin, glyph.size), entry.uv, color,
-                      {.range = GlyphAtlas::kRange * glyph.size, .grow = grow});
+                      {.range = GlyphAtlas::kRange * glyph.size,
+                       .grow = grow,
+                       .margin = (GlyphAtlas::kMargin - GlyphAtlas::kTexel) * glyph.size},
+                      border);
+}
+
+/// Whether each glyph may be drawn over its own border in one go: no border then reaches a glyph drawn before it.
+/// A line of a few words, such as a number, is the common case; several lines or overlapping marks are not.
+bool BordersMissEarlierGlyphs(const PlacedText& text, Vec2 corner, float width) {
+    std::optional<Box2> drawn;
+    for (const PlacedGlyph& glyph : text.glyphs) {
+        const GlyphAtlas::Entry& entry = GlyphAtlas::Get(*glyph.face, glyph.id);
+        if (!entry.page) continue;
+        const Box2 box = InUnits(entry.box, corner + glyph.origin, glyph.size);
+        const float margin = GlyphAtlas::kMargin * glyph.size;
+        const Box2 ink{box.min + margin, box.max - margin};
+        if (drawn && !drawn->Intersection({ink.min - width, ink.max + width}).IsEmpty()) return false;
+        drawn = drawn ? Box2{glm::min(drawn->min, ink.min), glm::max(drawn->max, ink.max)} : ink;
+    }
+    return true;
 }
 
 }  // namespace
@@ -83,14 +103,18 @@ void Label::Paint(Painter& painter) const {
     const PlacedText& text = Placed();
     const Vec2 corner = TextBox().min;
 
-    // All the borders first, so that none covers a neighbouring glyph.
+    GlyphBorder border;
     if (m_Outline > 0) {
-        const Color border = m_OutlineColor.WithAlpha(m_OutlineColor.a * color.a);
-        const float width = m_Outline * text.size / m_Cache->style.size;
-        for (const PlacedGlyph& glyph : text.glyphs) PaintGlyph(painter, glyph, corner, border, width);
+        border = {m_Outline * text.size / m_Cache->style.size, m_OutlineColor.WithAlpha(m_OutlineColor.a * color.a)};
+    }
+    // Otherwise all the borders first, so that none covers a neighbouring glyph.
+    if (border.width > 0 && !BordersMissEarlierGlyphs(text, corner, border.width)) {
+        for (const PlacedGlyph& glyph : text.glyphs) PaintGlyph(painter, glyph, corner, border.color, border.width);
+        border = {};
     }
     for (const PlacedGlyph& glyph : text.glyphs) {
-        PaintGlyph(painter, glyph, corner, glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color, 0);
+        PaintGlyph(painter, glyph, corner, glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color, 0,
+                   border);
     }
     if (m_ShowsCaret) painter.DrawRect(InUnits(kCaret, corner + text.end, text.size), color);
 }

@@ -47,13 +47,28 @@ void Painter::DrawPicture(Texture& texture, const Box2& box, const Box2& uv, con
     DrawQuad(box, uv, color, {.mode = Mode::Picture, .texture = &texture});
 }
 
-void Painter::DrawGlyph(Texture& texture, const Box2& box, const Box2& uv, const Gradient& color,
-                        const GlyphEdge& edge) {
+void Painter::DrawGlyph(Texture& texture, const Box2& box, const Box2& uv, const Gradient& color, const GlyphEdge& edge,
+                        const GlyphBorder& border) {
     const float steepness = edge.range / EdgeWidth(edge.blur);
 
     // The fade must end before the field does, or the whole quad would show.
-    const float level = std::max(0.5f - edge.grow / edge.range, std::min(0.5f / steepness, 0.5f));
-    DrawQuad(box, uv, color, {.mode = Mode::Glyph, .texture = &texture, .form = {level, steepness, 0, 0}});
+    const auto levelAt = [&](float grow) {
+        return std::max(0.5f - grow / edge.range, std::min(0.5f / steepness, 0.5f));
+    };
+    const float level = levelAt(edge.grow);
+    const bool bordered = border.width > 0 && border.color.a > 0;
+    const float outer = bordered ? levelAt(edge.grow + border.width) : level;
+
+    // The field falls by 1 over `range` outside the ink, and shows down to half a fade below the outer level.
+    const float reach = (0.5f - outer + 0.5f / steepness) * edge.range;
+    const float inset = std::min(edge.margin - reach, std::min(box.Size().x, box.Size().y) / 2);
+    const Box2 quad = inset > 0 ? Box2{box.min + inset, box.max - inset} : box;
+    const auto uvAt = [&](Vec2 point) { return uv.min + (point - box.min) / box.Size() * uv.Size(); };
+    DrawQuad(quad, {uvAt(quad.min), uvAt(quad.max)}, color,
+             {.mode = Mode::Glyph,
+              .texture = &texture,
+              .form = {level, steepness, outer, 0},
+              .outlineColor = bordered ? border.color : Color::Clear()});
 }
 
 void Painter::DrawQuad(const Box2& box, const Box2& uv, const Gradient& color, const Ink& ink) {

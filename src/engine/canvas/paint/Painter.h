@@ -50,6 +50,17 @@ struct GlyphEdge {
 
     /// The local distance over which the edge fades, for shadows.
     float blur = 0;
+
+    /// How far inside the box the ink begins at the least, less what filtering may blur. The quad leaves out the part
+    /// of that which nothing reaches, as blending the empty margins of many glyphs costs a software driver dearly.
+    float margin = 0;
+};
+
+/// A border round a glyph, drawn with it in one quad.
+struct GlyphBorder {
+    /// Local units beyond the glyph's edge. None, no border.
+    float width = 0;
+    Color color;
 };
 
 /// What a material does to the pixels of a graphic.
@@ -73,7 +84,8 @@ public:
         Vec2 position;
         Vec2 uv;
 
-        /// A shape's inner half size, radius and outline; a glyph's edge value and steepness.
+        /// A shape's inner half size, radius and outline; a glyph's edge value, steepness and the edge value of its
+        /// border.
         Vec4 form;
         PackedColor color;
         PackedColor outlineColor;
@@ -115,7 +127,8 @@ public:
     void DrawPicture(Texture& texture, const Box2& box, const Box2& uv, const Gradient& color);
 
     /// The texture holds a distance field in its one channel.
-    void DrawGlyph(Texture& texture, const Box2& box, const Box2& uv, const Gradient& color, const GlyphEdge& edge);
+    void DrawGlyph(Texture& texture, const Box2& box, const Box2& uv, const Gradient& color, const GlyphEdge& edge,
+                   const GlyphBorder& border = {});
 
     /// Until ClearCuts, keeps only what lies on the side of a local line to which `inward` points.
     void Cut(Vec2 point, Vec2 inward) { m_Cuts.push_back({point, inward}); }

@@ -14,6 +14,66 @@ constexpr int kJointTexelsPerRow = 128 * 3;
 
 enum TextureUnit { kSwatchUnit, kJointUnit, kShadowUnit };
 
+/// A vertex of some caster, and where its joints begin. Colour and normal read the position, as no shadow uses them.
+struct CasterVertex {
+    Vec3 position;
+    uint8_t joint, swatch;
+    Vec2 setting;
+};
+
+/// The casters of all meshes, which make one draw.
+struct Casters {
+    using enum Attribute::Type;
+    Geometry geometry{{sizeof(CasterVertex),
+                       {{Floats, 3, offsetof(CasterVertex, position)},
+                        {Floats, 3, offsetof(CasterVertex, position)},
+                        {Bytes, 4, offsetof(CasterVertex, position)},
+                        {Bytes, 2, offsetof(CasterVertex, joint)},
+                        {Floats, 2, offsetof(CasterVertex, setting)}}}};
+    std::vector<CasterVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+/// A mesh's vertex with its instance's settings, for meshes that are drawn together.
+struct LitVertex {
+    Mesh::Vertex vertex;
+    float firstJoint, sunShare;
+    PackedColor tint, flash;
+    Vec4 lampShares;
+};
+
+/// Small meshes that look alike, drawn at once.
+struct Merged {
+    using enum Attribute::Type;
+    Geometry geometry{{sizeof(LitVertex),
+                       {{Floats, 3, offsetof(LitVertex, vertex.position)},
+                        {Floats, 3, offsetof(LitVertex, vertex.normal)},
+                        {Bytes, 4, offsetof(LitVertex, vertex.color)},
+                        {Bytes, 2, offsetof(LitVertex, vertex.joint)},
+                        {Floats, 2, offsetof(LitVertex, firstJoint)},
+                        {Bytes, 4, offsetof(LitVertex, tint)},
+                        {Bytes, 4, offsetof(LitVertex, flash)},
+                        {Floats, 4, offsetof(LitVertex, lampShares)}}}};
+    std::vector<LitVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+/// Meshes up to this size are copied into one draw with the others of their look, such as robots of many models.
+constexpr size_t kMostMergedVertices = 2048;
+
+/// Copies a mesh for each of its instances.
+void AppendInstances(const Mesh& mesh, const auto& instances, std::vector<LitVertex>& vertices,
+                     std::vector<uint32_t>& indices) {
+    for (const auto& instance : instances) {
+        const auto first = uint32_t(vertices.size());
+        for (const Mesh::Vertex& vertex : mesh.Vertices()) {
+            vertices.push_back(
+                {vertex, instance.firstJoint, instance.sunShare, instance.tint, instance.flash, instance.lampShares});
+        }
+        for (const uint32_t index : mesh.Indices()) indices.push_back(first + index);
+    }
+}
+
 struct Resources {
     Shared<Texture> joints;
     Shared<RenderTarget> shadowMap;
@@ -88,7 +148,23 @@ void MeshPass::DrawShadows() {
     Shader& shader = Shader::Use("ShadowCaster");
     shader.Set("uViewProjection", m_Lighting.WorldToShadow());
     shader.Set("uJoints", *resources.joints, kJointUnit);
-    for (const Batch& batch : m_Casters) Draw(batch);
+
+    // Copied out each frame, as a draw for each mesh would cost a software driver more.
+    Casters& casters = PerRun<Casters>();
+    casters.vertices.clear();
+    casters.indices.clear();
+    for (const Batch& batch : m_Casters) {
+        for (const Instance& instance : batch.instances) {
+            const auto first = uint32_t(casters.vertices.size());
+            for (const Mesh::Vertex& vertex : batch.mesh->Vertices()) {
+                casters.vertices.push_back({vertex.position, vertex.joint, 0, {instance.firstJoint, 0}});
+            }
+            for (const uint32_t index : batch.mesh->Indices()) casters.indices.push_back(first + index);
+        }
+    }
+    casters.geometry.SetVertices(casters.vertices);
+    casters.geometry.SetIndices(casters.indices);
+    casters.geometry.DrawTriangles(0, casters.indices.size());
 }
 
 void MeshPass::DrawOpaque(bool glowInAlpha) {
@@ -96,7 +172,35 @@ void MeshPass::DrawOpaque(bool glowInAlpha) {
     std::ranges::stable_sort(m_Opaque, std::greater(), &Batch::top);
     for (Batch& batch : m_Opaque) std::ranges::stable_sort(batch.instances, std::less(), &Instance::depth);
     Gpu::SetState(Blend::Opaque, Depth::TestAndWrite, true);
-    DrawLit(m_Opaque, glowInAlpha);
+
+    // Small meshes of one look share a draw, at the place of the highest of them.
+    std::vector<bool> drawn(m_Opaque.size());
+    LitState state;
+    for (size_t i = 0; i < m_Opaque.size(); ++i) {
+        if (drawn[i]) continue;
+        const Batch& batch = m_Opaque[i];
+        Prepare(state, batch.material, batch.receivesShadows, glowInAlpha);
+        const auto isAlike = [&](const Batch& other) {
+            return other.material == batch.material && other.receivesShadows == batch.receivesShadows &&
+                   other.mesh->Vertices().size() <= kMostMergedVertices;
+        };
+        const bool hasTwin = isAlike(batch) && std::ranges::count_if(m_Opaque, isAlike) > 1;
+        if (!hasTwin) {
+            Draw(batch);
+            continue;
+        }
+        Merged& merged = PerRun<Merged>();
+        merged.vertices.clear();
+        merged.indices.clear();
+        for (size_t j = i; j < m_Opaque.size(); ++j) {
+            if (!isAlike(m_Opaque[j])) continue;
+            drawn[j] = true;
+            AppendInstances(*m_Opaque[j].mesh, m_Opaque[j].instances, merged.vertices, merged.indices);
+        }
+        merged.geometry.SetVertices(merged.vertices);
+        merged.geometry.SetIndices(merged.indices);
+        merged.geometry.DrawTriangles(0, merged.indices.size());
+    }
 }
 
 void MeshPass::DrawSeeThrough(bool glowInAlpha) {
@@ -138,15 +242,18 @@ void MeshPass::Draw(const Batch& batch) {
 }
 
 void MeshPass::DrawLit(const List<Batch>& batches, bool glowInAlpha) const {
-    Shader* shader = nullptr;
-    bool shadows = false;
+    LitState state;
     for (const Batch& batch : batches) {
-        const bool wantsShadows = batch.receivesShadows && !m_Casters.empty();
-        if (!shader || shadows != wantsShadows) shader = &UseLitShader(wantsShadows, glowInAlpha);
-        shadows = wantsShadows;
-        ApplyMaterial(*shader, batch.material);
+        Prepare(state, batch.material, batch.receivesShadows, glowInAlpha);
         Draw(batch);
     }
+}
+
+void MeshPass::Prepare(LitState& state, const Material* material, bool receivesShadows, bool glowInAlpha) const {
+    const bool wantsShadows = receivesShadows && !m_Casters.empty();
+    if (!state.shader || state.shadows != wantsShadows) state.shader = &UseLitShader(wantsShadows, glowInAlpha);
+    state.shadows = wantsShadows;
+    ApplyMaterial(*state.shader, material);
 }
 
 Shader& MeshPass::UseLitShader(bool shadows, bool glowInAlpha) const {

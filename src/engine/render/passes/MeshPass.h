@@ -55,9 +55,16 @@ private:
         std::vector<Instance> instances;
     };
 
+    /// The shader in use, and whether it reads the shadow map.
+    struct LitState {
+        Shader* shader = nullptr;
+        bool shadows = false;
+    };
+
     static Batch& BatchFor(List<Batch>& batches, const Mesh& mesh, const Material* material, bool receivesShadows);
     static void Draw(const Batch& batch);
     void DrawLit(const List<Batch>& batches, bool glowInAlpha) const;
+    void Prepare(LitState& state, const Material* material, bool receivesShadows, bool glowInAlpha) const;
     Shader& UseLitShader(bool shadows, bool glowInAlpha) const;
 
     const View& m_View;

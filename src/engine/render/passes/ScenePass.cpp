@@ -41,7 +41,9 @@ void DrawSamples(Camera& camera, const Lighting& lighting, DrawList& list) {
 
 void CopyOut(Camera& camera) {
     camera.BindOutput();
-    Gpu::SetState(camera.Target() ? Blend::Opaque : Blend::Premultiplied, Depth::Ignore);
+    // A picture on a background that is not clear covers what lies below it, and needs no blending.
+    const bool covers = camera.Target() || camera.Background().a >= 1;
+    Gpu::SetState(covers ? Blend::Opaque : Blend::Premultiplied, Depth::Ignore);
     camera.Buffers().UseReader("Copy");
     DrawScreenTriangle();
 }
