@@ -5,6 +5,8 @@
 #include "data/economy/LogicAPI.h"
 #include "data/equipment/EquipmentInventoryData.h"
 #include "data/equipment/EquipmentsGroupV2.h"
+#include "data/modes/BossRushModeGroup.h"
+#include "data/modes/EndlessModeGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "data/save/DataSaverContainer.h"
 #include "data/settings/GameSettings.h"
@@ -259,6 +261,27 @@ TEST_F(ConsoleOptionsScenario, ImportingLevelTwentyGivesAPlayerOfThatLevelWithMa
     Files::Write(Files::DataFolder() / "level_3.json", DataSaverContainer::GetAllData());
     pilot.Run("option level_3");
     EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(ConsoleOptionsScenario, TheLatestTestPlayerHasClaimedItsEarlyAchievementsAndPlayedTheSpecialModes) {
+    Pilot pilot;
+    pilot.Launch();
+    pilot.Run("until scene SceneBattle \n option level_50 \n until scene SceneHome \n wait 1");
+    EXPECT_EQ(Save().ProgressGroup().PlayerLevel(), 50);
+    const Data::TasksGroup& tasks = Save().TasksGroup();
+    EXPECT_FALSE(tasks.GetClaimableAchievement()) << "nothing earned is left unclaimed";
+    const auto finished = std::ranges::count_if(tasks.GetOpennedAchievements(),
+                                                [&](const auto& latest) { return latest->baseData.difficult > 1; });
+    EXPECT_GE(finished, 3) << "chains are some steps along";
+
+    const List<const Data::SpecialModeGroup*> modes = {&Save().EndlessModeGroup(), &Save().BossRushModeGroup()};
+    for (const Data::SpecialModeGroup* mode : modes) {
+        EXPECT_TRUE(mode->Unlocked());
+        EXPECT_GT(mode->GetHighestRecord().areaId, 1);
+        EXPECT_GT(mode->GetHighestRecord().killCount, 0);
+        EXPECT_GT(mode->GetLastestRecord().areaId, 0);
+        EXPECT_LE(mode->GetLastestRecord().areaId, mode->GetHighestRecord().areaId);
+    }
 }
 
 TEST_F(ConsoleOptionsScenario, ATestPlayerImportedDuringTheSplashStillFindsTheGameStartedUp) {

@@ -13,12 +13,15 @@
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/ids/Constants.h"
 #include "data/ids/IDs.h"
+#include "data/modes/BossRushModeGroup.h"
+#include "data/modes/EndlessModeGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "data/progress/TutorialsGroup.h"
 #include "data/save/DataSaverContainer.h"
 #include "data/skills/ActiveSkillData.h"
 #include "data/skills/SkillsGroup.h"
 #include "data/talents/TalentSelectionData.h"
+#include "data/tasks/TasksGroup.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/SimulatedDevice.h"
@@ -42,25 +45,37 @@ constexpr int kGemsPerLevel = 20;
 constexpr int kRunSeconds = 90;
 /// And is some way into the next level.
 constexpr float kWayIntoLevel = 0.4f;
+/// A run of a special mode for every ten levels, and two besides.
+constexpr int kLevelsPerSpecialRun = 10;
+/// The best endless run passes an area for every two levels, the best boss rush one for every five.
+constexpr int kLevelsPerEndlessArea = 2;
+constexpr int kLevelsPerBossRushArea = 5;
+constexpr int kKillsPerArea = 14;
+constexpr float kStylePointsPerArea = 120;
 
 GameData& Save() {
     return *GameData::Instance();
 }
 
-/// With the rewards of every level on the way taken, as the home screen hands them out when each is reached. A
-/// player has long spent what they gave, so the purse is left as it was.
-void ReachLevel(int level) {
-    ProgressGroup& progress = Save().ProgressGroup();
-    progress.AddPlayerExp(ProgressGroup::GetTotalExpRequiredForNextLevel(level - 1) - progress.PlayerExp());
-    progress.AddPlayerExp(Math::FloorToInt(kWayIntoLevel * static_cast<float>(LogicAPI::GetRequiredExp(level))));
-
+/// Runs `spend` and then puts every currency back as it was: a player has long spent what such rewards gave.
+void KeepingThePurse(const Action<>& spend) {
     CurrenciesGroup& currencies = Save().CurrenciesGroup();
     OrderedMap<int, int> purse;
     for (int currency = IDs::CURRENCY_G_COIN; currency <= IDs::CURRENCY_RELIC_PART; ++currency)
         purse[currency] = currencies.Value(currency);
-    for (int rewarded = 0; progress.ClaimNewLevelRewards(rewarded);) {
-    }
+    spend();
     for (const auto& [currency, amount] : purse) currencies.Set(currency, amount);
+}
+
+/// With the rewards of every level on the way taken, as the home screen hands them out when each is reached.
+void ReachLevel(int level) {
+    ProgressGroup& progress = Save().ProgressGroup();
+    progress.AddPlayerExp(ProgressGroup::GetTotalExpRequiredForNextLevel(level - 1) - progress.PlayerExp());
+    progress.AddPlayerExp(Math::FloorToInt(kWayIntoLevel * static_cast<float>(LogicAPI::GetRequiredExp(level))));
+    KeepingThePurse([&] {
+        for (int rewarded = 0; progress.ClaimNewLevelRewards(rewarded);) {
+        }
+    });
 }
 
 /// Clears every normal area of the first maps, as won runs do.
@@ -131,6 +146,42 @@ void FinishTutorials() {
     }
 }
 
+/// Claims every achievement that the career has earned, step after step of each chain, as the tasks page pays them.
+void ClaimAchievements() {
+    TasksGroup& tasks = Save().TasksGroup();
+    if (!tasks.IsUnlocked()) return;
+    // The chains open as the game starts; a career made in one go has not started it since the tasks unlocked.
+    tasks.RefreshAchievements();
+    KeepingThePurse([&] {
+        while (const Ref<AchievementData> achievement = tasks.GetClaimableAchievement()) {
+            if (!achievement->Claim()) break;
+        }
+    });
+}
+
+/// A few runs of a special mode, each getting further, if the mode is open: its records as the results save them.
+void PlaySpecialMode(SpecialModeGroup& mode, int level, int levelsPerArea, int areaCount) {
+    mode.Unlock();
+    if (!mode.Unlocked()) return;
+    const int runs = 1 + level / kLevelsPerSpecialRun;
+    const int best = std::clamp(level / levelsPerArea, 1, areaCount);
+    const auto style = static_cast<Stylist::Type>(
+        std::min(static_cast<int>(Stylist::Type::SSS), static_cast<int>(Stylist::Type::D) + level / kLevelsPerRarity));
+    const auto play = [&](int areas) {
+        areas = std::max(1, areas);
+        mode.SaveRecord(areas, 1, areas * kKillsPerArea, style, kStylePointsPerArea * static_cast<float>(areas));
+    };
+    for (int run = 1; run <= runs; ++run) play(best * run / runs);
+    // And the latest fell short of the best.
+    if (runs > 1) play(best * (runs - 1) / runs);
+}
+
+void PlaySpecialModes(int level) {
+    const DataCollection& data = DataCollection::Instance();
+    PlaySpecialMode(Save().EndlessModeGroup(), level, kLevelsPerEndlessArea, data.endlessModeAreas.Count());
+    PlaySpecialMode(Save().BossRushModeGroup(), level, kLevelsPerBossRushArea, data.bossRushAreas.Count());
+}
+
 std::string MakeSave(int level) {
     SceneObject::Create("GameData")->AddComponent<GameData>()->Init();
     ReachLevel(level);
@@ -139,6 +190,8 @@ std::string MakeSave(int level) {
     GiveActiveSkills(level);
     AppointTalents();
     FinishTutorials();
+    PlaySpecialModes(level);
+    ClaimAchievements();
     CurrenciesGroup& currencies = Save().CurrenciesGroup();
     currencies.AddGold(level * kGoldPerLevel, false);
     currencies.Add(IDs::CURRENCY_V_COIN, level * kGemsPerLevel, false);

@@ -26,7 +26,7 @@ void AttackSettings::Assign(const TotalStats& stats) {
     reloadTime = stats.ReloadTimeTotal();
     ignoreDodge = false;
     animationSpeedInc = stats.fireRateInc;
-    magazine = Math::RoundToInt(stats.MagazineTotal());
+    magazine = stats.MagazineCount();
     maximumAmmo = stats.MaximumAmmoTotal();
     instantReload = stats.instantReload > 0;
     instantReloadChance = stats.instantReloadChance;

@@ -37,6 +37,8 @@ public:
     float ReloadTimeTotal() const { return reloadTime + ReloadTimeBonus(); }
     float MagazineBonus() const { return magazine * magazineInc / 100; }
     float MagazineTotal() const { return magazine + MagazineBonus(); }
+    /// The shots that a full magazine holds: the total, rounded.
+    int MagazineCount() const { return Math::RoundToInt(MagazineTotal()); }
     float FireRateBonus() const { return fireRate * fireRateInc / 100; }
     float FireRateTotal() const { return fireRate + FireRateBonus(); }
     float CritMultiplierBonus() const { return critMultiplier * critMultiplierInc / 100; }

@@ -1,6 +1,8 @@
+#include "combat/attacks/AttackSettings.h"
 #include "data/economy/LogicAPI.h"
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/skills/SkillsGroup.h"
+#include "data/stats/TotalStats.h"
 #include "engine/canvas/RectTransform.h"
 #include "localization/LocalizationCommon.h"
 #include "localization/LocalizationsManager.h"
@@ -12,10 +14,14 @@
 #include "screens/home/equipment/ScreenEquipment.h"
 #include "screens/home/equipment/WeaponView.h"
 #include "ui/styles/UIRarityVariant.h"
+#include "ui/views/equipment/PerkView.h"
 #include "ui/widgets/SimpleButton.h"
 
 namespace BW {
 namespace {
+
+/// "Extended Mag": 35 % more shots.
+constexpr int kExtendedMagazinePerk = 15;
 
 class EquipmentScreenTest : public ProgressionScreenTest {
 protected:
@@ -215,6 +221,30 @@ TEST_F(EquipmentScreenTest, ThePerkBoxGrowsWithItsStatLines) {
         EXPECT_EQ(m_PopupPerk->Owner().Find("Window")->GetComponent<RectTransform>()->Height(), height)
             << "five lines keep the height of four";
     }
+}
+
+TEST_F(EquipmentScreenTest, TheMagazineReadsTheShotsThatTheAttackLoadsAndAToppedUpWeaponHasFourSlots) {
+    // The rifle's own bonus and the perk's come to 38.4 shots, of which the attack loads 38.
+    ReachLevel(5);
+    const Shared<EquipmentDefinition> rifle = DataCollection::Instance().GetWeapons()[1];
+    const Shared<EquipmentItemData> item =
+        Equipments().CreateNewEquipmentItemAndAddToInventory(rifle, IDs::RARITY_EPIC, 1);
+    item->perkIds = List<int>{kExtendedMagazinePerk};
+    TotalStats stats;
+    stats.AddMods(item->GetMods());
+    ASSERT_NE(stats.MagazineTotal(), std::round(stats.MagazineTotal())) << "a magazine between two counts";
+    const GamePlay::AttackSettings attack(stats);
+
+    UI::ProgressionCalls::Get().showSelectEquipmentPanel(item);
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf("Stats/Magazine/Value"), ToText(attack.magazine));
+
+    // An epic weapon with one perk gets its second as the panel reads them, and the panel still has four slots.
+    int slots = 0;
+    Pilot::VisitActiveObjects([&](SceneObject& object) { slots += object.GetComponent<UI::PerkView>() ? 1 : 0; });
+    EXPECT_EQ(item->PerkCount(), 2);
+    EXPECT_EQ(slots, EquipmentItemData::kMaxPerks);
+    CheckScreen(m_Pilot, "PanelSelectEquipment-Rifle");
 }
 
 TEST_F(EquipmentScreenTest, FusionTurnsFivePartsIntoOneWhileTheyLast) {

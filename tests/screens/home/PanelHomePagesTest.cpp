@@ -1,8 +1,10 @@
 #include "data/campaign/MapsGroup.h"
 #include "data/economy/TimeGiftsGroup.h"
+#include "data/progress/ProgressGroup.h"
 #include "data/progress/TutorialsGroup.h"
 #include "data/tasks/TasksGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/HomeTest.h"
@@ -171,6 +173,46 @@ TEST_F(PanelHomePagesScenario, AChestWonWithAFullQueueIsOfferedOnComingHome) {
     Press("PopupLimitedTimeChest/Window/Close");
     EXPECT_FALSE(PopupShows("PopupLimitedTimeChest"));
     EXPECT_FALSE(Gifts().tempTimeChestData) << "turned down with its own button, it is lost";
+}
+
+TEST_F(PanelHomePagesScenario, ALatePlayersChestsShowOnEitherShape) {
+    for (const Vec2i& size : {Vec2i{1080, 1920}, Vec2i{1080, 2520}}) {
+        SCOPED_TRACE(size.y);
+        Pilot camera;  // Its window opens at the shape of its first shot.
+        m_ScreenSize = size;
+        // The debug console's player of level 50, who wins a chest in each of four runs of the current map.
+        GoHome([] {
+            const std::optional<std::string> late = Assets::ReadText("Test/level_50.json");
+            ASSERT_TRUE(late && Game().Import(*late));
+        });
+        ASSERT_EQ(Game().ProgressGroup().PlayerLevel(), 50);
+        for (int i = 0; i <= TimeGiftsGroup::MAX_GIFT; ++i) {
+            Gifts().ActiveRandomTimeGift(100, Game().MapsGroup().GetCurrentMap()->Id());
+        }
+        ASSERT_TRUE(Gifts().tempTimeChestData);
+        Scenes::LoadNow("SceneHome");
+        ASSERT_TRUE(RunUntil([] { return UI::PanelHome::Instance() && UI::PanelHome::Instance()->Ready(); }, 30));
+        ASSERT_TRUE(RunUntil([] { return PopupShows("PopupLimitedTimeChest"); }, 5));
+        RunSeconds(1);
+        CheckScreen(camera, fmt::format("Late-PopupLimitedTimeChest-{}", size.y));
+        Press("PopupLimitedTimeChest/Window/Close");
+        ASSERT_FALSE(PopupShows("PopupLimitedTimeChest"));
+        // The day's check-in waited behind it.
+        if (PopupShows("PanelCheckin")) {
+            Press("PanelCheckin/Window/Buttons/BtnClaim");
+            CloseRewards();
+        }
+
+        CheckScreen(camera, fmt::format("Late-TimeChests-{}", size.y));
+        Press("TimeChests/Slot", 1.5);
+        ASSERT_TRUE(PopupShows("PopupTimeChest"));
+        const int level = Gifts().GetActiveTimeGifts()[0]->level;
+        EXPECT_EQ(TextOf("PopupTimeChest/Window/Title"),
+                  LocalizationCommon::Get(LocalizationCommon::LUCKY_GIFT_BOX_X, level));
+        CheckScreen(camera, fmt::format("Late-PopupTimeChest-{}", size.y));
+        Press("PopupTimeChest/Window/Close");
+        EXPECT_FALSE(PopupShows("PopupTimeChest"));
+    }
 }
 
 TEST_F(PanelHomePagesScenario, TabsAndTheBackKeyWorkAcrossEveryPage) {

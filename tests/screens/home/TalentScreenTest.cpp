@@ -1,5 +1,6 @@
 #include "data/skills/SkillsGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/scene/Screen.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/ProgressionScreenTest.h"
 #include "screens/home/talents/ScreenTalent.h"
@@ -27,6 +28,12 @@ protected:
         RunSeconds(0.1f);
         m_Pilot.Tap("WidgetInfo/BtnAddPoint");
         RunSeconds(0.1f);
+    }
+
+    /// The height of a rectangle's middle in the world, upwards.
+    static float CentreY(const RectTransform& rect) {
+        const std::array<Vec3, 4> corners = rect.WorldCorners();
+        return (corners[0].y + corners[2].y) / 2;
     }
 
     Ref<UI::ScreenTalent> m_Page;
@@ -67,6 +74,37 @@ TEST_F(TalentScreenTest, APointCostsItsPriceOnceAndOpensTheNextRow) {
     SaveAndRestart();
     EXPECT_EQ(Row(0)->GetTalentLevel(), 2);
     EXPECT_EQ(Currencies().TotalGold(), 1399);
+}
+
+TEST_F(TalentScreenTest, TheWidgetLeavesTheRowOfItsCellInSight) {
+    // Below the first row, which has no room above it; above a row further down.
+    m_Page = OpenPage(10);
+    std::string message;
+    for (int row = 0; row < 3; ++row) {
+        Currencies().SetGold(1000000);
+        ASSERT_TRUE(Row(row)->AppointTalentMod(0, message)) << message;
+    }
+    m_Page->Init();
+    RunSeconds(0.5f);
+    struct Case {
+        const char* row;
+        bool above;
+    };
+    for (const Case& test : {Case{"Row", false}, Case{"Row_4", true}}) {
+        SCOPED_TRACE(test.row);
+        m_Pilot.Tap(std::string(test.row) + "/Selections/Cell");
+        RunSeconds(0.1f);
+        const Ref<RectTransform> widget = m_Page->GetWidgetInfoTalent()->GetComponent<RectTransform>();
+        ASSERT_TRUE(widget->Owner().IsActive());
+        const Ref<RectTransform> row = Ref(FollowNames(*m_Canvas, test.row))->GetComponent<RectTransform>();
+        EXPECT_TRUE(widget->ScreenBox().Intersection(row->ScreenBox()).IsEmpty()) << "the row stays in sight";
+        EXPECT_EQ(CentreY(*widget) > CentreY(*row), test.above);
+        const Box2 screen{{0, 0}, Vec2(Screen::Size())};
+        EXPECT_EQ(widget->ScreenBox().Intersection(screen), widget->ScreenBox()) << "on the screen";
+        CheckScreen(m_Pilot, std::string("ScreenTalentWidget-") + test.row);
+        m_Pilot.Tap(Vec2(270, 1150));
+        RunSeconds(0.1f);
+    }
 }
 
 TEST_F(TalentScreenTest, TheRowsTheColumnOpensOneByOneFollowEachOther) {

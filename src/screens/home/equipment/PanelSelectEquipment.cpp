@@ -149,7 +149,10 @@ void PanelSelectEquipment::BuildWeaponStats() {
     if (stats.piercing != 0) addSame(IDs::MOD_PIERCING, "Piercing", static_cast<float>(stats.piercing));
     if (stats.ReloadTimeTotal() > 0) {
         addSame(IDs::MOD_RELOAD_TIME, "Reload Time", stats.ReloadTimeTotal());
-        if (stats.MagazineTotal() > 0) addSame(IDs::MOD_MAGAZINE, "Magazine", stats.MagazineTotal());
+        // A magazine is a count of shots, loaded as the attack loads it.
+        if (stats.MagazineTotal() > 0) {
+            addSame(IDs::MOD_MAGAZINE, "Magazine", static_cast<float>(stats.MagazineCount()));
+        }
     }
 }
 
@@ -205,8 +208,11 @@ void PanelSelectEquipment::BuildRankUpCost() {
 }
 
 void PanelSelectEquipment::BuildPerks() {
-    ComponentExtension::Free(m_PerkViews);
+    // Reading the perks tops up a weapon that lacks some, and their announcement redraws the slots from inside the
+    // read. So the slots are drawn after it, once, with every perk that the weapon holds by then.
+    m_EquipmentData->GetPerks();
     const Rows<WeaponPerkDefinition> perks = m_EquipmentData->GetPerks();
+    ComponentExtension::Free(m_PerkViews);
     for (int slot = 0; slot < EquipmentItemData::kMaxPerks; ++slot) {
         const Ref<PerkView> view = ComponentExtension::Obtain(m_PerkViews, m_PerkViews[0]->Owner().Parent());
         view->Owner().SetActive(true);

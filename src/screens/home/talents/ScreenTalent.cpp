@@ -134,18 +134,34 @@ void ScreenTalent::ShowTalentInfo(Ref<RectTransform> pTargetRect, std::string pD
 
     m_WidgetInfoRectTransform->Owner().SetActive(true);
     SetEnabled(true);
-    KeepWidgetInsideHome();
+    PlaceWidgetClearOf(*pTargetRect);
 }
 
-void ScreenTalent::KeepWidgetInsideHome() {
+Box2 ScreenTalent::WidgetBounds() const {
+    // The page's column, which leaves the header and the tabs alone, within the home screen.
+    const Box2 column = WorldBox(*m_WidgetInfoRectTransform->Owner().Parent()->GetComponent<RectTransform>());
     Ref<RectTransform> home = ProgressionCalls::Get().homeRect;
     if (!home) {
         const Ref<Canvas> canvas = Owner().GetComponentInParent<Canvas>();
-        if (!canvas) return;
-        home = canvas->GetComponent<RectTransform>();
+        if (canvas) home = canvas->GetComponent<RectTransform>();
     }
-    const Box2 bounds = WorldBox(*home);
-    const Vec2 shift = WorldBox(*m_WidgetInfoRectTransform).ShiftInto(bounds);
+    return home ? column.Intersection(WorldBox(*home)) : column;
+}
+
+void ScreenTalent::PlaceWidgetClearOf(const RectTransform& cell) {
+    // The widget names what the next point of the cell brings, so it must leave the cell's row in sight: above the
+    // row, or below it where the page has no room above.
+    const Box2 bounds = WidgetBounds();
+    const Ref<TalentSelectionView> row = cell.Owner().GetComponentInParent<TalentSelectionView>();
+    const Box2 clear = WorldBox(row ? *row->GetComponent<RectTransform>() : cell);
+    Box2 box = WorldBox(*m_WidgetInfoRectTransform);
+    const float height = box.Size().y;
+    float bottom = clear.max.y;
+    if (bottom + height > bounds.max.y && clear.min.y - height >= bounds.min.y) bottom = clear.min.y - height;
+    Vec2 shift{0, bottom - box.min.y};
+    box.min += shift;
+    box.max += shift;
+    shift += box.ShiftInto(bounds);
     SceneObject& widget = m_WidgetInfoRectTransform->Owner();
     widget.SetPosition(widget.Position() + Vec3(shift, 0));
 }

@@ -2,6 +2,7 @@
 
 #include "data/events/ProgressEvents.h"
 #include "data/events/SkillEvents.h"
+#include "engine/math/Bounds.h"
 #include "ui/scroll/MainMenuScrollItem.h"
 
 namespace Engine {
@@ -41,7 +42,10 @@ private:
 
     void ApplyLock();
     bool WidgetShown() const;
-    void KeepWidgetInsideHome();
+    /// Where the widget may stand, in world units.
+    Box2 WidgetBounds() const;
+    /// Moves the widget off the cell's row, and inside the page.
+    void PlaceWidgetClearOf(const RectTransform& cell);
     void ResetTalents();
     void RefreshPointsAndPrice();
     // These are heard while the page's object is active, whether or not its per-frame switch is on.
