@@ -95,6 +95,24 @@ public:
 
     void Release(Ref<SceneObject> object) { Release(FindOn(m_ActiveList, object)); }
 
+    /// As Release for each, in one pass over the active items however many there are.
+    void Release(const Items& items) {
+        if (items.empty()) return;
+        const auto key = [](Handle handle) { return (std::uint64_t{handle.generation} << 32) | handle.slot; };
+        std::vector<std::uint64_t> wanted;
+        for (const Ref<T>& item : items) {
+            if (item) wanted.push_back(key(item.GetHandle()));
+        }
+        std::ranges::sort(wanted);
+        Items released;
+        m_ActiveList.RemoveIf([&](const Ref<T>& item) {
+            const bool found = item && std::ranges::binary_search(wanted, key(item.GetHandle()));
+            if (found) released.push_back(item);
+            return found;
+        });
+        for (const Ref<T>& item : released) Shelve(item);
+    }
+
     // After that much game time, or once the condition holds. A later request of the same kind replaces a pending
     // one; an immediate release does not cancel it.
     void Release(Ref<T> item, float delay) { ReleaseAfter(item, delay); }

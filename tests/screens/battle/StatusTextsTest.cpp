@@ -1,7 +1,5 @@
 #include "characters/base/StatusTexts.h"
 #include "data/settings/GameSettings.h"
-#include "engine/canvas/RectTransform.h"
-#include "engine/canvas/graphics/Label.h"
 #include "screens/battle/floating/StatusTextMesh.h"
 #include "screens/battle/floating/StatusTextMeshsManager.h"
 #include "support/GameDataTest.h"
@@ -26,19 +24,10 @@ protected:
 
     int Made() const { return m_Manager->Owner().GetComponentsInChildren<StatusTextMesh>().Count(); }
 
-    static std::string TextOf(const StatusTextMesh& text) {
-        return text.Owner().GetComponentInChildren<Label>()->Text();
-    }
+    static std::string TextOf(const StatusTextMesh& text) { return text.Text(); }
 
     /// Where the text sits inside its root, which stands over the target.
-    static Vec2 PlaceOf(const StatusTextMesh& text) {
-        return text.Owner()
-            .GetComponentInChildren<Label>()
-            ->Owner()
-            .Parent()
-            ->GetComponent<RectTransform>()
-            ->AnchoredPosition();
-    }
+    static Vec2 PlaceOf(const StatusTextMesh& text) { return text.Lane(); }
 
     Ref<StatusTextMeshsManager> m_Manager = Spawn<StatusTextMeshsManager>(R"({"extends": "UI/Battle/StatusTexts"})");
     Ref<SceneObject> m_Target = Spawn(R"({"position": [3, 1, 0]})");
@@ -108,6 +97,28 @@ TEST_F(StatusTextsTest, EachKindComesFromItsPoolAndUnknownKindsOrTheSwitchShowNo
     EXPECT_TRUE(Shown().empty());
     EXPECT_FLOAT_EQ(m_Manager->NextOffset(), 0);
     GameSettings::Graphic().showDMG.SetValue(true);
+}
+
+TEST_F(StatusTextsTest, EachStyleGivesItsTextBackAsItsAnimationEnds) {
+    const struct {
+        int type;
+        float length;
+    } styles[] = {
+        {StatusTextType::TXT_DMG, 0.5f}, {StatusTextType::TXT_DMG_CRIT, 0.7f}, {StatusTextType::TXT_MISC, 0.9f}};
+    for (const auto& [type, length] : styles) {
+        StatusTexts::Show(type, m_Target, "x");
+        const Ref<StatusTextMesh> text = Shown().back();
+        RunSeconds(length - 0.05f);
+        EXPECT_TRUE(text->Owner().IsActive() && text->IsShown()) << "kind " << type;
+        RunSeconds(0.1f);
+        EXPECT_FALSE(text->Owner().IsActive() || text->IsShown()) << "kind " << type;
+    }
+
+    // One switched off from outside is no longer drawn.
+    StatusTexts::Show(StatusTextType::TXT_DMG, m_Target, "x");
+    const Ref<StatusTextMesh> text = Shown().back();
+    text->Owner().SetActive(false);
+    EXPECT_FALSE(text->IsShown());
 }
 
 }  // namespace

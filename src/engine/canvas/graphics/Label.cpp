@@ -98,14 +98,21 @@ std::optional<float> Label::PreferredSize(Axis axis) const {
 }
 
 void Label::Paint(Painter& painter) const {
+    Paint(painter, Placed());
+}
+
+PlacedText Label::Place(std::string_view text) const {
+    return TextLayout(text, Style()).Place(TextBox().Size(), Alignment());
+}
+
+void Label::Paint(Painter& painter, const PlacedText& text) const {
     const Color& color = GetColor();
     if (color.a <= 0) return;
-    const PlacedText& text = Placed();
     const Vec2 corner = TextBox().min;
 
     GlyphBorder border;
     if (m_Outline > 0) {
-        border = {m_Outline * text.size / m_Cache->style.size, m_OutlineColor.WithAlpha(m_OutlineColor.a * color.a)};
+        border = {m_Outline * text.size / Style().size, m_OutlineColor.WithAlpha(m_OutlineColor.a * color.a)};
     }
     // Otherwise all the borders first, so that none covers a neighbouring glyph.
     if (border.width > 0 && !BordersMissEarlierGlyphs(text, corner, border.width)) {
@@ -119,13 +126,17 @@ void Label::Paint(Painter& painter) const {
     if (m_ShowsCaret) painter.DrawRect(InUnits(kCaret, corner + text.end, text.size), color);
 }
 
+TextStyle Label::Style() const {
+    return {.size = std::max(m_Size, kSmallestSize),
+            .minScale = std::max(m_MinScale, kSmallestScale),
+            .lineSpacing = m_LineSpacing,
+            .bold = m_Bold,
+            .richText = m_RichText,
+            .wrap = m_Wrap};
+}
+
 const TextLayout& Label::Shaped() const {
-    const TextStyle style{.size = std::max(m_Size, kSmallestSize),
-                          .minScale = std::max(m_MinScale, kSmallestScale),
-                          .lineSpacing = m_LineSpacing,
-                          .bold = m_Bold,
-                          .richText = m_RichText,
-                          .wrap = m_Wrap};
+    const TextStyle style = Style();
     const Fonts::Region region = Fonts::CurrentRegion();
     if (!m_Cache || m_Cache->text != m_Text || m_Cache->style != style || m_Cache->region != region) {
         m_Cache = std::make_unique<Cache>(m_Text, style, region);

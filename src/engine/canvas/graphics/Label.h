@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/canvas/Graphic.h"
+#include "engine/text/TextStyle.h"
 
 namespace Engine {
 
@@ -50,10 +51,16 @@ public:
     void Paint(Painter& painter) const override;
     std::optional<TextReport> ReportText() const override;
 
+    /// Another text, set in this label's style and box: for a graphic that draws many texts in one look.
+    PlacedText Place(std::string_view text) const;
+    /// Paints a text that it set, in its own colours and border.
+    void Paint(Painter& painter, const PlacedText& text) const;
+
 private:
     struct Cache;
 
     Box2 TextBox() const { return m_Padding.Shrink(Rect().LocalBox()); }
+    TextStyle Style() const;
     const TextLayout& Shaped() const;
     const PlacedText& Placed() const;
 

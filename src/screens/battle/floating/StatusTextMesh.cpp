@@ -1,7 +1,6 @@
 #include "screens/battle/floating/StatusTextMesh.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/canvas/RectTransform.h"
+#include "engine/animation/Clip.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/render/Camera.h"
 #include "screens/battle/floating/StatusTextMeshsManager.h"
@@ -20,11 +19,10 @@ constexpr float kRaise = 2;
 void StatusTextMesh::Describe(Fields<StatusTextMesh>& fields) {
     fields.Add("m_Group", &StatusTextMesh::m_Group);
     fields.Add("m_TextMesh", &StatusTextMesh::m_TextMesh);
-    fields.Add("m_Animator", &StatusTextMesh::m_Animator);
     fields.Add("m_AnimType1", &StatusTextMesh::m_AnimType1);
     fields.Add("m_AnimType2", &StatusTextMesh::m_AnimType2);
     fields.Add("m_AnimType3", &StatusTextMesh::m_AnimType3);
-    fields.Add("m_Spot", &StatusTextMesh::m_Spot);
+    fields.Add("m_Animations", &StatusTextMesh::m_Animations);
     fields.Add("m_Lanes", &StatusTextMesh::m_Lanes);
     fields.Method("OnFinished", &StatusTextMesh::OnFinished);
 }
@@ -34,20 +32,42 @@ void StatusTextMesh::Init(std::string text, const SceneObject& target, int type,
 }
 
 void StatusTextMesh::Init(std::string text, Vec3 position, int type, StatusTextMeshsManager& manager) {
-    m_TextMesh->SetText(std::move(text));
+    m_Text = std::move(text);
     m_Manager = manager;
     Owner().SetPosition(position + Math::kUp * kRaise);
     if (!m_CameraTransform) {
         if (const Ref<Camera> camera = Camera::Main()) m_CameraTransform = camera->Owner();
     }
-    if (m_Spot && !m_Lanes.empty()) m_Spot->SetAnchoredPosition(m_Lanes[manager.Stacked() % m_Lanes.Count()]);
-    m_Animator->SetTrigger(type == 3 ? m_AnimType3 : type == 2 ? m_AnimType2 : m_AnimType1);
+    m_Lane = m_Lanes.empty() ? Vec2() : m_Lanes[manager.Stacked() % m_Lanes.Count()];
     // It faces the screen as it starts, and is not turned again while it plays.
     if (m_CameraTransform) Owner().SetRotation(m_CameraTransform->Rotation());
+
+    const std::string& trigger = type == 3 ? m_AnimType3 : type == 2 ? m_AnimType2 : m_AnimType1;
+    manager.Stop(m_Shown);
+    const Asset<Clip>* clip = m_Animations.Find(trigger);
+    if (!clip || !*clip) return;
+    m_Shown = manager.Play(m_TextMesh, m_Text, Owner().WorldMatrix() * Math::Compose(Vec3(m_Lane, 0), Quat(), Vec3(1)),
+                           *clip, Owner());
+}
+
+void StatusTextMesh::OnValidate() {
+    for (const std::string* trigger : {&m_AnimType1, &m_AnimType2, &m_AnimType3}) {
+        const Asset<Clip>* clip = m_Animations.Find(*trigger);
+        if (!clip || !*clip) throw ContentError("m_Animations lacks the clip of the trigger \"" + *trigger + "\"");
+    }
 }
 
 void StatusTextMesh::OnFinished() {
     if (m_Manager) m_Manager->Release(*this, m_Group);
+}
+
+bool StatusTextMesh::IsShown() const {
+    return m_Manager && m_Manager->IsPlaying(m_Shown);
+}
+
+void StatusTextMesh::OnDisable() {
+    if (m_Manager) m_Manager->Stop(m_Shown);
+    m_Shown = 0;
 }
 
 }  // namespace BW::UI

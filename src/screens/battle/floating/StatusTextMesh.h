@@ -1,18 +1,18 @@
 #pragma once
 
+#include "engine/canvas/graphics/TextBatch.h"
 #include "framework/Namespaces.h"
 
 namespace Engine {
-class Animator;
 class Label;
-class RectTransform;
 }  // namespace Engine
 
 namespace BW::UI {
 
 class StatusTextMeshsManager;
 
-/// One text that pops up over a character, and goes back to its pool when its animation ends.
+/// One text that pops up over a character, and goes back to its pool when its animation ends. Its object only holds
+/// the place; the manager's batch draws the text, and plays its animation with those of all the others.
 class StatusTextMesh final : public Component {
 public:
     static void Describe(Fields<StatusTextMesh>& fields);
@@ -27,22 +27,35 @@ public:
     /// 1 normal, 2 critical, 3 misc.
     int Group() const { return m_Group; }
 
+    const std::string& Text() const { return m_Text; }
+
+    /// Where the text sits inside its place, in canvas units: one of its lanes.
+    Vec2 Lane() const { return m_Lane; }
+
+    /// Whether its animation is playing, or holds its end.
+    bool IsShown() const;
+
 private:
+    void OnValidate() override;
+    void OnDisable() override;
+
     int m_Group = 1;
+    /// The look of the text, which all the texts of a template share.
     Ref<Label> m_TextMesh;
-    /// Its clips move a child, so that the root keeps the place that code gives it.
-    Ref<Animator> m_Animator;
-    // The triggers of the three animation styles.
+    // The triggers of the three animation styles, and the clip of each.
     std::string m_AnimType1 = "Pop";
     std::string m_AnimType2 = "Crit";
     std::string m_AnimType3 = "Float";
+    OrderedMap<std::string, Asset<Clip>> m_Animations;
     /// Places inside the text, in canvas units, that texts coming one after another take in turn, so that a burst of
-    /// hits spreads out instead of piling up. `m_Spot` is moved to them, and the clips move what lies inside it.
-    Ref<RectTransform> m_Spot;
+    /// hits spreads out instead of piling up. The clips move the text from there.
     List<Vec2> m_Lanes;
 
+    std::string m_Text;
+    Vec2 m_Lane{};
     Ref<StatusTextMeshsManager> m_Manager;
     Ref<SceneObject> m_CameraTransform;
+    TextBatch::Id m_Shown = 0;
 };
 
 }  // namespace BW::UI

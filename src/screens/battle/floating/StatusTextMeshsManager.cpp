@@ -45,6 +45,7 @@ void StatusTextMeshsManager::Describe(Fields<StatusTextMeshsManager>& fields) {
     fields.Add("m_DmgDefault", &StatusTextMeshsManager::m_DmgDefault);
     fields.Add("m_DmgCrit", &StatusTextMeshsManager::m_DmgCrit);
     fields.Add("m_Misc", &StatusTextMeshsManager::m_Misc);
+    fields.Add("m_Batch", &StatusTextMeshsManager::m_Batch);
 }
 
 Ref<StatusTextMeshsManager> StatusTextMeshsManager::Instance() {
@@ -77,25 +78,47 @@ void StatusTextMeshsManager::ShowText(int type, Ref<SceneObject> target, const s
                                                                   : nullptr;
     if (!pool) return;
 
+    // Raised by the stacking offset before it starts, as its animation plays where it starts.
     const Ref<StatusTextMesh> spawned = pool->Spawn(target->Position(), true);
-    const float offset = NextOffset();
-    spawned->Init(text, *target, kind.style, *this);
-    spawned->Owner().SetPosition(spawned->Owner().Position() + Math::kUp * offset);
+    spawned->Init(text, target->Position() + Math::kUp * NextOffset(), kind.style, *this);
     m_ResetOrderTime = kStackSeconds;
     ++m_SortingOrder;
 }
 
-void StatusTextMeshsManager::Release(StatusTextMesh& textMesh, int group) {
+CustomPool<StatusTextMesh>* StatusTextMeshsManager::PoolOf(int group) const {
     switch (group) {
-        case 3: m_PoolTextMisc->Release(textMesh); break;
-        case 2: m_PoolTextCrit->Release(textMesh); break;
-        case 1: m_PoolTextDefault->Release(textMesh); break;
-        default: break;
+        case 3: return m_PoolTextMisc.get();
+        case 2: return m_PoolTextCrit.get();
+        case 1: return m_PoolTextDefault.get();
+        default: return nullptr;
+    }
+}
+
+void StatusTextMeshsManager::Release(StatusTextMesh& textMesh, int group) {
+    if (CustomPool<StatusTextMesh>* pool = PoolOf(group)) {
+        m_Releasing ? m_Released[group - 1].push_back(textMesh) : pool->Release(textMesh);
     }
     textMesh.Owner().SetParent(Owner());
 }
 
+TextBatch::Id StatusTextMeshsManager::Play(const Ref<Label>& look, std::string_view text, const Mat4& place,
+                                           const Asset<Clip>& clip, Ref<SceneObject> listener) {
+    return m_Batch->Show(look, text, place, clip, std::move(listener));
+}
+
+void StatusTextMeshsManager::Stop(TextBatch::Id text) {
+    if (m_Batch) m_Batch->Remove(text);
+}
+
 void StatusTextMeshsManager::OnUpdate() {
+    m_Releasing = true;
+    if (m_Batch) Faults::Guard(this, [this] { m_Batch->Advance(Time::Delta()); });
+    m_Releasing = false;
+    for (int group = 1; group <= 3; ++group) {
+        if (CustomPool<StatusTextMesh>* pool = PoolOf(group)) pool->Release(m_Released[group - 1]);
+        m_Released[group - 1].clear();
+    }
+
     if (m_ResetOrderTime <= 0) return;
     m_ResetOrderTime -= Time::Delta();
     if (m_ResetOrderTime <= 0) m_SortingOrder = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/graphics/TextBatch.h"
 #include "framework/pools/CustomPool.h"
 
 namespace BW::UI {
@@ -7,7 +8,7 @@ namespace BW::UI {
 class StatusTextMesh;
 
 /// Damage numbers and short words over characters, from three pools. Texts that follow each other closely stack
-/// upwards, so that they stay readable.
+/// upwards, so that they stay readable. One batch draws them all, and plays their animations in one pass.
 class StatusTextMeshsManager final : public Component {
 public:
     static void Describe(Fields<StatusTextMeshsManager>& fields);
@@ -27,9 +28,17 @@ public:
     /// Texts shown since the stacking last started from the bottom.
     int Stacked() const { return m_SortingOrder; }
 
+    // For the texts: their animations in the batch.
+    TextBatch::Id Play(const Ref<Label>& look, std::string_view text, const Mat4& place, const Asset<Clip>& clip,
+                       Ref<SceneObject> listener);
+    void Stop(TextBatch::Id text);
+    bool IsPlaying(TextBatch::Id text) const { return m_Batch && m_Batch->Contains(text); }
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
+
+    CustomPool<StatusTextMesh>* PoolOf(int group) const;
 
     Ref<StatusTextMesh> m_DmgDefault;
     Ref<StatusTextMesh> m_DmgCrit;
@@ -38,6 +47,12 @@ private:
     Shared<CustomPool<StatusTextMesh>> m_PoolTextDefault;
     Shared<CustomPool<StatusTextMesh>> m_PoolTextCrit;
     Shared<CustomPool<StatusTextMesh>> m_PoolTextMisc;
+
+    Ref<TextBatch> m_Batch;
+    /// While the batch sends the end events of a frame, released texts wait here to go back to their pools together,
+    /// as thousands may be out at once.
+    bool m_Releasing = false;
+    List<Ref<StatusTextMesh>> m_Released[3];
 
     /// Seconds of game time until the stacking starts again from the bottom.
     float m_ResetOrderTime = 0;

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/animation/Clip.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/text/Fonts.h"
+
+namespace Engine {
+
+class Camera;
+class Label;
+struct PlacedText;
+
+/// Many short texts that stand in the world, each in a place of its own and moved by a clip of its own, drawn in one
+/// go: for numbers that pop up by the thousand, which would cost an object, a canvas and an animator each. Put it on a
+/// world canvas. It draws its texts from the farthest to the nearest, over the scene, in the looks of labels.
+class TextBatch final : public Graphic {
+public:
+    /// Stays unique: one that was removed is never handed out again. 0 is none.
+    using Id = std::uint64_t;
+
+    static void Describe(Fields<TextBatch>& fields);
+
+    /// `place` takes the label's own space to the world. The clip's tracks "position", "rotation" (angles),
+    /// "scale" and "alpha" move and fade the text on top of that; a clip that ends holds its last pose. Its events
+    /// call the methods of that name on the components of `listener`.
+    Id Show(const Ref<Label>& look, std::string_view text, const Mat4& place, const Asset<Clip>& clip,
+            Ref<SceneObject> listener);
+
+    /// Anything but a shown text is ignored.
+    void Remove(Id text);
+    bool Contains(Id text) const { return SlotOf(text) != nullptr; }
+    int Count() const { return static_cast<int>(m_Playing.size()); }
+
+    /// Moves every clip on, and then sends the events passed, in the order of the texts and of their times. A text
+    /// removed meanwhile sends no more.
+    void Advance(float seconds);
+
+    void Paint(Painter& painter) const override;
+
+private:
+    /// Its canvas stands in front of the camera, so that it is never left out as lying behind it.
+    void OnLateUpdate() override;
+
+    /// A clip with its tracks looked up.
+    struct Motion {
+        Asset<Clip> clip;
+        const Track* position = nullptr;
+        const Track* rotation = nullptr;
+        const Track* scale = nullptr;
+        const Track* alpha = nullptr;
+    };
+
+    /// The texts set in one label's look, kept while they are wanted again and again.
+    struct Look {
+        Ref<Label> label;
+        Fonts::Region region;
+        std::unordered_map<std::string, std::shared_ptr<const PlacedText>> texts;
+    };
+
+    /// What each frame's advance reads, apart from what only drawing needs.
+    struct Playing {
+        float age = 0;
+        int nextEvent = 0;
+        std::uint32_t motion = 0;
+        std::uint32_t slot = 0;
+    };
+
+    struct Shown {
+        Mat4 place;
+        std::shared_ptr<const PlacedText> text;
+        Ref<SceneObject> listener;
+        std::uint32_t look = 0;
+        /// Texts at one depth are drawn in the order in which they came.
+        std::uint64_t serial = 0;
+    };
+
+    /// An event that a text's playback has passed.
+    struct Cue {
+        Id text;
+        const ClipEvent* event;
+    };
+
+    struct Slot {
+        std::uint32_t index = 0;
+        std::uint32_t generation = 1;
+        bool used = false;
+    };
+
+    Ref<Camera> WorldCamera() const;
+    std::uint32_t MotionOf(const Asset<Clip>& clip);
+    std::uint32_t LookOf(const Ref<Label>& look);
+    std::shared_ptr<const PlacedText> Set(Look& look, std::string_view text);
+    const Slot* SlotOf(Id text) const;
+
+    // One entry in each for every text shown, at the same index.
+    std::vector<Playing> m_Playing;
+    std::vector<Shown> m_Shown;
+
+    std::vector<Slot> m_Slots;
+    std::vector<std::uint32_t> m_FreeSlots;
+    std::vector<Motion> m_Motions;
+    std::vector<Look> m_Looks;
+    std::vector<Cue> m_Cues;
+    std::uint64_t m_Serial = 0;
+    mutable std::vector<std::pair<float, std::uint32_t>> m_Order;
+};
+
+}  // namespace Engine
