@@ -95,21 +95,28 @@ public:
 
     void Release(Ref<SceneObject> object) { Release(FindOn(m_ActiveList, object)); }
 
-    /// As Release for each, in one pass over the active items however many there are.
+    /// As Release for each, in one pass over the active items however many there are. It stops once it has found
+    /// them all, so items that go back in the order in which they came out cost little.
     void Release(const Items& items) {
-        if (items.empty()) return;
         const auto key = [](Handle handle) { return (std::uint64_t{handle.generation} << 32) | handle.slot; };
         std::vector<std::uint64_t> wanted;
         for (const Ref<T>& item : items) {
             if (item) wanted.push_back(key(item.GetHandle()));
         }
         std::ranges::sort(wanted);
+        wanted.erase(std::ranges::unique(wanted).begin(), wanted.end());
+
         Items released;
-        m_ActiveList.RemoveIf([&](const Ref<T>& item) {
-            const bool found = item && std::ranges::binary_search(wanted, key(item.GetHandle()));
-            if (found) released.push_back(item);
-            return found;
-        });
+        auto kept = m_ActiveList.begin();
+        auto next = m_ActiveList.begin();
+        for (; next != m_ActiveList.end() && released.Count() < std::ssize(wanted); ++next) {
+            if (std::ranges::binary_search(wanted, key(next->GetHandle()))) {
+                released.push_back(*next);
+            } else {
+                *kept++ = *next;
+            }
+        }
+        m_ActiveList.erase(std::move(next, m_ActiveList.end(), kept), m_ActiveList.end());
         for (const Ref<T>& item : released) Shelve(item);
     }
 

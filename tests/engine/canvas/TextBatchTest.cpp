@@ -94,7 +94,7 @@ TEST_F(TextBatchTest, SendsEachTextsEventsToItsListenerUntilItIsRemoved) {
     List<TextBatch::Id> ids;
     for (int i = 0; i < 4; ++i) {
         heard.push_back(Spawn<Heard>(R"({"Heard": {}})"));
-        ids.push_back(m_Batch->Show(m_Look, "12", Mat4(1), pings, heard.back()->Owner()));
+        ids.push_back(m_Batch->Show(m_Look, "12", Mat4(1), pings, heard.back()));
     }
 
     // 0 names none. The last moves into the place of the one removed, and keeps its own name.
@@ -111,7 +111,7 @@ TEST_F(TextBatchTest, SendsEachTextsEventsToItsListenerUntilItIsRemoved) {
     EXPECT_EQ(m_Batch->Count(), 2);
 
     // A removed text's name is never given again.
-    const TextBatch::Id next = m_Batch->Show(m_Look, "12", Mat4(1), pings, heard[1]->Owner());
+    const TextBatch::Id next = m_Batch->Show(m_Look, "12", Mat4(1), pings, heard[1]);
     EXPECT_TRUE(next != ids[1] && next != ids[2]);
     EXPECT_FALSE(m_Batch->Contains(ids[1]) || m_Batch->Contains(ids[2]));
 

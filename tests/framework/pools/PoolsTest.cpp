@@ -93,6 +93,17 @@ TEST_F(PoolsTest, ReleaseAllListsItemsThatReleaseThemselvesOnce) {
     EXPECT_EQ(m_Pool.Parent()->GetComponentsInChildren<PooledShot>(Inactive::Skip).Count(), 0);
 }
 
+TEST_F(PoolsTest, ReleasingManyAtOnceKeepsTheRestInOrder) {
+    List<Ref<PooledShot>> shots;
+    for (int i = 0; i < 5; ++i) shots.push_back(m_Pool.Spawn());
+    m_Pool.Release(shots[4]);
+    // Named twice, and one already back: each goes back once.
+    m_Pool.Release(List<Ref<PooledShot>>{shots[3], shots[0], shots[3], shots[4]});
+    EXPECT_THAT(m_Pool.ActiveList(), ElementsAre(shots[1], shots[2]));
+    EXPECT_THAT(m_Pool.InactiveList(), ElementsAre(shots[4], shots[0], shots[3]));
+    EXPECT_FALSE(shots[0]->Owner().IsActiveSelf() || shots[3]->Owner().IsActiveSelf());
+}
+
 TEST_F(PoolsTest, ALaterDelayReplacesThePendingOne) {
     const auto delayed = m_Pool.Spawn();
     const auto conditional = m_Pool.Spawn();

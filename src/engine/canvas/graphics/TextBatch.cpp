@@ -28,7 +28,7 @@ void TextBatch::Describe(Fields<TextBatch>& fields) {
 }
 
 TextBatch::Id TextBatch::Show(const Ref<Label>& look, std::string_view text, const Mat4& place, const Asset<Clip>& clip,
-                              Ref<SceneObject> listener) {
+                              Ref<Component> listener) {
     std::uint32_t slot = 0;
     if (m_FreeSlots.empty()) {
         slot = static_cast<std::uint32_t>(m_Slots.size());
@@ -85,8 +85,12 @@ void TextBatch::Advance(float seconds) {
         const Cue cue = m_Cues[i];
         const Slot* slot = SlotOf(cue.text);
         if (!slot) continue;
-        const Ref<SceneObject> listener = m_Shown[slot->index].listener;
-        if (listener) listener->Send(cue.event->method, cue.event->argument);
+        if (const Ref<Component> listener = m_Shown[slot->index].listener) {
+            Faults::Guard(listener.Get(), [&] {
+                listener->Type().fields().Call(dynamic_cast<void*>(listener.Get()), cue.event->method,
+                                               cue.event->argument);
+            });
+        }
     }
 }
 

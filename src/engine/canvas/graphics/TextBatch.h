@@ -27,9 +27,9 @@ public:
 
     /// `place` takes the label's own space to the world. The clip's tracks "position", "rotation" (angles),
     /// "scale" and "alpha" move and fade the text on top of that; a clip that ends holds its last pose. Its events
-    /// call the methods of that name on the components of `listener`.
+    /// call the listed methods of that name on `listener`.
     Id Show(const Ref<Label>& look, std::string_view text, const Mat4& place, const Asset<Clip>& clip,
-            Ref<SceneObject> listener);
+            Ref<Component> listener);
 
     /// Anything but a shown text is ignored.
     void Remove(Id text);
@@ -73,7 +73,7 @@ private:
     struct Shown {
         Mat4 place;
         std::shared_ptr<const PlacedText> text;
-        Ref<SceneObject> listener;
+        Ref<Component> listener;
         std::uint32_t look = 0;
         /// Texts at one depth are drawn in the order in which they came.
         std::uint64_t serial = 0;

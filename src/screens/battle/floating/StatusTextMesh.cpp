@@ -47,7 +47,7 @@ void StatusTextMesh::Init(std::string text, Vec3 position, int type, StatusTextM
     const Asset<Clip>* clip = m_Animations.Find(trigger);
     if (!clip || !*clip) return;
     m_Shown = manager.Play(m_TextMesh, m_Text, Owner().WorldMatrix() * Math::Compose(Vec3(m_Lane, 0), Quat(), Vec3(1)),
-                           *clip, Owner());
+                           *clip, this);
 }
 
 void StatusTextMesh::OnValidate() {

@@ -102,7 +102,7 @@ void StatusTextMeshsManager::Release(StatusTextMesh& textMesh, int group) {
 }
 
 TextBatch::Id StatusTextMeshsManager::Play(const Ref<Label>& look, std::string_view text, const Mat4& place,
-                                           const Asset<Clip>& clip, Ref<SceneObject> listener) {
+                                           const Asset<Clip>& clip, Ref<Component> listener) {
     return m_Batch->Show(look, text, place, clip, std::move(listener));
 }
 
