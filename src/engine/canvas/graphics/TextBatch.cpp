@@ -42,7 +42,8 @@ TextBatch::Id TextBatch::Show(const Ref<Label>& look, std::string_view text, con
     entry.used = true;
 
     const std::uint32_t lookIndex = LookOf(look);
-    m_Playing.push_back({.motion = MotionOf(clip), .slot = slot});
+    const std::uint32_t motion = MotionOf(clip);
+    m_Playing.push_back({.cueAt = m_Motions[motion].cueTimes.front(), .motion = motion, .slot = slot});
     m_Shown.push_back({place, Set(m_Looks[lookIndex], text), std::move(listener), lookIndex, m_Serial++});
     return IdOf(slot, entry.generation);
 }
@@ -75,10 +76,13 @@ void TextBatch::Advance(float seconds) {
     m_Cues.clear();
     for (Playing& playing : m_Playing) {
         playing.age += seconds;
-        const List<ClipEvent>& events = m_Motions[playing.motion].clip->Events();
+        if (playing.age < playing.cueAt) continue;
+        const Motion& motion = m_Motions[playing.motion];
+        const List<ClipEvent>& events = motion.clip->Events();
         while (playing.nextEvent < events.Count() && events[playing.nextEvent].time <= playing.age) {
             m_Cues.push_back({IdOf(playing.slot, m_Slots[playing.slot].generation), &events[playing.nextEvent++]});
         }
+        playing.cueAt = motion.cueTimes[playing.nextEvent];
     }
     // A handler may remove texts, its own or others, and show new ones.
     for (std::size_t i = 0; i < m_Cues.size(); ++i) {
@@ -153,6 +157,8 @@ std::uint32_t TextBatch::MotionOf(const Asset<Clip>& clip) {
         if (m_Motions[i].clip == clip) return i;
     }
     Motion& motion = m_Motions.emplace_back(Motion{.clip = clip});
+    for (const ClipEvent& event : clip->Events()) motion.cueTimes.push_back(event.time);
+    motion.cueTimes.push_back(INFINITY);
     for (const Track& track : clip->Tracks()) {
         if (track.target == "position") motion.position = &track;
         if (track.target == "rotation") motion.rotation = &track;

@@ -53,6 +53,8 @@ private:
         const Track* rotation = nullptr;
         const Track* scale = nullptr;
         const Track* alpha = nullptr;
+        /// The times of its events, and after them one that is never reached.
+        std::vector<float> cueTimes;
     };
 
     /// The texts set in one label's look, kept while they are wanted again and again.
@@ -65,6 +67,8 @@ private:
     /// What each frame's advance reads, apart from what only drawing needs.
     struct Playing {
         float age = 0;
+        /// When its next event is due.
+        float cueAt = 0;
         int nextEvent = 0;
         std::uint32_t motion = 0;
         std::uint32_t slot = 0;
