@@ -21,6 +21,10 @@ uniform mat4 uWorldToShadow;
 uniform float uShadowOffset;
 
 void main() {
+    int record = int(aRecord + 0.5);
+    vec4 tint = RecordTexel(record, 0);
+    int reach = int(RecordTexel(record, 2).x + 0.5);
+
     mat3x4 rows = JointRows();
     vec3 world = vec4(aPosition, 1.0) * rows;
     vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
@@ -33,14 +37,14 @@ void main() {
 
     int swatch = int(aIds.y * 255.0 + 0.5);
     vec3 painted = texelFetch(uSwatches, ivec2(clamp(swatch, 1, textureSize(uSwatches, 0).x) - 1, 0), 0).rgb;
-    vColor = vec4(aColor.rgb * iTint.rgb * (swatch > 0 ? painted : vec3(1.0)), aColor.a);
-    vFlash = iFlash;
-    vShares = vec2(iSetting.y, iTint.a);
+    vColor = vec4(aColor.rgb * tint.rgb * (swatch > 0 ? painted : vec3(1.0)), aColor.a);
+    vFlash = RecordTexel(record, 1);
+    vShares = vec2(float(reach & 1), tint.a);
 #ifdef SHADOWS
     vShadow = (uWorldToShadow * vec4(world + vNormal * uShadowOffset, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #ifdef LAMPS
-    vLamps = iLamps;
+    vLamps = vec4((ivec4(reach) >> ivec4(1, 2, 3, 4)) & 1);
 #endif
 }
 #else
