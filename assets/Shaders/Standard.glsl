@@ -1,4 +1,5 @@
-// Bright, toy-like shading. Variants: SHADOWS (reads the shadow map), LAMPS (point and spot lights).
+// Bright, toy-like shading. Variants: SHADOWS (reads the shadow map), SOFT_SHADOWS (reads it three times, for a
+// softer edge), LAMPS (point and spot lights).
 centroid VARYING vec3 vNormal;
 centroid VARYING vec4 vColor;
 centroid VARYING vec3 vWorld;
@@ -65,10 +66,15 @@ uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowSpread;
 
 float Sunlit() {
+#ifdef SOFT_SHADOWS
     vec3 reads = vec3(texture(uShadowMap, vShadow + vec3(1.0, 0.0, 0.0) * uShadowSpread),
                       texture(uShadowMap, vShadow + vec3(-0.5, 0.87, 0.0) * uShadowSpread),
                       texture(uShadowMap, vShadow + vec3(-0.5, -0.87, 0.0) * uShadowSpread));
     float lit = dot(reads, vec3(1.0 / 3.0));
+#else
+    // One filtered read, which leaves an edge of about a pixel at a phone's size.
+    float lit = texture(uShadowMap, vShadow);
+#endif
     vec2 edge = abs(vShadow.xy - 0.5);
     float inMap = clamp((0.5 - max(edge.x, edge.y)) * 40.0, 0.0, 1.0);
     return mix(1.0, lit, inMap);

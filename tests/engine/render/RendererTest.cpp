@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Shader.h"
 #include "engine/render/mesh/ModelRenderer.h"
 #include "engine/render/passes/CameraBuffers.h"
 #include "support/EngineTest.h"
@@ -165,6 +166,12 @@ TEST_F(RendererTest, KeptMeshesCopyNothingWhenStillAndFollowWhatMovesComesAndGoe
     const Bitmap removed = Draw();
     EXPECT_TRUE(isRed(ColorAt(removed, hull)));
     EXPECT_FALSE(isRed(ColorAt(removed, hull + step)));
+}
+
+TEST_F(RendererTest, VariantsThatThisDriverDoesNotUseStillCompile) {
+    for (const char* variant : {"Standard SHADOWS SOFT_SHADOWS", "Standard SHADOWS SOFT_SHADOWS LAMPS"}) {
+        EXPECT_NO_THROW(Shader::Use(variant)) << variant;
+    }
 }
 
 TEST_F(RendererTest, AnOffScreenCameraSeesOnlyItsLayersAndLightsKeepToTheirs) {

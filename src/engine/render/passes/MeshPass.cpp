@@ -211,8 +211,10 @@ void MeshPass::Prepare(LitState& state, const Material* material, bool receivesS
 
 Shader& MeshPass::UseLitShader(bool shadows, bool glowInAlpha) const {
     Resources& resources = PerRun<Resources>();
-    Shader& shader =
-        Shader::Use(fmt::format("Standard{}{}", shadows ? " SHADOWS" : "", m_Lighting.HasLamps() ? " LAMPS" : ""));
+    // Softer edges of shadows cost a software driver a tenth of its meshes' time, for a change that a phone's
+    // pixels hardly show.
+    const char* shadowVariant = !shadows ? "" : Gpu::IsSoftware() ? " SHADOWS" : " SHADOWS SOFT_SHADOWS";
+    Shader& shader = Shader::Use(fmt::format("Standard{}{}", shadowVariant, m_Lighting.HasLamps() ? " LAMPS" : ""));
     m_Lighting.Apply(shader);
     shader.Set("uViewProjection", m_View.viewProjection);
     shader.Set("uGlowInAlpha", glowInAlpha ? 1.0f : 0.0f);
