@@ -106,6 +106,22 @@ TEST_F(EnemyControllerTest, AnInvincibleEnemySaysNopeToAHitAndAGodSaysNothing) {
     StatusTexts::SetPresenter({});
 }
 
+TEST_F(EnemyControllerTest, OneKilledWhileItAppearsAgainFromItsPoolDiesAfreshAndNeverStartsWorking) {
+    const Ref<EnemyController> enemy = SpawnDummy({0, 0, 8});
+    enemy->Die();
+    ASSERT_TRUE(RunUntil([&] { return !enemy->Owner().IsActive(); }, 10));
+
+    ASSERT_EQ(SpawnEnemy(IDs::R_CREEP_BLUE, {0, 0, 8}), enemy);
+    ASSERT_TRUE(enemy->IsDead()) << "it no longer reads as dead while it appears";
+    int started = 0;
+    enemy->onStartWorking.Add(&started, [&] { ++started; });
+    Fight().ClearAreaImmediately();
+    EXPECT_TRUE(RunUntil([&] { return !enemy->Owner().IsActive(); }, 10)) << "it stayed in the arena";
+    RunSeconds(3);
+    EXPECT_EQ(started, 0);
+    enemy->onStartWorking.RemoveAll(&started);
+}
+
 TEST_F(EnemyControllerTest, ItsSensorSeesInItsConeAndReachAndLooksPastOnlyATargetThatAWallHides) {
     // Beside the hero, looking along +z.
     const Vec3 eye = HeroPosition() + Vec3(12, 0, 0);
