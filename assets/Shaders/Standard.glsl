@@ -1,4 +1,5 @@
-// Bright, toy-like shading. Variants: SHADOWS (reads the shadow map), LAMPS (point and spot lights).
+// Bright, toy-like shading. Variants: SHADOWS (reads the shadow map), SOFT_SHADOWS (reads it three times, for a
+// softer edge), LAMPS (point and spot lights).
 centroid VARYING vec3 vNormal;
 centroid VARYING vec4 vColor;
 centroid VARYING vec3 vWorld;
@@ -21,6 +22,10 @@ uniform mat4 uWorldToShadow;
 uniform float uShadowOffset;
 
 void main() {
+    int record = int(aRecord + 0.5);
+    vec4 tint = RecordTexel(record, 0);
+    int reach = int(RecordTexel(record, 2).x + 0.5);
+
     mat3x4 rows = JointRows();
     vec3 world = vec4(aPosition, 1.0) * rows;
     vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
@@ -33,14 +38,14 @@ void main() {
 
     int swatch = int(aIds.y * 255.0 + 0.5);
     vec3 painted = texelFetch(uSwatches, ivec2(clamp(swatch, 1, textureSize(uSwatches, 0).x) - 1, 0), 0).rgb;
-    vColor = vec4(aColor.rgb * iTint.rgb * (swatch > 0 ? painted : vec3(1.0)), aColor.a);
-    vFlash = iFlash;
-    vShares = vec2(iSetting.y, iTint.a);
+    vColor = vec4(aColor.rgb * tint.rgb * (swatch > 0 ? painted : vec3(1.0)), aColor.a);
+    vFlash = RecordTexel(record, 1);
+    vShares = vec2(float(reach & 1), tint.a);
 #ifdef SHADOWS
     vShadow = (uWorldToShadow * vec4(world + vNormal * uShadowOffset, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #ifdef LAMPS
-    vLamps = iLamps;
+    vLamps = vec4((ivec4(reach) >> ivec4(1, 2, 3, 4)) & 1);
 #endif
 }
 #else
@@ -61,10 +66,15 @@ uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowSpread;
 
 float Sunlit() {
+#ifdef SOFT_SHADOWS
     vec3 reads = vec3(texture(uShadowMap, vShadow + vec3(1.0, 0.0, 0.0) * uShadowSpread),
                       texture(uShadowMap, vShadow + vec3(-0.5, 0.87, 0.0) * uShadowSpread),
                       texture(uShadowMap, vShadow + vec3(-0.5, -0.87, 0.0) * uShadowSpread));
     float lit = dot(reads, vec3(1.0 / 3.0));
+#else
+    // One filtered read, which leaves an edge of about a pixel at a phone's size.
+    float lit = texture(uShadowMap, vShadow);
+#endif
     vec2 edge = abs(vShadow.xy - 0.5);
     float inMap = clamp((0.5 - max(edge.x, edge.y)) * 40.0, 0.0, 1.0);
     return mix(1.0, lit, inMap);

@@ -3,6 +3,7 @@
 #include "battle/scenery/culling/OcclusionCulledRenderer.h"
 #include "battle/scenery/culling/OcclusionCuller.h"
 #include "battle/scenery/decor/ADConeController.h"
+#include "battle/scenery/effects/ShockWaveAnim.h"
 #include "battle/scenery/props/FogBarrier.h"
 #include "engine/render/Light.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -59,6 +60,29 @@ TEST_F(SceneryTest, AConeOpensAsFastFromHalfWayAsFromClosed) {
 
     cone->Open(75);
     EXPECT_EQ(light->SpotAngle(), 60);
+}
+
+TEST_F(SceneryTest, AShockWaveSaysItIsOverAtEveryStepPastItsEndAndStartsAfreshWhenReused) {
+    const Ref<ShockWaveAnim> wave = Spawn<ShockWaveAnim>(R"({"extends": "Battle/Effects#Shockwave"})");
+    int finished = 0;
+    wave->onFinished = Bind(wave, [&finished] { ++finished; });
+    wave->speed = 7.5f;  // Eight steps to a wave.
+
+    int steps = 0;
+    for (; finished == 0 && steps < 60; ++steps) RunFrames();
+    EXPECT_EQ(steps, 9) << "the first step after which it has run its course";
+    EXPECT_GT(wave->t, 1);
+    RunFrames(3);
+    EXPECT_EQ(finished, 4) << "again and again, until its owner puts it away";
+
+    wave->Owner().SetActive(false);
+    wave->Owner().SetActive(true);
+    EXPECT_EQ(wave->t, 0);
+    wave->speed = 0;
+    finished = 0;
+    RunFrames(120);
+    EXPECT_EQ(wave->t, 0) << "a wave of no speed stands still";
+    EXPECT_EQ(finished, 0);
 }
 
 TEST_F(SceneryTest, TheCullerHidesWhatIsOutOfViewAndShowsAllWhenItStops) {

@@ -84,9 +84,8 @@ TEST_F(SpecialBattleScenario, AnEndlessRunKilledInALateAreaResumesAtItsCheckpoin
     const MapTheme plot = ThemeSetting::CurTheme();
     m_Pilot.Run("autoplay 20 \n shot " + Picture("endless-fight"));
     ClearAreasUntil(4);
-    // Each area is laid in the next theme, and the world map keeps the plot's.
-    const auto fourAreasOn = static_cast<MapTheme>((static_cast<int>(plot) + 4) % kMapThemeCount);
-    EXPECT_EQ(ThemeSetting::PaintedTheme(), fourAreasOn);
+    // The whole run is laid in the theme of the plot last looked at.
+    EXPECT_EQ(ThemeSetting::PaintedTheme(), plot);
     EXPECT_EQ(ThemeSetting::CurTheme(), plot);
     m_Pilot.Run("autoplay 10");
     const Json state = GameState();
@@ -98,7 +97,7 @@ TEST_F(SpecialBattleScenario, AnEndlessRunKilledInALateAreaResumesAtItsCheckpoin
 
     Enter(kEndless);
     EXPECT_EQ(Stats().lastAreaIndex, 4);
-    EXPECT_EQ(ThemeSetting::PaintedTheme(), fourAreasOn);
+    EXPECT_EQ(ThemeSetting::PaintedTheme(), plot);
     EXPECT_NEAR(Stats().elapsedTime, stored->elapsedTime, 0.1f);
     EXPECT_EQ(Stats().GetRealTotalEnemiesDied(), stored->GetRealTotalEnemiesDied());
     const auto loot = [](const BattleStatistics& stats) {

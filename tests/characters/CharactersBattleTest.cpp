@@ -149,12 +149,18 @@ TEST_F(CharactersBattleTest, AStoredRunComesBackWholeAndARespawnKeepsIt) {
     EXPECT_EQ(ToJsonText(run), ToJsonText(stored));
     EXPECT_FALSE(Hero().GetHit({.atk = 1, .ignoreDodge = true}, {})) << "invincible for a while";
 
-    // A record of a run that never got a level leaves the adverts to the battle.
+    // A record of a run that never got a level leaves the adverts to the battle. The weapon, kept from the run
+    // before, loses that run's modifiers, even when the new run brings none that touch attacks.
+    const auto weaponsOwn = [] { return Hero().WeaponStats()->atkInc - Hero().GetStats().atkInc; };
+    const float atkInc = weaponsOwn();
+    Hero().AddMod(IDs::MOD_ATK_INC, {50});
     HeroRecord fresh = stored;
     fresh.level = 0;
+    fresh.talentMods.emplace();
     Fight().InitPlayer(HeroPosition(), false, fresh);
     EXPECT_EQ(run.limitAds, Fight().AdLimitGetExtra());
     EXPECT_EQ(run.limitRerollAds, Fight().AdLimitReRoll());
+    EXPECT_EQ(weaponsOwn(), atkInc);
 }
 
 TEST_F(CharactersBattleTest, AWeaponsOwnSkillStaysBesideTheEquippedOnesButOutOfTheRecord) {

@@ -1,5 +1,6 @@
 #include "characters/effects/CharacterHitFX.h"
 #include "combat/damage/AttackInfo.h"
+#include "data/campaign/MapsGroup.h"
 #include "data/ids/EnemyIds.h"
 #include "data/ids/ModIds.h"
 #include "engine/physics/RigidBody.h"
@@ -186,6 +187,18 @@ TEST_F(HitsTest, ShieldsTakeTheFirstDeathsAndStandTheHeroUpAgain) {
     Hero().Invincible(1);
     EXPECT_FALSE(Hero().GetHit(Blow(1), {}));
     EXPECT_EQ(Hero().CurState(), PlayerState::LIVE);
+}
+
+TEST_F(HitsTest, OnAReplayedMapTheFirstHitInTheFirstAreaMissesWhateverItIs) {
+    MapData& map = *Game().MapsGroup().GetMap(3);
+    const auto areas = map.GetAreas(false);
+    map.SaveRecord(areas.Count() - 1, areas.back()->definition->totalWaves - 1, 0, false, 60, Stylist::Type::C, 0);
+    StartQuietBattle();
+
+    EXPECT_FALSE(Hero().GetHit(Blow(1), {}));
+    EXPECT_EQ(Hero().CurState(), PlayerState::LIVE);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Hero().GetHit(Blow(1), {})) << "only the first";
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
-// Every joint of every instance has three texels in uJoints: the rows of its local-to-world matrix.
+// Every instance has a record in uJoints, three texels for each of its slots: its settings (tint, flash, and which
+// lights reach it), then the rows of each joint's local-to-world matrix.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;   // alpha: glow
 layout(location = 3) in vec2 aIds;     // joint, swatch
-layout(location = 4) in vec2 iSetting; // first joint, share of sunlight
-layout(location = 5) in vec4 iTint;
-layout(location = 6) in vec4 iFlash;   // alpha: strength
-layout(location = 7) in vec4 iLamps;   // share of each lamp
+layout(location = 4) in float aRecord; // the first slot of its instance's record
 
 uniform highp sampler2D uJoints;
 uniform mat4 uViewProjection;
 
+vec4 RecordTexel(int slot, int row) { return texelFetch(uJoints, ivec2((slot & 127) * 3 + row, slot >> 7), 0); }
+
 mat3x4 JointRows() {
-    int joint = int(iSetting.x + aIds.x * 255.0 + 0.5);
-    ivec2 at = ivec2((joint & 127) * 3, joint >> 7);
-    return mat3x4(texelFetch(uJoints, at, 0), texelFetch(uJoints, at + ivec2(1, 0), 0),
-                  texelFetch(uJoints, at + ivec2(2, 0), 0));
+    int joint = int(aRecord + aIds.x * 255.0 + 0.5) + 1;
+    return mat3x4(RecordTexel(joint, 0), RecordTexel(joint, 1), RecordTexel(joint, 2));
 }

@@ -4,7 +4,6 @@
 #include "battle/flow/BattleScreens.h"
 #include "battle/maps/AreaManager.h"
 #include "battle/maps/BattleMap.h"
-#include "battle/scenery/ThemeSetting.h"
 #include "battle/scenery/columns/ColumnsCreator.h"
 #include "characters/hero/PlayerController.h"
 #include "data/events/TaskEvents.h"
@@ -107,7 +106,6 @@ Routine SpecialBattle::IEProcessArea(int areaIndex) {
     if (ModeRules().countsAreas && areaId >= 2)
         GameServices::ReportScore(Score(areaId, areaIndex), ModeRules().leaderboard);
 
-    PaintArea(areaIndex);
     co_await BattleMap::Instance()->ActiveArea(areaIndex);
     ApplyGraphicsLimits();
     CentreScenery();
@@ -129,13 +127,6 @@ Routine SpecialBattle::IEProcessArea(int areaIndex) {
         StartRoutine(IEProcessArea(areaIndex + 1));
         CountAreaCleared();
     }
-}
-
-void SpecialBattle::PaintArea(int areaIndex) {
-    // A run opens in the theme of the mode's plot, and each area after it is laid in the next, so that a long run
-    // goes through all the campaign's lands. The current theme stays the plot's.
-    const int theme = (static_cast<int>(ThemeSetting::CurTheme()) + areaIndex) % kMapThemeCount;
-    ThemeSetting::Instance().Paint(static_cast<MapTheme>(theme));
 }
 
 void SpecialBattle::CentreScenery() {

@@ -66,7 +66,6 @@ private:
     Shared<BattleStatistics> StoredCheckpoint() const;
 
     Routine IEProcessArea(int areaIndex);
-    void PaintArea(int areaIndex);
     void CentreScenery();
     void WriteCheckpoint();
     Routine IEPlaceHero();

@@ -27,8 +27,7 @@ public:
 
     /// Makes it the current theme, and paints the arena in it.
     void SetTheme(MapTheme theme);
-    /// Paints the arena in a theme, floor, sky and fog, and leaves the current one as it is. The special modes move
-    /// from theme to theme as a run goes on, while the world map keeps the one of its plot.
+    /// Paints the arena in a theme, floor, sky and fog, and leaves the current one as it is.
     void Paint(MapTheme theme);
     /// What the arena was last painted in; the current theme before any painting.
     static MapTheme PaintedTheme();

@@ -1,5 +1,6 @@
 #include "battle/worldmap/MapView.h"
 #include "battle/worldmap/WorldMap.h"
+#include "battle/worldmap/WorldMapCamera.h"
 #include "engine/render/Light.h"
 #include "support/EngineTest.h"
 
@@ -58,6 +59,22 @@ TEST_F(WorldMapTest, HardModeBrightensAndReddensTheSun) {
     EXPECT_EQ(sun->GetColor(), Color(1, 0, 0, 1));
     m_World->SetHardMode(false);
     EXPECT_FLOAT_EQ(sun->Intensity(), 1.3f);
+}
+
+TEST_F(WorldMapTest, TheCameraIsStillWhileItCreepsLessThanAHalfTenthAFrame) {
+    const Ref<WorldMapCamera> camera = Spawn<WorldMapCamera>(R"({"WorldMapCamera": {"m_Cam": "."}, "Camera": {}})");
+    RunFrames();
+    const auto moving = [&](Vec3 step) {
+        camera->Owner().SetPosition(camera->Owner().Position() + step);
+        RunFrames();
+        return camera->CameraIsMoving();
+    };
+    // The campaign screen takes no change of mode while the camera moves, so a camera that settles slowly must not
+    // keep the buttons dead.
+    EXPECT_FALSE(moving({0.04f, 0, 0.04f}));
+    EXPECT_TRUE(moving({0.06f, 0, 0}));
+    EXPECT_TRUE(moving({0, -0.06f, 0}));
+    EXPECT_FALSE(moving({}));
 }
 
 }  // namespace

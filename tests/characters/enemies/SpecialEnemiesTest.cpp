@@ -1,4 +1,5 @@
 #include "battle/hub/PoolsManager.h"
+#include "characters/enemies/EnemySensor.h"
 #include "characters/enemies/SentryController.h"
 #include "characters/enemies/SummonEnemy.h"
 #include "combat/attacks/AttacksController.h"
@@ -47,6 +48,30 @@ TEST_F(SpecialEnemiesTest, AnIdleSentrySweepsFasterForEveryHitUpToItsTopSpeed) {
     hit(10);
     EXPECT_NEAR(Sweep(*sentry, 1), 120, 1);
     EXPECT_EQ(sentry->CurState(), EnemyState::IDLE);
+}
+
+TEST_F(SpecialEnemiesTest, ASentryThatHasChosenAnAttackLooksNoFurtherThanItReachesAndNeverGivesWay) {
+    const auto sentry = SpawnWorkingEnemy(IDs::TOWER_SENTRY_BASIC, {0, 0, 30}).As<SentryController>();
+    ASSERT_TRUE(sentry && sentry->Sensor());
+    RunFrames();
+    // Its template leaves the cone's reach to the sentry.
+    EXPECT_EQ(sentry->Sensor()->FrontSensorSettings().range, 10);
+
+    // Once its gun is ready, it chooses its attack on the hero close by.
+    ASSERT_TRUE(RunUntil([&] { return sentry->AtksController()->HasAvailableAttack(); }, 10));
+    sentry->Owner().SetPosition(HeroPosition() + Vec3(0, 0, 5));
+    sentry->SetTargetCharacter(&Hero());
+    ASSERT_TRUE(sentry->GetAvailableAttack());
+    const float reach = sentry->AtksController()->GetCurAttackRange();
+    EXPECT_NE(reach, 10);
+    EXPECT_EQ(sentry->Sensor()->FrontSensorSettings().range, reach);
+
+    const Vec3 stand = sentry->Owner().Position();
+    EXPECT_FALSE(sentry->KnockBack({1, 0, 0}, 50));
+    RunSeconds(0.5f);
+    EXPECT_EQ(sentry->Owner().Position(), stand);
+    sentry->AddMod(IDs::MOD_DODGE_CHANCE, {100});
+    EXPECT_EQ(sentry->GetDodgeChance(), 0);
 }
 
 TEST_F(SpecialEnemiesTest, ASummonerKeepsNoMoreCreepsAliveThanItsMagazineAndFreesTheSlotsOfTheDead) {

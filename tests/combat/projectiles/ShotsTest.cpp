@@ -203,6 +203,33 @@ TEST_F(ShotsTest, ASplittingShotBreaksIntoARingOfWeakerParts) {
     EXPECT_THAT(yaws, testing::ElementsAre(0, 120, 240));
 }
 
+// The blast deals the damage in place of the hit, once a flight: at the robot that the shot meets, with nothing more as
+// the shot ends there; or, when it meets nobody, where its range runs out.
+TEST_F(ShotsTest, AnExplosiveShotHurtsOnlyByItsBlastAndBlastsOncePerFlight) {
+    const struct {
+        Vec3 robot, direction;
+        float range;
+    } cases[] = {
+        {{0, 0, 6}, kAhead, 30},
+        {{-8, 0, 1.8f}, Vec3(-1, 0, 0), 6},
+    };
+    for (const auto& c : cases) {
+        const Ref<EnemyController> robot = SpawnDummy(c.robot);
+        const auto hits = Hits(*robot);
+        const Shared<ProjectileSettings> settings = Numbers();
+        settings->aoeRadius = 2.5f;
+        settings->maxRange = c.range;
+        const Vec3 muzzle = c.direction * 2.0f + Vec3(0, 1, 0);
+        const auto shot = Arm<ProjectileHybrid>("Combat/Projectiles/Hero#Pistol", settings, muzzle, c.direction);
+        shot->HitExplosion().Enable(true);
+        EXPECT_EQ(shot->GetCurrentBody()->Name(), "Explosive");
+        shot->Fire(nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !shot->IsFiring(); }, 2)) << c.range;
+        RunSeconds(0.5f);
+        EXPECT_EQ(hits->Count(), 1) << c.range;
+    }
+}
+
 // It hops over the robot in its way, hurts nobody by touch, and bursts once where it lands.
 TEST_F(ShotsTest, AShellLandsAndBurstsOnce) {
     const Ref<EnemyController> inTheWay = SpawnDummy({0, 0, 4});

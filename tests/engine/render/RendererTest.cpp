@@ -6,7 +6,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Shader.h"
 #include "engine/render/mesh/ModelRenderer.h"
+#include "engine/render/passes/CameraBuffers.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -135,6 +137,41 @@ TEST_F(RendererTest, ACrowdCostsNoMoreDrawsAndWhatIsOutOfViewCostsNothing) {
     }
     Draw();
     EXPECT_EQ(Renderer::Counters().draws, few.draws);
+}
+
+TEST_F(RendererTest, KeptMeshesCopyNothingWhenStillAndFollowWhatMovesComesAndGoes) {
+    const Ref<SceneObject> robot = StageBattle()->Find("Struck");
+    const KeptMeshes& kept = Camera::Main()->Buffers().meshes;
+    Draw();
+    EXPECT_GT(kept.CopiedVertices(), 0);
+    const Bitmap still = Draw();
+    EXPECT_EQ(kept.CopiedVertices(), 0) << "a still frame";
+
+    const Vec3 hull(2.8f, 1.3f, -1), step(-2, 0, -3);
+    const auto isRed = [](const Color& color) { return color.r > color.g * 1.5f; };
+    ASSERT_TRUE(isRed(ColorAt(still, hull)));
+    robot->SetPosition(robot->Position() + step);
+    const Bitmap moved = Draw();
+    EXPECT_EQ(kept.CopiedVertices(), 0) << "what moves is placed by its joints";
+    EXPECT_TRUE(isRed(ColorAt(moved, hull + step)));
+    EXPECT_FALSE(isRed(ColorAt(moved, hull)));
+
+    Clone(robot)->SetPosition(robot->Position() - step);
+    const Bitmap added = Draw();
+    EXPECT_GT(kept.CopiedVertices(), 0);
+    EXPECT_TRUE(isRed(ColorAt(added, hull)));
+    EXPECT_TRUE(isRed(ColorAt(added, hull + step)));
+
+    robot->DestroyImmediately();
+    const Bitmap removed = Draw();
+    EXPECT_TRUE(isRed(ColorAt(removed, hull)));
+    EXPECT_FALSE(isRed(ColorAt(removed, hull + step)));
+}
+
+TEST_F(RendererTest, VariantsThatThisDriverDoesNotUseStillCompile) {
+    for (const char* variant : {"Standard SHADOWS SOFT_SHADOWS", "Standard SHADOWS SOFT_SHADOWS LAMPS"}) {
+        EXPECT_NO_THROW(Shader::Use(variant)) << variant;
+    }
 }
 
 TEST_F(RendererTest, AnOffScreenCameraSeesOnlyItsLayersAndLightsKeepToTheirs) {

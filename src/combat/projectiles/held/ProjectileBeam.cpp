@@ -42,6 +42,10 @@ void ProjectileBeam::OnStart() {
     const bool hero = m_Owner && m_Owner->CharType() == CharacterType::Player;
     mLazersObstacle = mLazersObstacle ^ (hero ? GameSettings::LayerMaskPlayer() : GameSettings::LayerMaskEnemy());
     m_ObstacleCaster.mLayer = mLazersObstacle;
+    if (mBeamLine) {
+        mBeamLine->SetCastsShadows(false);
+        mBeamLine->SetReceivesShadows(false);
+    }
 }
 
 void ProjectileBeam::Init(Shared<ProjectileSettings> settings, Ref<CharacterBase> owner) {

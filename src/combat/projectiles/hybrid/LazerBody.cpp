@@ -21,6 +21,10 @@ void LazerBody::Describe(Fields<LazerBody>& fields) {
 void LazerBody::OnStart() {
     m_ObstacleCaster.mLayer = m_ObstacleLayerMask;
     m_Started = true;
+    if (fxLineRenderer) {
+        fxLineRenderer->SetCastsShadows(false);
+        fxLineRenderer->SetReceivesShadows(false);
+    }
 }
 
 void LazerBody::Active(bool active) {

@@ -21,9 +21,24 @@ void Describe(const VertexLayout& layout, GlObject& buffer, GLuint location, GLu
     }
 }
 
-void Fill(GLenum target, const GlObject& buffer, std::span<const std::byte> data) {
+size_t Fill(GLenum target, const GlObject& buffer, std::span<const std::byte> data) {
     glBindBuffer(target, buffer.Name());
     glBufferData(target, GLsizeiptr(data.size()), data.data(), GL_DYNAMIC_DRAW);
+    return data.size();
+}
+
+/// Writes over the buffer from `from` on, or fills it anew with room to grow when it is too small.
+size_t Update(GLenum target, const GlObject& buffer, size_t room, std::span<const std::byte> data, size_t from) {
+    glBindBuffer(target, buffer.Name());
+    if (data.size() > room) {
+        room = data.size() + data.size() / 2;
+        glBufferData(target, GLsizeiptr(room), nullptr, GL_DYNAMIC_DRAW);
+        from = 0;
+    }
+    if (data.size() > from) {
+        glBufferSubData(target, GLintptr(from), GLsizeiptr(data.size() - from), data.data() + from);
+    }
+    return room;
 }
 
 void Count(size_t triangles) {
@@ -43,13 +58,25 @@ bool Geometry::IsEmpty() {
 
 void Geometry::SetVertices(std::span<const std::byte> vertices) {
     Bind();
-    Fill(GL_ARRAY_BUFFER, m_Vertices, vertices);
+    m_VertexRoom = Fill(GL_ARRAY_BUFFER, m_Vertices, vertices);
     m_HasVertices = true;
 }
 
 void Geometry::SetIndices(std::span<const uint32_t> indices) {
     Bind();
-    Fill(GL_ELEMENT_ARRAY_BUFFER, m_Indices, std::as_bytes(indices));
+    m_IndexRoom = Fill(GL_ELEMENT_ARRAY_BUFFER, m_Indices, std::as_bytes(indices));
+}
+
+void Geometry::UpdateVertices(std::span<const std::byte> vertices, size_t unchangedBytes) {
+    Bind();
+    m_VertexRoom = Update(GL_ARRAY_BUFFER, m_Vertices, m_HasVertices ? m_VertexRoom : 0, vertices, unchangedBytes);
+    m_HasVertices = true;
+}
+
+void Geometry::UpdateIndices(std::span<const uint32_t> indices, size_t unchanged) {
+    Bind();
+    m_IndexRoom =
+        Update(GL_ELEMENT_ARRAY_BUFFER, m_Indices, m_IndexRoom, std::as_bytes(indices), unchanged * sizeof(uint32_t));
 }
 
 void Geometry::SetInstances(std::span<const std::byte> instances) {
@@ -78,6 +105,7 @@ void Geometry::Bind() {
     if (!isNew) return;
 
     m_HasVertices = false;
+    m_VertexRoom = m_IndexRoom = 0;
     m_Indices.Create();
     Describe(m_VertexLayout, m_Vertices, 0, 0);
     Describe(m_InstanceLayout, m_Instances, GLuint(m_VertexLayout.attributes.size()), 1);

@@ -40,6 +40,10 @@ public:
     void SetIndices(std::span<const uint32_t> indices);
     void SetInstances(std::span<const std::byte> instances);
 
+    // Replace what follows the first `unchanged` of the last vertices or indices set, which stay as they were.
+    void UpdateVertices(std::span<const std::byte> vertices, size_t unchangedBytes);
+    void UpdateIndices(std::span<const uint32_t> indices, size_t unchanged);
+
     /// Draws `count` indices from `first` on.
     void DrawTriangles(size_t first, size_t count, size_t instances = 1);
     /// Draws the vertices in pairs, without indices.
@@ -55,6 +59,8 @@ private:
     GlObject m_Indices{GlObject::Kind::Buffer};
     GlObject m_Instances{GlObject::Kind::Buffer};
     bool m_HasVertices = false;
+    /// The room in the buffers, in bytes.
+    size_t m_VertexRoom = 0, m_IndexRoom = 0;
 };
 
 /// Covers the viewport with one triangle, for shaders that include "Screen".

@@ -1,5 +1,7 @@
 #include "engine/render/mesh/Mesh.h"
 
+#include <atomic>
+
 #include "engine/render/mesh/Part.h"
 
 namespace Engine {
@@ -16,6 +18,11 @@ Bounds BoundsOf(std::span<const Mesh::Vertex> vertices) {
 }
 
 }  // namespace
+
+uint64_t Mesh::NextSerial() {
+    static std::atomic<uint64_t> next = 1;
+    return next++;
+}
 
 Mesh::Mesh(List<Vertex> vertices, List<uint32_t> indices)
     : m_Vertices(std::move(vertices)), m_Indices(std::move(indices)), m_Bounds(BoundsOf(m_Vertices)) {
@@ -45,6 +52,7 @@ Asset<Mesh> Mesh::FromTriangles(const List<Vec3>& points, const List<int>& indic
 
 void Mesh::Append(const Mesh& other, const Mat4& matrix) {
     if (other.m_Vertices.empty()) return;
+    m_Serial = NextSerial();
     const Vec3 x(matrix[0]), y(matrix[1]), z(matrix[2]);
     const bool mirrors = glm::dot(glm::cross(x, y), z) < 0;
     // The cofactors turn normals as the inverse transpose does, and survive a scale of zero.

@@ -50,14 +50,21 @@ public:
     /// Empty unless it was merged.
     const List<Piece>& Pieces() const { return m_Pieces; }
 
+    /// Tells meshes apart over a run, in which a freed mesh's address may be given to the next. It changes as the
+    /// mesh does.
+    uint64_t Serial() const { return m_Serial; }
+
     /// The slot in which drawing keeps its copy.
     Shared<Geometry>& Uploaded() const { return m_Uploaded; }
 
 private:
+    static uint64_t NextSerial();
+
     List<Vertex> m_Vertices;
     List<uint32_t> m_Indices;
     Bounds m_Bounds;
     List<Piece> m_Pieces;
+    uint64_t m_Serial = NextSerial();
     mutable Shared<Geometry> m_Uploaded;
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/passes/KeptMeshes.h"
 
 namespace Engine {
 
 class Shader;
 
-/// The targets that one camera's picture passes through. Those that it never uses take no memory.
+/// The targets that one camera's picture passes through, and the meshes that it keeps merged. Those that it never uses
+/// take no memory.
 class CameraBuffers {
 public:
     explicit CameraBuffers(Vec2i size);
@@ -21,6 +23,7 @@ public:
     RenderTarget picture;
     RenderTarget bloom;
     RenderTarget bloomScratch;
+    KeptMeshes meshes;
 };
 
 }  // namespace Engine

@@ -9,8 +9,8 @@ namespace Engine {
 
 /// All that one camera is about to draw. Drawables add themselves to it.
 struct DrawList {
-    DrawList(const View& view, const Lighting& lighting)
-        : view(view), meshes(view, lighting), decals(view), effects(view) {}
+    DrawList(const View& view, const Lighting& lighting, KeptMeshes& keptMeshes)
+        : view(view), meshes(view, lighting, keptMeshes), decals(view), effects(view) {}
 
     const View& view;
     MeshPass meshes;

@@ -58,14 +58,10 @@ bool Lighting::HasSky() const {
     return m_Atmosphere && m_Atmosphere->sky;
 }
 
-float Lighting::SunShare(int layer) const {
-    return m_Sun && m_Sun->CullingMask().Contains(layer) ? 1 : 0;
-}
-
-Vec4 Lighting::LampShares(int layer) const {
-    Vec4 shares;
-    for (int i = 0; i < m_Lamps.Count(); ++i) shares[i] = m_Lamps[i]->CullingMask().Contains(layer) ? 1 : 0;
-    return shares;
+int Lighting::ReachOf(int layer) const {
+    int reach = m_Sun && m_Sun->CullingMask().Contains(layer) ? 1 : 0;
+    for (int i = 0; i < m_Lamps.Count(); ++i) reach |= m_Lamps[i]->CullingMask().Contains(layer) ? 2 << i : 0;
+    return reach;
 }
 
 int Lighting::ShadowMapSize() {

@@ -20,9 +20,8 @@ public:
     bool HasSky() const;
     bool HasLamps() const { return !m_Lamps.empty(); }
 
-    /// Whether the sun reaches a layer, and each of the lamps, as 0 or 1.
-    float SunShare(int layer) const;
-    Vec4 LampShares(int layer) const;
+    /// Which lights reach a layer: bit 0 is the sun, and the bits from 1 on are the lamps.
+    int ReachOf(int layer) const;
 
     bool IsLostInFog(const Bounds& bounds) const { return bounds.center.y + bounds.size.y / 2 < m_FogRange.y; }
 

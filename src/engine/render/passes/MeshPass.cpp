@@ -1,9 +1,13 @@
 #include "engine/render/passes/MeshPass.h"
 
+#include <map>
+#include <numeric>
+
 #include "engine/render/Material.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Shader.h"
+#include "engine/render/passes/KeptMeshes.h"
 #include "engine/render/passes/Lighting.h"
 
 namespace Engine {
@@ -14,65 +18,8 @@ constexpr int kJointTexelsPerRow = 128 * 3;
 
 enum TextureUnit { kSwatchUnit, kJointUnit, kShadowUnit };
 
-/// A vertex of some caster, and where its joints begin. Colour and normal read the position, as no shadow uses them.
-struct CasterVertex {
-    Vec3 position;
-    uint8_t joint, swatch;
-    Vec2 setting;
-};
-
-/// The casters of all meshes, which make one draw.
-struct Casters {
-    using enum Attribute::Type;
-    Geometry geometry{{sizeof(CasterVertex),
-                       {{Floats, 3, offsetof(CasterVertex, position)},
-                        {Floats, 3, offsetof(CasterVertex, position)},
-                        {Bytes, 4, offsetof(CasterVertex, position)},
-                        {Bytes, 2, offsetof(CasterVertex, joint)},
-                        {Floats, 2, offsetof(CasterVertex, setting)}}}};
-    std::vector<CasterVertex> vertices;
-    std::vector<uint32_t> indices;
-};
-
-/// A mesh's vertex with its instance's settings, for meshes that are drawn together.
-struct LitVertex {
-    Mesh::Vertex vertex;
-    float firstJoint, sunShare;
-    PackedColor tint, flash;
-    Vec4 lampShares;
-};
-
-/// Small meshes that look alike, drawn at once.
-struct Merged {
-    using enum Attribute::Type;
-    Geometry geometry{{sizeof(LitVertex),
-                       {{Floats, 3, offsetof(LitVertex, vertex.position)},
-                        {Floats, 3, offsetof(LitVertex, vertex.normal)},
-                        {Bytes, 4, offsetof(LitVertex, vertex.color)},
-                        {Bytes, 2, offsetof(LitVertex, vertex.joint)},
-                        {Floats, 2, offsetof(LitVertex, firstJoint)},
-                        {Bytes, 4, offsetof(LitVertex, tint)},
-                        {Bytes, 4, offsetof(LitVertex, flash)},
-                        {Floats, 4, offsetof(LitVertex, lampShares)}}}};
-    std::vector<LitVertex> vertices;
-    std::vector<uint32_t> indices;
-};
-
 /// Meshes up to this size are copied into one draw with the others of their look, such as robots of many models.
 constexpr size_t kMostMergedVertices = 2048;
-
-/// Copies a mesh for each of its instances.
-void AppendInstances(const Mesh& mesh, const auto& instances, std::vector<LitVertex>& vertices,
-                     std::vector<uint32_t>& indices) {
-    for (const auto& instance : instances) {
-        const auto first = uint32_t(vertices.size());
-        for (const Mesh::Vertex& vertex : mesh.Vertices()) {
-            vertices.push_back(
-                {vertex, instance.firstJoint, instance.sunShare, instance.tint, instance.flash, instance.lampShares});
-        }
-        for (const uint32_t index : mesh.Indices()) indices.push_back(first + index);
-    }
-}
 
 struct Resources {
     Shared<Texture> joints;
@@ -100,6 +47,10 @@ void ApplyMaterial(Shader& shader, const Material* given) {
                                material.GetFloat("_Rim", 0.3f), material.GetFloat("_Glow")));
 }
 
+bool IsSmall(const Mesh& mesh) {
+    return mesh.Vertices().size() <= kMostMergedVertices;
+}
+
 }  // namespace
 
 void MeshPass::Add(const Mesh& mesh, const Mat4& matrix, const MeshLook& look) {
@@ -116,10 +67,11 @@ bool MeshPass::AddPosed(const Mesh& mesh, const Bounds& bounds, const MeshLook& 
     const bool shades = opaque && look.castsShadows && m_Lighting.CouldShade(bounds);
     if (!seen && !shades) return false;
 
+    // The record begins with the settings, in the place of a joint.
     const Vec3 top = bounds.center + Vec3(0, bounds.size.y / 2, 0);
-    const std::size_t firstJoint = m_JointRows.size() / 3;
-    const Instance instance{float(firstJoint), m_Lighting.SunShare(look.layer),   look.tint,
-                            look.flash,        m_Lighting.LampShares(look.layer), glm::dot(top, m_View.forward)};
+    const Instance instance{float(m_JointRows.size() / 3), glm::dot(top, m_View.forward)};
+    m_JointRows.insert(m_JointRows.end(), {look.tint.ToColor().ToVec4(), look.flash.ToColor().ToVec4(),
+                                           Vec4(float(m_Lighting.ReachOf(look.layer)), 0, 0, 0)});
     if (shades) BatchFor(m_Casters, mesh, nullptr, false).instances.push_back(instance);
     if (seen) {
         Batch& batch = BatchFor(opaque ? m_Opaque : m_SeeThrough, mesh, look.material, look.receivesShadows);
@@ -136,7 +88,12 @@ void MeshPass::AddJoint(const Mat4& matrix) {
 
 void MeshPass::DrawShadows() {
     UploadJoints(m_JointRows);
-    if (m_Casters.empty()) return;
+    MergedMeshes& casters = m_Kept.Casters();
+    casters.Begin();
+    for (const Batch& batch : m_Casters) {
+        for (const Instance& instance : batch.instances) casters.Add(*batch.mesh, instance.record);
+    }
+    if (casters.IsEmpty()) return;
 
     Resources& resources = PerRun<Resources>();
     const Vec2i size(Lighting::ShadowMapSize());
@@ -149,59 +106,58 @@ void MeshPass::DrawShadows() {
     Shader& shader = Shader::Use("ShadowCaster");
     shader.Set("uViewProjection", m_Lighting.WorldToShadow());
     shader.Set("uJoints", *resources.joints, kJointUnit);
-
-    // Copied out each frame, as a draw for each mesh would cost a software driver more.
-    Casters& casters = PerRun<Casters>();
-    casters.vertices.clear();
-    casters.indices.clear();
-    for (const Batch& batch : m_Casters) {
-        for (const Instance& instance : batch.instances) {
-            const auto first = uint32_t(casters.vertices.size());
-            for (const Mesh::Vertex& vertex : batch.mesh->Vertices()) {
-                casters.vertices.push_back({vertex.position, vertex.joint, 0, {instance.firstJoint, 0}});
-            }
-            for (const uint32_t index : batch.mesh->Indices()) casters.indices.push_back(first + index);
-        }
-    }
-    casters.geometry.SetVertices(casters.vertices);
-    casters.geometry.SetIndices(casters.indices);
-    casters.geometry.DrawTriangles(0, casters.indices.size());
+    // One draw, as a draw for each mesh would cost a software driver more.
+    casters.Draw();
 }
 
 void MeshPass::DrawOpaque(bool glowInAlpha) {
-    // What is high or near comes first, so that what it hides is never shaded.
-    std::ranges::stable_sort(m_Opaque, std::greater(), &Batch::top);
-    for (Batch& batch : m_Opaque) std::ranges::stable_sort(batch.instances, std::less(), &Instance::depth);
-    Gpu::SetState(Blend::Opaque, Depth::TestAndWrite, true);
-
-    // Small meshes of one look share a draw, at the place of the highest of them.
-    std::vector<bool> drawn(m_Opaque.size());
-    LitState state;
+    // Small meshes of one look share a draw, the nearest first. Its buffers are kept, and a frame copies only the
+    // members from the first that differs from the last frame's on: scenery stays, and robots are copied again as
+    // they pass one another.
+    struct Member {
+        float depth;
+        const Mesh* mesh;
+        float record;
+    };
+    std::map<MergedMeshes*, List<Member>> members;
+    List<MergedMeshes*> merged(m_Opaque.size());
     for (size_t i = 0; i < m_Opaque.size(); ++i) {
-        if (drawn[i]) continue;
         const Batch& batch = m_Opaque[i];
-        Prepare(state, batch.material, batch.receivesShadows, glowInAlpha);
-        const auto isAlike = [&](const Batch& other) {
-            return other.material == batch.material && other.receivesShadows == batch.receivesShadows &&
-                   other.mesh->Vertices().size() <= kMostMergedVertices;
+        const auto isTwin = [&](const Batch& other) {
+            return &other != &batch && other.material == batch.material &&
+                   other.receivesShadows == batch.receivesShadows && IsSmall(*other.mesh);
         };
-        const bool hasTwin = isAlike(batch) && std::ranges::count_if(m_Opaque, isAlike) > 1;
-        if (!hasTwin) {
-            Draw(batch);
-            continue;
-        }
-        Merged& merged = PerRun<Merged>();
-        merged.vertices.clear();
-        merged.indices.clear();
-        for (size_t j = i; j < m_Opaque.size(); ++j) {
-            if (!isAlike(m_Opaque[j])) continue;
-            drawn[j] = true;
-            AppendInstances(*m_Opaque[j].mesh, m_Opaque[j].instances, merged.vertices, merged.indices);
-        }
-        merged.geometry.SetVertices(merged.vertices);
-        merged.geometry.SetIndices(merged.indices);
-        merged.geometry.DrawTriangles(0, merged.indices.size());
+        if (!IsSmall(*batch.mesh) || std::ranges::none_of(m_Opaque, isTwin)) continue;
+        merged[i] = &m_Kept.Lit(batch.material, batch.receivesShadows);
+        for (const Instance& instance : batch.instances)
+            members[merged[i]].push_back({instance.depth, batch.mesh, instance.record});
     }
+    for (auto& [meshes, list] : members) {
+        std::ranges::stable_sort(list, std::less(), &Member::depth);
+        for (const Member& member : list) meshes->Add(*member.mesh, member.record);
+    }
+
+    // What is high or near comes first, so that what it hides is never shaded. A shared draw goes at the place of
+    // the highest of its members.
+    List<size_t> order(m_Opaque.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return m_Opaque[i].top; });
+    Gpu::SetState(Blend::Opaque, Depth::TestAndWrite, true);
+    LitState state;
+    List<MergedMeshes*> drawn;
+    for (const size_t i : order) {
+        Batch& batch = m_Opaque[i];
+        if (merged[i] && drawn.Contains(merged[i])) continue;
+        Prepare(state, batch.material, batch.receivesShadows, glowInAlpha);
+        if (merged[i]) {
+            drawn.push_back(merged[i]);
+            merged[i]->Draw();
+        } else {
+            std::ranges::stable_sort(batch.instances, std::less(), &Instance::depth);
+            Draw(batch);
+        }
+    }
+    m_Kept.EndFrame();
 }
 
 void MeshPass::DrawSeeThrough(bool glowInAlpha) {
@@ -228,11 +184,7 @@ void MeshPass::Draw(const Batch& batch) {
                                                       {Floats, 3, offsetof(Vertex, normal)},
                                                       {Bytes, 4, offsetof(Vertex, color)},
                                                       {Bytes, 2, offsetof(Vertex, joint)}}},
-                                        VertexLayout{sizeof(Instance),
-                                                     {{Floats, 2, offsetof(Instance, firstJoint)},
-                                                      {Bytes, 4, offsetof(Instance, tint)},
-                                                      {Bytes, 4, offsetof(Instance, flash)},
-                                                      {Floats, 4, offsetof(Instance, lampShares)}}});
+                                        VertexLayout{sizeof(Instance), {{Floats, 1, offsetof(Instance, record)}}});
     }
     if (geometry->IsEmpty()) {
         geometry->SetVertices(batch.mesh->Vertices());
@@ -259,8 +211,10 @@ void MeshPass::Prepare(LitState& state, const Material* material, bool receivesS
 
 Shader& MeshPass::UseLitShader(bool shadows, bool glowInAlpha) const {
     Resources& resources = PerRun<Resources>();
-    Shader& shader =
-        Shader::Use(fmt::format("Standard{}{}", shadows ? " SHADOWS" : "", m_Lighting.HasLamps() ? " LAMPS" : ""));
+    // Softer edges of shadows cost a software driver a tenth of its meshes' time, for a change that a phone's
+    // pixels hardly show.
+    const char* shadowVariant = !shadows ? "" : Gpu::IsSoftware() ? " SHADOWS" : " SHADOWS SOFT_SHADOWS";
+    Shader& shader = Shader::Use(fmt::format("Standard{}{}", shadowVariant, m_Lighting.HasLamps() ? " LAMPS" : ""));
     m_Lighting.Apply(shader);
     shader.Set("uViewProjection", m_View.viewProjection);
     shader.Set("uGlowInAlpha", glowInAlpha ? 1.0f : 0.0f);

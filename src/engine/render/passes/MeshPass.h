@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class KeptMeshes;
 class Lighting;
 class Material;
 class Shader;
@@ -24,7 +25,8 @@ struct MeshLook {
 /// Gathers the meshes of one picture, and draws all that look alike at once. They must outlive it.
 class MeshPass {
 public:
-    MeshPass(const View& view, const Lighting& lighting) : m_View(view), m_Lighting(lighting) {}
+    MeshPass(const View& view, const Lighting& lighting, KeptMeshes& kept)
+        : m_View(view), m_Lighting(lighting), m_Kept(kept) {}
 
     void Add(const Mesh& mesh, const Mat4& matrix, const MeshLook& look);
 
@@ -40,10 +42,9 @@ public:
     void DrawSeeThrough(bool glowInAlpha);
 
 private:
+    /// Where its record begins among the joints, and how far its top is along the view.
     struct Instance {
-        float firstJoint, sunShare;
-        PackedColor tint, flash;
-        Vec4 lampShares;
+        float record;
         float depth;
     };
 
@@ -69,11 +70,12 @@ private:
 
     const View& m_View;
     const Lighting& m_Lighting;
+    KeptMeshes& m_Kept;
     List<Batch> m_Opaque;
     List<Batch> m_SeeThrough;
     List<Batch> m_Casters;
 
-    /// Three for each joint.
+    /// Each instance's record: its settings, then three rows for each joint.
     std::vector<Vec4> m_JointRows;
 };
 

@@ -53,7 +53,7 @@ void CopyOut(Camera& camera) {
 void DrawScene(Camera& camera) {
     const View view = ViewOf(camera);
     const Lighting lighting(camera);
-    DrawList list(view, lighting);
+    DrawList list(view, lighting, camera.Buffers().meshes);
     for (const Ref<Drawable>& drawable : Drawable::All()) {
         if (camera.CullingMask().Contains(drawable->Owner().Layer())) drawable->Submit(list);
     }

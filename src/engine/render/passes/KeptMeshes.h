@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/passes/MergedMeshes.h"
+
+namespace Engine {
+
+class Material;
+
+/// The merged meshes of one camera's pictures, kept from frame to frame.
+class KeptMeshes {
+public:
+    /// All that casts a shadow.
+    MergedMeshes& Casters() { return m_Casters; }
+
+    /// The small meshes of one look. The first call in a frame begins its list.
+    MergedMeshes& Lit(const Material* material, bool receivesShadows);
+
+    /// Ends a frame, and forgets the looks that it did not ask for.
+    void EndFrame();
+
+    /// How many vertices the last frame copied.
+    size_t CopiedVertices() const;
+
+private:
+    struct Look {
+        MergedMeshes meshes;
+        bool isUsed = false;
+    };
+
+    MergedMeshes m_Casters;
+    std::map<std::pair<const Material*, bool>, Look> m_Lit;
+};
+
+}  // namespace Engine
