@@ -147,14 +147,20 @@ private:
     }
 
     static void DrawOpener(Vec2i size) {
+        static constexpr const char* kLabel = "Console";
+        // Sized here rather than fitted, since a window that fits itself stays hidden in its first frame.
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const ImVec2 label = ImGui::CalcTextSize(kLabel);
+        ImGui::SetNextWindowSize(ImVec2(label.x + (style.FramePadding.x + style.WindowPadding.x) * 2,
+                                        label.y + (style.FramePadding.y + style.WindowPadding.y) * 2));
         ImGui::SetNextWindowPos(ImVec2(static_cast<float>(size.x), static_cast<float>(size.y) * kOpenerHeight),
                                 ImGuiCond_Always, ImVec2(1, 0.5f));
         ImGui::SetNextWindowBgAlpha(0);
-        ImGui::Begin("##Opener", nullptr,
-                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
+        ImGui::Begin(
+            "##Opener", nullptr,
+            ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
         ImGui::PushStyleVar(ImGuiStyleVar_Alpha, kButtonAlpha);
-        if (ImGui::Button("Console")) DebugConsole::SetOpen(true);
+        if (ImGui::Button(kLabel)) DebugConsole::SetOpen(true);
         ImGui::PopStyleVar();
         ImGui::End();
     }

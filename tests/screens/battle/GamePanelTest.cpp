@@ -1,6 +1,8 @@
+#include "characters/enemies/EnemyController.h"
 #include "combat/attacks/AttacksController.h"
 #include "data/events/BattleEvents.h"
 #include "engine/Runtime.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/platform/Input.h"
@@ -198,6 +200,35 @@ TEST_F(GamePanelTest, TheDisplayFollowsTheHero) {
     Settle();
     EXPECT_EQ(Root().TopPanel(), Root().GamePlayPanel());
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(GamePanelTest, TheBossBarNeverReadsEmptyWhileABossStands) {
+    ProtectHero();
+    const Ref<EnemyController> first = SpawnWorkingEnemy(IDs::EnemyID{4}, {-3, 0, 8});
+    const Ref<EnemyController> second = SpawnWorkingEnemy(IDs::EnemyID{11}, {3, 0, 8});
+    const Ref<SceneObject> bar = ComponentExtension::FindChildObject(Root().GamePlayPanel()->Owner(), "BossBar");
+    const ProgressBar& fill = *bar->GetComponent<ProgressBar>();
+    const auto bringTo = [](EnemyController& boss, float share) {
+        for (int gate = 0; gate <= boss.settings->hpPhases.Count(); ++gate) boss.SetCurrentHP(boss.MaxHP() * share);
+    };
+
+    // Its last hit points stay in sight beside the skull.
+    bringTo(*first, 0.001f);
+    ASSERT_FALSE(first->IsDead());
+    ASSERT_TRUE(bar->IsActive());
+    const Box2 track = fill.imgProgressValue->Rect().ScreenBox();
+    const float end = track.min.x + fill.FillAmount() * (track.max.x - track.min.x);
+    const Box2 skull = ComponentExtension::FindChildObject(bar, "Skull")->GetComponent<RectTransform>()->ScreenBox();
+    EXPECT_GT(end, skull.max.x + 2) << "the sliver hides under the skull";
+
+    // One of a pair falls: the bar goes on with the other.
+    bringTo(*first, 0);
+    ASSERT_TRUE(first->IsDead());
+    EXPECT_TRUE(bar->IsActive());
+    EXPECT_FLOAT_EQ(fill.FillAmount(), second->CurrentHP() / second->MaxHP());
+
+    bringTo(*second, 0);
+    EXPECT_FALSE(bar->IsActive());
 }
 
 TEST_F(GamePanelTest, TheDisplayAndThePauseShowEveryTextWholeOnTallAndShortScreens) {

@@ -127,5 +127,42 @@ TEST_F(ScreenCampaignScenario, ASavedRunIsResumedOrReplacedAsThePlayerChooses) {
     }
 }
 
+TEST_F(ScreenCampaignScenario, ASpecialModeFoundAgainAtHomeOffersOnlyItsOwnWayIn) {
+    struct Case {
+        const char* mode;
+        bool endlessSaved;
+        bool bossRushSaved;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Modes/Endless", false, false, "ScreenCampaign/Play"},
+        {"Modes/Endless", true, true, "ContinueEndless"},
+        {"Modes/BossRush", true, false, "ScreenCampaign/Play"},
+        {"Modes/BossRush", false, true, "ContinueBossRush"},
+    };
+    const auto savedRun = [] {
+        auto run = MakeShared<BattleStatistics>();
+        run->lastAreaIndex = 2;
+        return run;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << ", saved " << c.endlessSaved << c.bossRushSaved);
+        GoHome([&] {
+            ReachLevelQuietly(20);
+            Game().TutorialsGroup().Finish(TutorialId::Home_UpgradeSkill);
+            if (c.endlessSaved) Game().lastEndlessBattleStats->SetValue(savedRun());
+            if (c.bossRushSaved) Game().lastBossRushBattleStats->SetValue(savedRun());
+        });
+        m_Pilot.Tap(c.mode);
+
+        // Back from a battle, the page opens on the mode it was left in.
+        Scenes::LoadNow("SceneHome");
+        ASSERT_TRUE(RunUntil([] { return Home().Ready(); }, 30));
+        for (const char* button : {"ScreenCampaign/Play", "ContinueEndless", "ContinueBossRush"}) {
+            EXPECT_EQ(Pilot::IsVisible(button), std::string_view(button) == c.shown) << button;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace BW

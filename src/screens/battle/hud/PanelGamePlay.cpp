@@ -2,7 +2,9 @@
 
 #include "battle/flow/Battle.h"
 #include "battle/flow/BattleTutorials.h"
+#include "battle/hub/PoolsManager.h"
 #include "characters/base/AnimationEventsListener.h"
+#include "characters/enemies/EnemyController.h"
 #include "characters/hero/PlayerController.h"
 #include "characters/hero/PlayerState.h"
 #include "combat/attacks/AttackBase.h"
@@ -36,6 +38,18 @@ constexpr float kDoubleTapSeconds = 0.25f;
 
 bool TutorialRunning() {
     return GamePlay::BattleTutorials::Current().Running();
+}
+
+/// The share of its hit points that a boss still standing on the field keeps; 0 when none stands.
+float StandingBossHealth() {
+    const Ref<GamePlay::PoolsManager> pools = GamePlay::PoolsManager::Instance();
+    if (!pools) return 0;
+    for (const Ref<GamePlay::EnemyController>& enemy : pools->GetActiveEnemies()) {
+        if (enemy->CharType() == GamePlay::CharacterType::EnemyBoss && enemy->CurrentHP() > 0 && enemy->MaxHP() > 0) {
+            return enemy->CurrentHP() / enemy->MaxHP();
+        }
+    }
+    return 0;
 }
 
 void FillRow(List<Ref<HeartView>>& pool, SceneObject& row, int count, int lit, bool isShield) {
@@ -301,7 +315,9 @@ void PanelGamePlay::OnHeroLevelChanged(const HeroLevelChangedEvent&) {
 }
 
 void PanelGamePlay::OnBossHPChanged(const BossHPChangedEvent& event) {
-    const float ratio = event.maxHp > 0 ? event.hp / event.maxHp : 0;
+    float ratio = event.maxHp > 0 ? event.hp / event.maxHp : 0;
+    // Bosses can come in pairs: when one falls, the bar goes on with the one still standing.
+    if (ratio <= 0) ratio = StandingBossHealth();
     m_BossHPBar->SetFillAmount(ratio);
     m_BossHPBar->Owner().SetActive(ratio > 0);
 }

@@ -405,6 +405,9 @@ void ScreenCampaign::InitSpecialMode(BattleMode mode) {
     plate.txtKD->SetText(Format("{0}/{1}", record.killCount, record.deadCount));
     plate.txtReached->SetText(endless ? ToText(record.areaId) : Format("{0}/{1}", record.areaId, total));
     SetShown(m_BtnPlay, !saved && unlocked);
+    // The two Continue buttons share a place: the other mode's must not stand over this one's Play.
+    SetShown(m_EndlessMapInfo.btnContinue, false);
+    SetShown(m_BossRushModeInfo.btnContinue, false);
     SetShown(plate.btnContinue, saved && unlocked);
     if (const Ref<SceneObject> badge = m_TxtEnergyCost->Owner().Parent()) {
         badge->SetActive(unlocked && !Save().ProgressGroup().Vip2());
