@@ -86,9 +86,11 @@ Routine ChainTutorial::IEShowDialog(std::string message, PanelDialog::Spot spot,
     TutorialsMgr()->waiting = true;
     co_await NextFrame();
     co_await Until([] { return Input::PointerDown(); });
-    TutorialsMgr()->waiting = false;
+    // Touches stay blocked while the dialog fades: a second tap would otherwise reach the screen below, and open
+    // there what the lesson's next step does not expect.
     HideDialog();
     co_await While([dialog] { return dialog()->Displayed(); });
+    TutorialsMgr()->waiting = false;
 }
 
 void ChainTutorial::HideDialog() {

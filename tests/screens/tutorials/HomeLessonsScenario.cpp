@@ -1,8 +1,11 @@
+#include "data/campaign/MapsGroup.h"
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/ids/IDs.h"
 #include "data/progress/TutorialsGroup.h"
 #include "engine/canvas/Canvases.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/scene/Screen.h"
 #include "screens/home/HomeTest.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
 #include "screens/home/equipment/ScreenEquipment.h"
@@ -24,6 +27,16 @@ protected:
         const std::optional<Vec2> pixel = Canvases::TouchPoint(control);
         ASSERT_TRUE(pixel) << control.Path();
         m_Pilot.Tap(*pixel);
+    }
+
+    /// The tower lesson is due, as after the first win.
+    static void DueTowerLesson() {
+        Game().TutorialsGroup().Reset(TutorialId::Home_ClaimTowerReward);
+        Game().MapsGroup().GetMap(1)->GetAreasHaveRewards(false)[0]->Clear(true);
+    }
+
+    static bool TowerLessonDone() {
+        return Game().TutorialsGroup().GetTutorial(TutorialId::Home_ClaimTowerReward)->Finished();
     }
 };
 
@@ -73,6 +86,45 @@ TEST_F(HomeLessonsScenario, ALeaderboardThatArrivesOnceALessonTeachesStaysShutAn
     m_Pilot.Tap("TabEquipment");
     RunSeconds(2);
     TapControl(Home().GetScreenEquipment()->GetWeaponView(Weapon())->BtnUpgrade()->Owner());
+}
+
+TEST_F(HomeLessonsScenario, ATapWhileTheLessonsDialogFadesOpensNothingOverWhatTheLessonLightsNext) {
+    GoHome([] {
+        ReachLevelQuietly(2);
+        DueTowerLesson();
+    });
+    ASSERT_TRUE(
+        RunUntil([] { return TutorialsManager::Instance()->CurTutorialId() == TutorialId::Home_ClaimTowerReward; }, 3));
+    RunSeconds(1);
+
+    // A quick pair of taps: the first closes the dialog, the second falls on the hero's face as the dialog fades.
+    m_Pilot.Run("tap 270 650 \n tap 54 60 \n wait 1.5");
+    EXPECT_FALSE(Pilot::IsVisible("PanelCustomizeCharacter"));
+    m_Pilot.Run("tap AreaRewards \n wait 1");
+    EXPECT_TRUE(TowerLessonDone());
+}
+
+TEST_F(HomeLessonsScenario, ALessonWhosePageIsSweptAwayBehindItsBlockerLeadsBackToIt) {
+    GoHome([] {
+        ReachLevel(2);
+        DueTowerLesson();
+    });
+    // The level's popup is closed, and as soon as the campaign shows again a finger comes down on it and sweeps it
+    // slowly aside: the lesson, free to begin, finds its tab on, and the swipe goes on under its dialog.
+    m_Pilot.Run("wait 1 \n tap PopupLevelUp/Window/BtnContinue");
+    const auto campaignShows = [] {
+        const Ref<Graphic> under = Canvases::HitTest(Vec2(400, Screen::Height() - 600));
+        return under && under->Owner().Path().starts_with("Home/Pager");
+    };
+    ASSERT_TRUE(RunUntil(campaignShows, 1));
+    m_Pilot.Run("touch 1 down 400 600");
+    for (int x = 380; x >= 20; x -= 10) m_Pilot.Run(fmt::format("touch 1 move {} 600", x));
+    m_Pilot.Run("touch 1 up 20 600 \n wait 1");
+    ASSERT_NE(Home().CurrentTab(), UI::PanelHome::Tab::Campaign);
+
+    // Its dialog closed, the lesson shows the way back to the campaign's tab, and then on to the rewards.
+    m_Pilot.Run("tap 270 650 \n wait 1.5 \n tap TabCampaign \n wait 2 \n tap AreaRewards \n wait 1");
+    EXPECT_TRUE(TowerLessonDone());
 }
 
 }  // namespace

@@ -21,29 +21,40 @@ bool HomeChain::IsPageShown(Page page) {
     return screen && screen->Showed() && !Home().IsSnapping();
 }
 
-Routine HomeChain::IEOpenPage(Page page, std::string text) {
-    co_await Until([] { return Home().IsFreeOfPopups(); });
+bool HomeChain::HasLeft(Page page) {
+    const Ref<CustomToggleTab> tab = Home().TabOf(page);
+    return !tab || !tab->IsOn() || !Home().IsFreeOfPopups();
+}
 
+Routine HomeChain::IEOpenPage(Page page, std::string text) {
     const Ref<CustomToggleTab> tab = Home().TabOf(page);
     if (!tab || !Home().PageOf(page)) {
         StopLost();
         co_return;
     }
-    const bool wasOn = tab && tab->IsOn();
-    co_await IEShowDialog(std::move(text), PanelDialog::Spot::Mid, wasOn);
-    if (!wasOn) {
-        SpotlightTab(*tab);
-        co_await Until([tab] { return !tab || tab->IsOn(); });
-        HideDialog();
-        TutorialsMgr()->ActiveFocus(false);
-    }
 
-    co_await IEWaitFor([page] { return IsPageShown(page); }, true);
-    co_await IEWaitFor(kSettle, true);
+    // Until the page has settled the player may still leave it: a swipe begun before the lesson goes on behind the
+    // blocker, and a popup opened may cover it. Each time the lesson starts over, and so always shows the way.
+    for (;;) {
+        co_await Until([] { return Home().IsFreeOfPopups(); });
+        const bool wasOn = tab->IsOn();
+        co_await IEShowDialog(text, PanelDialog::Spot::Mid, wasOn);
+        if (!wasOn) {
+            SpotlightTab(*tab);
+            co_await Until([tab] { return !tab || tab->IsOn() || !Home().IsFreeOfPopups(); });
+            HideDialog();
+            TutorialsMgr()->ActiveFocus(false);
+        }
+
+        co_await IEWaitFor([page] { return IsPageShown(page) || HasLeft(page); }, true);
+        if (!HasLeft(page)) co_await IEWaitFor(kSettle, true);
+        if (IsPageShown(page) && !HasLeft(page)) co_return;
+    }
 }
 
 bool HomeChain::Spotlight(Ref<RectTransform> target) {
-    if (!target) return false;
+    // A hidden control cannot be pressed, and a lesson that waited on it would never end.
+    if (!target || !target->Owner().IsActive()) return false;
     TutorialsMgr()->FocusTo(std::move(target));
     return true;
 }

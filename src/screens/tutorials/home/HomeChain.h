@@ -15,13 +15,18 @@ protected:
     static HomeScreens& Home() { return HomeScreens::Current(); }
 
     /// Waits for the screens to be free, says the first text, and leads to the page: by a tap when its tab is on
-    /// already, else by spot-lighting the tab until it is pressed.
+    /// already, else by spot-lighting the tab until it is pressed. It ends once the page has settled with nothing
+    /// over it, leading back to it as often as the player leaves it on the way.
     Routine IEOpenPage(Page page, std::string text);
 
     /// The page has finished sliding in.
     static bool IsPageShown(Page page);
 
-    /// Darkens all but the target; false, and nothing shown, without one.
+    /// The player has gone to another page, or something was opened over this one. A step that waits on the page
+    /// gives up then, and the lesson leads back to it with `IEOpenPage`.
+    static bool HasLeft(Page page);
+
+    /// Darkens all but the target; false, and nothing shown, without one that is on the screen.
     bool Spotlight(Ref<RectTransform> target);
     void SpotlightTab(const CustomToggleTab& tab);
 
