@@ -78,6 +78,9 @@ Routine ChainTutorial::IEShowDialog(std::string message, PanelDialog::Spot spot,
         guard -= Time::UnscaledDelta();
         if (guard > 0) co_await NextFrame();
     }
+    // After a long frame, as on coming back to the game, the guard may pass while the dialog is still on its way in;
+    // and a dialog on its way refuses to be hidden, which would hold the lesson for good.
+    co_await While([dialog] { return dialog()->Transiting(); });
     TutorialsMgr()->waiting = false;
     if (!requireTapToExit) co_return;
 
