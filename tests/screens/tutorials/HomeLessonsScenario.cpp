@@ -2,14 +2,18 @@
 #include "data/equipment/EquipmentsGroupV2.h"
 #include "data/ids/IDs.h"
 #include "data/progress/TutorialsGroup.h"
+#include "data/skills/SkillsGroup.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/scene/Screen.h"
 #include "screens/home/HomeTest.h"
 #include "screens/home/equipment/PanelSelectEquipment.h"
 #include "screens/home/equipment/ScreenEquipment.h"
 #include "screens/home/equipment/WeaponView.h"
+#include "screens/home/skills/ActiveSkillView.h"
+#include "screens/home/skills/PopupActiveSkill.h"
 #include "screens/tutorials/TutorialsManager.h"
 #include "support/ScreenTest.h"
 #include "ui/widgets/SimpleButton.h"
@@ -125,6 +129,29 @@ TEST_F(HomeLessonsScenario, ALessonWhosePageIsSweptAwayBehindItsBlockerLeadsBack
     // Its dialog closed, the lesson shows the way back to the campaign's tab, and then on to the rewards.
     m_Pilot.Run("tap 270 650 \n wait 1.5 \n tap TabCampaign \n wait 2 \n tap AreaRewards \n wait 1");
     EXPECT_TRUE(TowerLessonDone());
+}
+
+TEST_F(HomeLessonsScenario, TheSkillLessonBringsItsSkillBackIntoViewWhenTheListIsScrolledAway) {
+    GoHome([] {
+        ReachLevelQuietly(3);
+        Game().TutorialsGroup().Finish(TutorialId::Battle_UseSkill);
+        Game().SkillsGroup().UnlockActiveSkill(1);
+        Currencies().Set(IDs::CURRENCY_V_COIN, 500);
+    });
+    ASSERT_TRUE(
+        RunUntil([] { return TutorialsManager::Instance()->CurTutorialId() == TutorialId::Home_UpgradeSkill; }, 3));
+    m_Pilot.Run("wait 1 \n tap TabEquipment \n wait 2 \n tap Tabs/Powers");
+
+    // As the skills show, their list is scrolled to its end, with the first skill far out of sight.
+    const Ref<UI::ActiveSkillView> skill = Home().GetScreenEquipment()->GetActiveSkillView(1);
+    skill->Owner().GetComponentInParent<ScrollView>()->SetNormalizedPosition(kAxisY, 0);
+    RunSeconds(1);
+    TapControl(skill->BtnUpgrade()->Owner());
+    RunSeconds(1.5f);
+    TapControl(Home().GetPopupActiveSkill()->BtnUpgrade()->Owner());
+    RunSeconds(1);
+    EXPECT_EQ(Game().SkillsGroup().GetActiveSkill(1)->Level(), 2);
+    EXPECT_TRUE(Game().TutorialsGroup().GetTutorial(TutorialId::Home_UpgradeSkill)->Finished());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/tutorials/home/HomeChain.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/core/Log.h"
 #include "screens/tutorials/TutorialsManager.h"
@@ -13,6 +14,37 @@ namespace {
 
 /// Real seconds, with touches blocked, for the page to settle.
 constexpr float kSettle = 0.5f;
+
+/// Pixels that a lit control may move before the light moves after it.
+constexpr float kLightSlack = 1;
+
+/// The list that the target lies in, scrolled up or down so that the whole target shows.
+void ScrollIntoView(const RectTransform& target) {
+    const Ref<ScrollView> list = target.Owner().GetComponentInParent<ScrollView>();
+    if (!list || !list->IsVertical()) return;
+    list->StopMovement();
+    const Box2 view = list->Viewport()->ScreenBox();
+    const Box2 box = target.ScreenBox();
+    float shift = 0;
+    if (box.max.y > view.max.y) {
+        shift = view.max.y - box.max.y;
+    } else if (box.min.y < view.min.y) {
+        shift = view.min.y - box.min.y;
+    }
+    RectTransform& content = *list->Content();
+    const float pixelsPerUnit = content.Size().y > 0 ? content.ScreenBox().Size().y / content.Size().y : 0;
+    if (shift == 0 || pixelsPerUnit <= 0) return;
+    content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, shift / pixelsPerUnit));
+}
+
+/// The target shows whole within the list that it lies in.
+bool IsInView(const RectTransform& target) {
+    const Ref<ScrollView> list = target.Owner().GetComponentInParent<ScrollView>();
+    if (!list || !list->IsVertical()) return true;
+    const Box2 view = list->Viewport()->ScreenBox();
+    const Box2 box = target.ScreenBox();
+    return box.min.y >= view.min.y - kLightSlack && box.max.y <= view.max.y + kLightSlack;
+}
 
 }  // namespace
 
@@ -55,8 +87,26 @@ Routine HomeChain::IEOpenPage(Page page, std::string text) {
 bool HomeChain::Spotlight(Ref<RectTransform> target) {
     // A hidden control cannot be pressed, and a lesson that waited on it would never end.
     if (!target || !target->Owner().IsActive()) return false;
+    ScrollIntoView(*target);
     TutorialsMgr()->FocusTo(std::move(target));
     return true;
+}
+
+Routine HomeChain::IEKeepLit(Ref<RectTransform> target, Function<bool()> until) {
+    for (;;) {
+        const Vec2 lit = target ? target->ScreenBox().Center() : Vec2();
+        const auto strayed = [target, lit] {
+            return !target || !IsInView(*target) || glm::distance(target->ScreenBox().Center(), lit) >= kLightSlack;
+        };
+        co_await Until([&until, &strayed] { return until() || strayed(); });
+        if (until()) co_return;
+        if (!Spotlight(target)) {
+            TutorialsMgr()->ActiveFocus(false);
+            co_return;
+        }
+        // A target that no scrolling brings whole into view is lit again once a frame, not endlessly in this one.
+        co_await NextFrame();
+    }
 }
 
 void HomeChain::SpotlightTab(const CustomToggleTab& tab) {

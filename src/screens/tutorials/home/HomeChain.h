@@ -26,8 +26,13 @@ protected:
     /// gives up then, and the lesson leads back to it with `IEOpenPage`.
     static bool HasLeft(Page page);
 
-    /// Darkens all but the target; false, and nothing shown, without one that is on the screen.
+    /// Darkens all but the target, scrolled into view first when it lies in a list; false, and nothing shown,
+    /// without one that is on the screen.
     bool Spotlight(Ref<RectTransform> target);
+
+    /// Waits for `until` with the target lit. Should the player scroll the list it lies in, the light follows it
+    /// and brings it back into view; without a target left on the screen it ends early, with the light off.
+    Routine IEKeepLit(Ref<RectTransform> target, Function<bool()> until);
     void SpotlightTab(const CustomToggleTab& tab);
 
     /// For a control that should be there and is not. The lesson is not done, and runs again later.

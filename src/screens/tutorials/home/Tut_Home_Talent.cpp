@@ -22,11 +22,12 @@ Routine Tut_Home_Talent::IEProcess() {
     do {
         co_await IEOpenPage(Page::Talent, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_Talent_1));
         if (Stopped()) co_return;
-        if (!Spotlight(Home().UnlockedTalentRow())) {
+        const Ref<RectTransform> row = Home().UnlockedTalentRow();
+        if (!Spotlight(row)) {
             StopLost();
             co_return;
         }
-        co_await Until([opened] { return opened() || HasLeft(Page::Talent); });
+        co_await IEKeepLit(row, [opened] { return opened() || HasLeft(Page::Talent); });
         TutorialsMgr()->ActiveFocus(false);
     } while (!opened());
     HideDialog();

@@ -19,11 +19,12 @@ Routine Tut_Home_TowerReward::IEProcess() {
     do {
         co_await IEOpenPage(Page::Campaign, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_TowerReward_1));
         if (Stopped()) co_return;
-        if (!Spotlight(Home().AreaRewardsButton())) {
+        const Ref<RectTransform> button = Home().AreaRewardsButton();
+        if (!Spotlight(button)) {
             StopLost();
             co_return;
         }
-        co_await Until([opened] { return opened() || HasLeft(Page::Campaign); });
+        co_await IEKeepLit(button, [opened] { return opened() || HasLeft(Page::Campaign); });
         TutorialsMgr()->ActiveFocus(false);
     } while (!opened());
     HideDialog();

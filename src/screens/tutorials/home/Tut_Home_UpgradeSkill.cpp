@@ -54,21 +54,23 @@ Routine Tut_Home_UpgradeSkill::IEProcess() {
             co_return;
         }
         if (SkillLevel() == 0) {
-            if (!Spotlight(Home().ActiveSkillUnlockButton(kSkill))) {
+            const Ref<RectTransform> unlock = Home().ActiveSkillUnlockButton(kSkill);
+            if (!Spotlight(unlock)) {
                 StopLost();
                 co_return;
             }
-            co_await Until([onSkills] { return SkillLevel() > 0 || !onSkills(); });
+            co_await IEKeepLit(unlock, [onSkills] { return SkillLevel() > 0 || !onSkills(); });
             TutorialsMgr()->ActiveFocus(false);
             if (SkillLevel() == 0) continue;
         }
         if (SkillLevel() != 1) break;
 
-        if (!Spotlight(Home().ActiveSkillUpgradeButton(kSkill))) {
+        const Ref<RectTransform> upgrade = Home().ActiveSkillUpgradeButton(kSkill);
+        if (!Spotlight(upgrade)) {
             StopLost();
             co_return;
         }
-        co_await Until([popup, onSkills] { return popup() || !onSkills(); });
+        co_await IEKeepLit(upgrade, [popup, onSkills] { return popup() || !onSkills(); });
         if (popup()) co_await IEWaitFor(kSettle, true);
         if (!popup()) {
             TutorialsMgr()->ActiveFocus(false);
@@ -81,11 +83,12 @@ Routine Tut_Home_UpgradeSkill::IEProcess() {
             currencies.Set(IDs::CURRENCY_V_COIN, cost);
             Log::Error("Fix not enough gem!");
         }
-        if (!Spotlight(Home().ActiveSkillPopupUpgradeButton())) {
+        const Ref<RectTransform> pay = Home().ActiveSkillPopupUpgradeButton();
+        if (!Spotlight(pay)) {
             StopLost();
             co_return;
         }
-        co_await Until([popup] { return SkillLevel() != 1 || !popup(); });
+        co_await IEKeepLit(pay, [popup] { return SkillLevel() != 1 || !popup(); });
         TutorialsMgr()->ActiveFocus(false);
         if (SkillLevel() != 1) break;
     }
