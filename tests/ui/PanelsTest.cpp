@@ -1,3 +1,6 @@
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/DebugConsole.h"
 #include "support/ScreenTest.h"
 #include "ui/popups/SystemPanel.h"
@@ -127,18 +130,32 @@ TEST_F(PanelsTest, TheSystemPanelShowsQueuedMessagesOneAfterAnother) {
     EXPECT_EQ(system->StackCount(), 0);
 }
 
-TEST_F(PanelsTest, OnlyTheWholeTapSequenceUnlocksTheConsole) {
-    Spawn(R"({"extends": "App/SystemPanel"})");
+TEST_F(PanelsTest, OnlyTheWholeTapSequenceUnlocksTheConsoleAndEveryTapReachesTheControlsBelow) {
+    // Controls in both bottom corners, as the home screen's outermost tabs are.
+    int clicks = 0;
+    for (const char* anchor : {"bottom-left", "bottom-right"}) {
+        Show<Button>(
+            Format(R"({{"RectTransform": {{"anchor": "{0}", "size": 160}}, "Image": {{}}, "Button": {{}}}})", anchor))
+            ->onClick.Add(this, [&clicks] { ++clicks; });
+    }
+    const auto system = Spawn(R"({"extends": "App/SystemPanel"})");
     RunFrames();
-    const auto tap = [this](std::string_view buttons) {
-        for (const char button : buttons) m_Pilot.Tap(std::string("Trigger") + button);
+    const auto tap = [&](std::string_view buttons) {
+        for (const char button : buttons) {
+            m_Pilot.Tap(system->FindDescendant(std::string("Trigger") + button)
+                            ->GetComponent<RectTransform>()
+                            ->ScreenBox()
+                            .Center());
+        }
     };
     tap("11122111"
         "2"
         "111221111");
     EXPECT_FALSE(DebugConsole::IsInitialized());
+    EXPECT_EQ(clicks, 18);
     tap("2");
     EXPECT_TRUE(DebugConsole::IsInitialized());
+    EXPECT_EQ(clicks, 19);
 }
 
 }  // namespace

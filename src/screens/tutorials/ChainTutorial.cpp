@@ -78,6 +78,9 @@ Routine ChainTutorial::IEShowDialog(std::string message, PanelDialog::Spot spot,
         guard -= Time::UnscaledDelta();
         if (guard > 0) co_await NextFrame();
     }
+    // After a long frame, as on coming back to the game, the guard may pass while the dialog is still on its way in;
+    // and a dialog on its way refuses to be hidden, which would hold the lesson for good.
+    co_await While([dialog] { return dialog()->Transiting(); });
     TutorialsMgr()->waiting = false;
     if (!requireTapToExit) co_return;
 
@@ -86,9 +89,11 @@ Routine ChainTutorial::IEShowDialog(std::string message, PanelDialog::Spot spot,
     TutorialsMgr()->waiting = true;
     co_await NextFrame();
     co_await Until([] { return Input::PointerDown(); });
-    TutorialsMgr()->waiting = false;
+    // Touches stay blocked while the dialog fades: a second tap would otherwise reach the screen below, and open
+    // there what the lesson's next step does not expect.
     HideDialog();
     co_await While([dialog] { return dialog()->Displayed(); });
+    TutorialsMgr()->waiting = false;
 }
 
 void ChainTutorial::HideDialog() {

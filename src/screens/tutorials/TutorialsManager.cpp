@@ -64,7 +64,8 @@ void TutorialsManager::OnStart() {
     if (!m_Running) SetEnabled(false);
 }
 
-void TutorialsManager::OnUpdate() {
+void TutorialsManager::OnLateUpdate() {
+    // After the routines, so that the blocker is up for the very next touch after a step asks for it.
     if (m_Running) {
         m_InputBlocker->Owner().SetActive(waiting);
         return;

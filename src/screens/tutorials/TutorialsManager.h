@@ -69,7 +69,7 @@ private:
     void OnValidate() override;
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
     Routine IERunChain(Ref<ChainTutorial> chain, float delay);

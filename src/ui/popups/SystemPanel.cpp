@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/platform/DebugConsole.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Singleton.h"
 #include "framework/debug/Debug.h"
 #include "framework/debug/DevSetting.h"
@@ -39,6 +40,29 @@ void SystemPanel::OnCreate() {
 void SystemPanel::OnStart() {
     m_BtnTrigger1->onClick.Add(this, [this] { OnHiddenTap(0); });
     m_BtnTrigger2->onClick.Add(this, [this] { OnHiddenTap(1); });
+}
+
+void SystemPanel::OnUpdate() {
+    // A tap is a finger that comes down and lifts over the same button, as the canvas itself would have it.
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began) {
+            const int button = DebugConsole::IsOpen() ? -1 : HiddenButtonAt(touch.position);
+            if (button >= 0) m_HiddenPresses[touch.id] = button;
+        } else if (touch.IsLifted()) {
+            const int* pressed = m_HiddenPresses.Find(touch.id);
+            const int button = pressed ? *pressed : -1;
+            m_HiddenPresses.Remove(touch.id);
+            if (button < 0 || touch.phase != TouchPhase::Ended || HiddenButtonAt(touch.position) != button) continue;
+            (button == 0 ? m_BtnTrigger1 : m_BtnTrigger2)->onClick.Raise();
+        }
+    }
+}
+
+int SystemPanel::HiddenButtonAt(Vec2 pixel) const {
+    const auto holds = [pixel](const Ref<Button>& button) {
+        return button->IsActiveAndEnabled() && button->Rect().ContainsScreenPoint(pixel);
+    };
+    return holds(m_BtnTrigger1) ? 0 : holds(m_BtnTrigger2) ? 1 : -1;
 }
 
 Routine SystemPanel::IEShowFrameRate() {

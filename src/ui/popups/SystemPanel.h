@@ -31,16 +31,21 @@ private:
     void OnCreate() override;
     void OnEnable() override { StartRoutine(IEShowFrameRate()); }
     void OnStart() override;
+    void OnUpdate() override;
 
     Routine IEShowFrameRate();
     Routine IECloseOnceShown(Ref<PanelController> popup);
     void OnHiddenTap(int button);
+
+    /// The hidden button, 0 or 1, whose corner holds the pixel; -1 for neither.
+    int HiddenButtonAt(Vec2 pixel) const;
     void ShowFirstMessage();
     void OnMessageHidden();
 
     Ref<MessagePopup> mMessagePopup;
     Ref<PopupLoading> mLoadingPopup;
     Ref<ImageWithTextTMP> m_IwtFPS;
+    /// They have no graphic, so that a tap on them also reaches the control below; the panel watches their corners.
     Ref<Button> m_BtnTrigger1;
     Ref<Button> m_BtnTrigger2;
     Ref<SceneObject> m_Processing;
@@ -51,6 +56,9 @@ private:
 
     /// Taps so far in the present step.
     int m_TriggersVal = 0;
+
+    /// The fingers that came down on a hidden button, and which one.
+    OrderedMap<int, int> m_HiddenPresses;
 
     /// The first is on screen.
     List<Shared<MessagePopup::Message>> m_MessageQueue;

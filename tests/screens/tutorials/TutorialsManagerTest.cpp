@@ -121,6 +121,22 @@ TEST_F(TutorialsManagerTest, ADialogTakesNoTapInItsFirstHalfSecond) {
     EXPECT_FALSE(IsDialogShown());
 }
 
+TEST_F(TutorialsManagerTest, ADialogStillFadingInWhenTheGameIsSuspendedClosesOnATapAfterwards) {
+    Chain("Home_UpgradeSkill")->due = false;
+    m_Manager->Init();
+    ASSERT_TRUE(RunUntil([this] { return IsDialogShown(); }, 1));
+    RunFrames(2);
+
+    // Coming back, the first frame is as long as the time away, and the taps that follow at once find the dialog
+    // still coming in. It may swallow the first, but it goes.
+    m_Pilot.Suspend(30);
+    m_Pilot.Tap(Vec2(270, 600));
+    m_Pilot.Tap(Vec2(270, 600));
+    RunSeconds(1);
+    EXPECT_TRUE(Chain("Home_UpgradeTalent")->heardTap);
+    EXPECT_FALSE(IsDialogShown());
+}
+
 TEST_F(TutorialsManagerTest, OfTwoDueLessonsTheFirstRunsAndTheNextFollowsHalfASecondAfterIt) {
     const auto completed = MakeShared<List<TutorialId>>();
     m_Manager->onTutorialCompleted.Add(Bind(m_Manager, [completed](TutorialId id) { completed->push_back(id); }));

@@ -1,6 +1,7 @@
 #include "screens/tutorials/home/HomeChain.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/core/Log.h"
 #include "screens/tutorials/TutorialsManager.h"
@@ -14,6 +15,37 @@ namespace {
 /// Real seconds, with touches blocked, for the page to settle.
 constexpr float kSettle = 0.5f;
 
+/// Pixels that a lit control may move before the light moves after it.
+constexpr float kLightSlack = 1;
+
+/// The list that the target lies in, scrolled up or down so that the whole target shows.
+void ScrollIntoView(const RectTransform& target) {
+    const Ref<ScrollView> list = target.Owner().GetComponentInParent<ScrollView>();
+    if (!list || !list->IsVertical()) return;
+    list->StopMovement();
+    const Box2 view = list->Viewport()->ScreenBox();
+    const Box2 box = target.ScreenBox();
+    float shift = 0;
+    if (box.max.y > view.max.y) {
+        shift = view.max.y - box.max.y;
+    } else if (box.min.y < view.min.y) {
+        shift = view.min.y - box.min.y;
+    }
+    RectTransform& content = *list->Content();
+    const float pixelsPerUnit = content.Size().y > 0 ? content.ScreenBox().Size().y / content.Size().y : 0;
+    if (shift == 0 || pixelsPerUnit <= 0) return;
+    content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, shift / pixelsPerUnit));
+}
+
+/// The target shows whole within the list that it lies in.
+bool IsInView(const RectTransform& target) {
+    const Ref<ScrollView> list = target.Owner().GetComponentInParent<ScrollView>();
+    if (!list || !list->IsVertical()) return true;
+    const Box2 view = list->Viewport()->ScreenBox();
+    const Box2 box = target.ScreenBox();
+    return box.min.y >= view.min.y - kLightSlack && box.max.y <= view.max.y + kLightSlack;
+}
+
 }  // namespace
 
 bool HomeChain::IsPageShown(Page page) {
@@ -21,31 +53,60 @@ bool HomeChain::IsPageShown(Page page) {
     return screen && screen->Showed() && !Home().IsSnapping();
 }
 
-Routine HomeChain::IEOpenPage(Page page, std::string text) {
-    co_await Until([] { return Home().IsFreeOfPopups(); });
+bool HomeChain::HasLeft(Page page) {
+    const Ref<CustomToggleTab> tab = Home().TabOf(page);
+    return !tab || !tab->IsOn() || !Home().IsFreeOfPopups();
+}
 
+Routine HomeChain::IEOpenPage(Page page, std::string text) {
     const Ref<CustomToggleTab> tab = Home().TabOf(page);
     if (!tab || !Home().PageOf(page)) {
         StopLost();
         co_return;
     }
-    const bool wasOn = tab && tab->IsOn();
-    co_await IEShowDialog(std::move(text), PanelDialog::Spot::Mid, wasOn);
-    if (!wasOn) {
-        SpotlightTab(*tab);
-        co_await Until([tab] { return !tab || tab->IsOn(); });
-        HideDialog();
-        TutorialsMgr()->ActiveFocus(false);
-    }
 
-    co_await IEWaitFor([page] { return IsPageShown(page); }, true);
-    co_await IEWaitFor(kSettle, true);
+    // Until the page has settled the player may still leave it: a swipe begun before the lesson goes on behind the
+    // blocker, and a popup opened may cover it. Each time the lesson starts over, and so always shows the way.
+    for (;;) {
+        co_await Until([] { return Home().IsFreeOfPopups(); });
+        const bool wasOn = tab->IsOn();
+        co_await IEShowDialog(text, PanelDialog::Spot::Mid, wasOn);
+        if (!wasOn) {
+            SpotlightTab(*tab);
+            co_await Until([tab] { return !tab || tab->IsOn() || !Home().IsFreeOfPopups(); });
+            HideDialog();
+            TutorialsMgr()->ActiveFocus(false);
+        }
+
+        co_await IEWaitFor([page] { return IsPageShown(page) || HasLeft(page); }, true);
+        if (!HasLeft(page)) co_await IEWaitFor(kSettle, true);
+        if (IsPageShown(page) && !HasLeft(page)) co_return;
+    }
 }
 
 bool HomeChain::Spotlight(Ref<RectTransform> target) {
-    if (!target) return false;
+    // A hidden control cannot be pressed, and a lesson that waited on it would never end.
+    if (!target || !target->Owner().IsActive()) return false;
+    ScrollIntoView(*target);
     TutorialsMgr()->FocusTo(std::move(target));
     return true;
+}
+
+Routine HomeChain::IEKeepLit(Ref<RectTransform> target, Function<bool()> until) {
+    for (;;) {
+        const Vec2 lit = target ? target->ScreenBox().Center() : Vec2();
+        const auto strayed = [target, lit] {
+            return !target || !IsInView(*target) || glm::distance(target->ScreenBox().Center(), lit) >= kLightSlack;
+        };
+        co_await Until([&until, &strayed] { return until() || strayed(); });
+        if (until()) co_return;
+        if (!Spotlight(target)) {
+            TutorialsMgr()->ActiveFocus(false);
+            co_return;
+        }
+        // A target that no scrolling brings whole into view is lit again once a frame, not endlessly in this one.
+        co_await NextFrame();
+    }
 }
 
 void HomeChain::SpotlightTab(const CustomToggleTab& tab) {

@@ -15,14 +15,24 @@ protected:
     static HomeScreens& Home() { return HomeScreens::Current(); }
 
     /// Waits for the screens to be free, says the first text, and leads to the page: by a tap when its tab is on
-    /// already, else by spot-lighting the tab until it is pressed.
+    /// already, else by spot-lighting the tab until it is pressed. It ends once the page has settled with nothing
+    /// over it, leading back to it as often as the player leaves it on the way.
     Routine IEOpenPage(Page page, std::string text);
 
     /// The page has finished sliding in.
     static bool IsPageShown(Page page);
 
-    /// Darkens all but the target; false, and nothing shown, without one.
+    /// The player has gone to another page, or something was opened over this one. A step that waits on the page
+    /// gives up then, and the lesson leads back to it with `IEOpenPage`.
+    static bool HasLeft(Page page);
+
+    /// Darkens all but the target, scrolled into view first when it lies in a list; false, and nothing shown,
+    /// without one that is on the screen.
     bool Spotlight(Ref<RectTransform> target);
+
+    /// Waits for `until` with the target lit. Should the player scroll the list it lies in, the light follows it
+    /// and brings it back into view; without a target left on the screen it ends early, with the light off.
+    Routine IEKeepLit(Ref<RectTransform> target, Function<bool()> until);
     void SpotlightTab(const CustomToggleTab& tab);
 
     /// For a control that should be there and is not. The lesson is not done, and runs again later.

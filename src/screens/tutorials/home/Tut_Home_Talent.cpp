@@ -17,16 +17,19 @@ bool Tut_Home_Talent::ValidateCondition() {
 }
 
 Routine Tut_Home_Talent::IEProcess() {
-    co_await IEOpenPage(Page::Talent, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_Talent_1));
-    if (Stopped()) co_return;
-    if (!Spotlight(Home().UnlockedTalentRow())) {
-        StopLost();
-        co_return;
-    }
-
     // Opening the talent's details is the lesson; buying it is left to the player.
-    co_await Until([] { return Home().IsTalentInfoActive(); });
-    TutorialsMgr()->ActiveFocus(false);
+    const auto opened = [] { return Home().IsTalentInfoActive(); };
+    do {
+        co_await IEOpenPage(Page::Talent, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_Talent_1));
+        if (Stopped()) co_return;
+        const Ref<RectTransform> row = Home().UnlockedTalentRow();
+        if (!Spotlight(row)) {
+            StopLost();
+            co_return;
+        }
+        co_await IEKeepLit(row, [opened] { return opened() || HasLeft(Page::Talent); });
+        TutorialsMgr()->ActiveFocus(false);
+    } while (!opened());
     HideDialog();
     Stop(true);
 }

@@ -14,16 +14,19 @@ bool Tut_Home_TowerReward::ValidateCondition() {
 }
 
 Routine Tut_Home_TowerReward::IEProcess() {
-    co_await IEOpenPage(Page::Campaign, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_TowerReward_1));
-    if (Stopped()) co_return;
-    if (!Spotlight(Home().AreaRewardsButton())) {
-        StopLost();
-        co_return;
-    }
-
     // Opening the rewards is the lesson; claiming them is left to the player.
-    co_await Until([] { return Home().IsAreaRewardsDisplayed(); });
-    TutorialsMgr()->ActiveFocus(false);
+    const auto opened = [] { return Home().IsAreaRewardsDisplayed(); };
+    do {
+        co_await IEOpenPage(Page::Campaign, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_TowerReward_1));
+        if (Stopped()) co_return;
+        const Ref<RectTransform> button = Home().AreaRewardsButton();
+        if (!Spotlight(button)) {
+            StopLost();
+            co_return;
+        }
+        co_await IEKeepLit(button, [opened] { return opened() || HasLeft(Page::Campaign); });
+        TutorialsMgr()->ActiveFocus(false);
+    } while (!opened());
     HideDialog();
     Stop(true);
 }

@@ -33,43 +33,65 @@ bool Tut_Home_UpgradeSkill::ValidateCondition() {
 }
 
 Routine Tut_Home_UpgradeSkill::IEProcess() {
-    co_await IEOpenPage(Page::Equipment, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_UpgradeSkill_1));
-    if (Stopped()) co_return;
+    const auto popup = [] { return Home().IsActiveSkillPopupDisplayed(); };
+    // Each step gives up when the player leaves the skills, and the lesson leads back to them.
+    for (;;) {
+        co_await IEOpenPage(Page::Equipment, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_UpgradeSkill_1));
+        if (Stopped()) co_return;
 
-    if (const Ref<CustomToggleTab> powers = Home().PowersTab(); powers && !powers->IsOn()) {
-        SpotlightTab(*powers);
-        co_await Until([powers] { return !powers || powers->IsOn(); });
+        const Ref<CustomToggleTab> powers = Home().PowersTab();
+        const auto onSkills = [powers] { return !HasLeft(Page::Equipment) && (!powers || powers->IsOn()); };
+        if (powers && !powers->IsOn()) {
+            SpotlightTab(*powers);
+            co_await Until([powers] { return !powers || powers->IsOn() || HasLeft(Page::Equipment); });
+            TutorialsMgr()->ActiveFocus(false);
+            if (onSkills()) co_await IEWaitFor(kSettle, true);
+            if (!onSkills()) continue;
+        }
+
+        if (!Home().HasActiveSkillView(kSkill)) {
+            StopLost();
+            co_return;
+        }
+        if (SkillLevel() == 0) {
+            const Ref<RectTransform> unlock = Home().ActiveSkillUnlockButton(kSkill);
+            if (!Spotlight(unlock)) {
+                StopLost();
+                co_return;
+            }
+            co_await IEKeepLit(unlock, [onSkills] { return SkillLevel() > 0 || !onSkills(); });
+            TutorialsMgr()->ActiveFocus(false);
+            if (SkillLevel() == 0) continue;
+        }
+        if (SkillLevel() != 1) break;
+
+        const Ref<RectTransform> upgrade = Home().ActiveSkillUpgradeButton(kSkill);
+        if (!Spotlight(upgrade)) {
+            StopLost();
+            co_return;
+        }
+        co_await IEKeepLit(upgrade, [popup, onSkills] { return popup() || !onSkills(); });
+        if (popup()) co_await IEWaitFor(kSettle, true);
+        if (!popup()) {
+            TutorialsMgr()->ActiveFocus(false);
+            continue;
+        }
+
+        // The lesson must not fail for want of gems.
+        CurrenciesGroup& currencies = GameData::Instance()->CurrenciesGroup();
+        if (const int cost = Home().ActiveSkillPopupUpgradeCost(); currencies.Value(IDs::CURRENCY_V_COIN) < cost) {
+            currencies.Set(IDs::CURRENCY_V_COIN, cost);
+            Log::Error("Fix not enough gem!");
+        }
+        const Ref<RectTransform> pay = Home().ActiveSkillPopupUpgradeButton();
+        if (!Spotlight(pay)) {
+            StopLost();
+            co_return;
+        }
+        co_await IEKeepLit(pay, [popup] { return SkillLevel() != 1 || !popup(); });
         TutorialsMgr()->ActiveFocus(false);
-        co_await IEWaitFor(kSettle, true);
+        if (SkillLevel() != 1) break;
     }
-
-    if (!Home().HasActiveSkillView(kSkill)) {
-        StopLost();
-        co_return;
-    }
-    if (SkillLevel() == 0) {
-        Spotlight(Home().ActiveSkillUnlockButton(kSkill));
-        co_await Until([] { return SkillLevel() > 0; });
-    }
-    if (SkillLevel() != 1) {
-        TutorialsMgr()->ActiveFocus(false);
-        Stop(true);
-        co_return;
-    }
-
-    Spotlight(Home().ActiveSkillUpgradeButton(kSkill));
-    co_await Until([] { return Home().IsActiveSkillPopupDisplayed(); });
-    co_await IEWaitFor(kSettle, true);
-
-    // The lesson must not fail for want of gems.
-    CurrenciesGroup& currencies = GameData::Instance()->CurrenciesGroup();
-    if (const int cost = Home().ActiveSkillPopupUpgradeCost(); currencies.Value(IDs::CURRENCY_V_COIN) < cost) {
-        currencies.Set(IDs::CURRENCY_V_COIN, cost);
-        Log::Error("Fix not enough gem!");
-    }
-    Spotlight(Home().ActiveSkillPopupUpgradeButton());
-    co_await Until([] { return SkillLevel() != 1; });
-    TutorialsMgr()->ActiveFocus(false);
     Stop(true);
 }
 

@@ -28,26 +28,39 @@ bool Tut_Home_UpgradeWeapon::ValidateCondition() {
 }
 
 Routine Tut_Home_UpgradeWeapon::IEProcess() {
-    co_await IEOpenPage(Page::Equipment, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_UpgradeWeapon_1));
-    if (Stopped()) co_return;
-    const EquipmentsGroupV2::Item weapon = EquippedWeapon();
-    if (!weapon || !Spotlight(Home().WeaponCardUpgradeButton(*weapon))) {
-        StopLost();
-        co_return;
-    }
+    const auto detail = [] { return Home().IsWeaponDetailDisplayed(); };
+    while (!m_Upgraded) {
+        co_await IEOpenPage(Page::Equipment, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_UpgradeWeapon_1));
+        if (Stopped()) co_return;
+        const EquipmentsGroupV2::Item weapon = EquippedWeapon();
+        const Ref<RectTransform> card = weapon ? Home().WeaponCardUpgradeButton(*weapon) : nullptr;
+        if (!Spotlight(card)) {
+            StopLost();
+            co_return;
+        }
+        co_await IEKeepLit(card, [detail] { return detail() || HasLeft(Page::Equipment); });
+        if (!detail()) {
+            TutorialsMgr()->ActiveFocus(false);
+            continue;
+        }
 
-    co_await Until([] { return Home().IsWeaponDetailDisplayed(); });
-    co_await IEShowDialog(LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_UpgradeWeapon_2),
-                          PanelDialog::Spot::Mid, false);
-
-    m_BtnUpgrade = Home().WeaponDetailUpgradeButton();
-    if (!m_BtnUpgrade) {
-        StopLost();
-        co_return;
+        co_await IEShowDialog(LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_UpgradeWeapon_2),
+                              PanelDialog::Spot::Mid, false);
+        m_BtnUpgrade = Home().WeaponDetailUpgradeButton();
+        const Ref<RectTransform> upgrade = m_BtnUpgrade ? m_BtnUpgrade->Owner().GetComponent<RectTransform>() : nullptr;
+        if (!Spotlight(upgrade)) {
+            StopLost();
+            co_return;
+        }
+        m_BtnUpgrade->onClick.Add(this, &Tut_Home_UpgradeWeapon::BtnUpgrade_Pressed);
+        // The detail may still close without the press, and the lesson then leads to the card again.
+        co_await IEKeepLit(upgrade, [this, detail] { return m_Upgraded || !detail(); });
+        if (!m_Upgraded) {
+            m_BtnUpgrade->onClick.Remove(this, &Tut_Home_UpgradeWeapon::BtnUpgrade_Pressed);
+            TutorialsMgr()->ActiveFocus(false);
+            HideDialog();
+        }
     }
-    m_BtnUpgrade->onClick.Add(this, &Tut_Home_UpgradeWeapon::BtnUpgrade_Pressed);
-    Spotlight(m_BtnUpgrade->Owner().GetComponent<RectTransform>());
-    co_await Until([this] { return m_Upgraded; });
 
     TutorialsMgr()->ActiveFocus(false);
     HideDialog();
