@@ -69,7 +69,8 @@ bool MeshPass::AddPosed(const Mesh& mesh, const Bounds& bounds, const MeshLook& 
 
     // The record begins with the settings, in the place of a joint.
     const Vec3 top = bounds.center + Vec3(0, bounds.size.y / 2, 0);
-    const Instance instance{float(m_JointRows.size() / 3), glm::dot(top, m_View.forward)};
+    const size_t record = m_JointRows.size() / 3;
+    const Instance instance{float(record), glm::dot(top, m_View.forward)};
     m_JointRows.insert(m_JointRows.end(), {look.tint.ToColor().ToVec4(), look.flash.ToColor().ToVec4(),
                                            Vec4(float(m_Lighting.ReachOf(look.layer)), 0, 0, 0)});
     if (shades) BatchFor(m_Casters, mesh, nullptr, false).instances.push_back(instance);
