@@ -3,12 +3,17 @@
 minutes and the player's level at the win, as the median and the range over the seeds.
 
     tools/career_curve.py [--pilot build/release/brimwald-pilot] [--seeds 1-10] [--jobs 3] [--plan "career 150"]
-                          [--picks] [--log DIR]
+                          [--picks] [--log DIR] [--arming "WEAPON, WEAPON"]
 
 With --picks it also weighs the weapons and the power-ups: for each, the battles that had it, the share of them that
 were won, and how far that share lies above or below what the same maps gave every battle ("lift"). A power-up that
 is taken often with a large lift is always right; one with a low lift is close to useless. --log keeps the pilot's
 output of each seed in DIR.
+
+With --arming it plays the plan once for each weapon named, taking it up as soon as it can, and compares them: the map
+from which the careers fought with it, the maps won, the battles, the tries that a map took with it in hand, the
+minutes of a won battle with it, the last map won, and the battles that the maps won with it in hand took against
+those that the first weapon named took on the same maps.
 """
 
 import argparse
@@ -68,7 +73,7 @@ def spread(values):
         return "-"
     middle = statistics.median(values)
     text = f"{middle:g}" if isinstance(middle, int) or middle == int(middle) else f"{middle:.1f}"
-    return f"{text} ({min(values):g}-{max(values):g})"
+    return f"{text} ({min(values):.3g}-{max(values):.3g})"
 
 
 def weigh(careers, title, kinds):
@@ -91,6 +96,44 @@ def weigh(careers, title, kinds):
         print(f"| {kind} | {count} | {count / len(battles):.0%} | {wins / count:.0%} | {(wins - expected) / count:+.0%} |")
 
 
+def weigh_weapons(pilot, plan, seeds, jobs, weapons, log):
+    """Plays the plan arming each weapon in turn and prints, for each, how far and how fast its careers went from the
+    map where they took it up. The first weapon named is the yardstick: the last column weighs the battles that each
+    took on the maps where it was in hand against those that the first one's careers took on the same maps."""
+    print(f"\n`{plan} arming WEAPON`, seeds {seeds.start}-{seeds.stop - 1}\n")
+    print("| Weapon | From map | Maps won | Battles | Tries a map after taking it | Minutes a won battle | "
+          "Last map won | Battles against the first |")
+    print("|---|---|---|---|---|---|---|---|")
+    yardstick = None
+    for weapon in weapons:
+        folder = log / weapon.replace(" ", "_") if log else None
+        if folder:
+            folder.mkdir(parents=True, exist_ok=True)
+        with ThreadPoolExecutor(jobs) as pool:
+            careers = list(pool.map(lambda seed: play(pilot, f"{plan} arming {weapon}", seed, folder), seeds))
+        yardstick = yardstick or careers
+        starts, tries, minutes, won, last = [], [], [], [], []
+        armedBattles = theirBattles = 0
+        for battles, theirs in zip(careers, yardstick):
+            armed = [battle for battle in battles if battle[4] == weapon]
+            maps = maps_of(battles)
+            won.append(sum(1 for _, minute, _ in maps.values() if minute is not None))
+            last.append(max((number for number, (_, minute, _) in maps.items() if minute is not None), default=0))
+            if not armed:
+                continue
+            starts.append(armed[0][0])
+            wins = [battle for battle in armed if battle[1]]
+            if wins:
+                tries.append(len(armed) / len(wins))
+            minutes.extend(battle[2] for battle in wins)
+            # Only the maps that both careers won count, so that neither is weighed on a map the other never left.
+            mapsArmed = {battle[0] for battle in wins} & {battle[0] for battle in theirs if battle[1]}
+            armedBattles += sum(1 for battle in armed if battle[0] in mapsArmed)
+            theirBattles += sum(1 for battle in theirs if battle[0] in mapsArmed)
+        against = f"{armedBattles / theirBattles:.2f}" if theirBattles else "-"
+        print(f"| {weapon} | {spread(starts)} | {spread(won)} | {spread([len(battles) for battles in careers])} | "
+              f"{spread(tries)} | {spread(minutes)} | {spread(last)} | {against} |")
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--pilot", default="build/release/brimwald-pilot")
@@ -99,11 +142,16 @@ def main():
     parser.add_argument("--plan", default="career 150")
     parser.add_argument("--picks", action="store_true")
     parser.add_argument("--log", type=Path)
+    parser.add_argument("--arming", help="weapons, joined by commas")
     args = parser.parse_args()
 
     pilot = str(Path(args.pilot).resolve())
     if args.log:
         args.log.mkdir(parents=True, exist_ok=True)
+    if args.arming:
+        weigh_weapons(pilot, args.plan, args.seeds, args.jobs, [name.strip() for name in args.arming.split(",")],
+                      args.log)
+        return
     with ThreadPoolExecutor(args.jobs) as pool:
         played = list(pool.map(lambda seed: play(pilot, args.plan, seed, args.log), args.seeds))
     careers = [(maps_of(battles), len(battles)) for battles in played]

@@ -40,6 +40,9 @@ constexpr double kStaminaBreak = 1;
 /// More taps than this at home without reaching the next battle is a screen that cannot be left.
 constexpr int kMostTapsAtHome = 400;
 
+/// Taps on a close button before a player gives up on it.
+constexpr int kCloseTaps = 5;
+
 /// Seconds that a finger takes to drag a list on by a page, and the pages that the longest list at home fills.
 constexpr double kPageDrag = 0.4;
 constexpr int kPages = 4;
@@ -117,6 +120,13 @@ bool Press(Pilot& pilot, std::string_view path, std::string_view ending = {}) {
     return true;
 }
 
+/// Presses a panel's close button until the panel goes: a tap on it can be lost while banners slide in over the
+/// screen, and a player then taps again.
+void CloseFully(Pilot& pilot, std::string_view close) {
+    for (int tap = 0; tap < kCloseTaps && Press(pilot, close); ++tap) {
+    }
+}
+
 /// Presses it for as long as each press spends some of what `have` reads.
 void PressWhilePaid(Pilot& pilot, std::string_view path, int (*have)(), std::string_view ending = {}) {
     for (int before = have(); before > 0 && Press(pilot, path, ending); before = have()) {
@@ -168,10 +178,11 @@ void OpenTab(Pilot& pilot, std::string_view tab, int& taps) {
     pilot.Wait(kGlance);
 }
 
-/// Drags the list on the screen a page on, or a page back.
+/// Drags the list on the screen a page on, or a page back. The screen's y runs upwards: a page on is a finger that
+/// goes up.
 void TurnPage(Pilot& pilot, bool back = false) {
-    const Vec2 low(Screen::Width() * 0.2f, Screen::Height() * 0.75f);
-    const Vec2 high(Screen::Width() * 0.2f, Screen::Height() * 0.35f);
+    const Vec2 low(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
+    const Vec2 high(Screen::Width() * 0.2f, Screen::Height() * 0.65f);
     back ? pilot.Drag(high, low, kPageDrag) : pilot.Drag(low, high, kPageDrag);
     pilot.Wait(kGlance);
 }
@@ -223,14 +234,21 @@ void ArmBest(Pilot& pilot, const CareerPlan& plan, int& taps) {
     OnEveryPage(pilot, [&] {
         while (Press(pilot, "Content/Weapon", "Locked/Buttons/BtnUnlock")) ClearHome(pilot, taps);
     });
+    // Each weapon taken up is weighed against the rest of the page again, as the best may come after it.
     OnEveryPage(pilot, [&] {
-        const Shared<EquipmentItemData> inHand = WeaponInHand();
-        PressOnCard(pilot, "Buttons/BtnEquip", [&](const Shared<EquipmentItemData>& weapon) {
-            if (!weapon || !inHand) return false;
-            const auto named = [&](const EquipmentItemData& item) { return item.Definition()->name == plan.weapon; };
-            if (!plan.weapon.empty() && named(*weapon) != named(*inHand)) return named(*weapon);
-            return Power(*weapon) > Power(*inHand);
-        });
+        for (Shared<EquipmentItemData> inHand = WeaponInHand(); inHand;) {
+            const bool pressed = PressOnCard(pilot, "Buttons/BtnEquip", [&](const Shared<EquipmentItemData>& weapon) {
+                if (!weapon) return false;
+                const auto named = [&](const EquipmentItemData& item) {
+                    return item.Definition()->name == plan.weapon;
+                };
+                if (!plan.weapon.empty() && named(*weapon) != named(*inHand)) return named(*weapon);
+                return Power(*weapon) > Power(*inHand);
+            });
+            const Shared<EquipmentItemData> taken = WeaponInHand();
+            if (!pressed || taken == inHand) break;
+            inHand = taken;
+        }
     });
 }
 
@@ -276,7 +294,7 @@ void RaiseWeapon(Pilot& pilot, int& taps) {
         }
         PressWhilePaid(pilot, "PanelSelectEquipment/Window/Buttons/BtnUpgrade", Gold);
         ClearHome(pilot, taps);
-        Press(pilot, "PanelSelectEquipment/Window/Close");
+        CloseFully(pilot, "PanelSelectEquipment/Window/Close");
     });
 }
 

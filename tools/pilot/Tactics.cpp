@@ -7,6 +7,7 @@
 #include "characters/enemies/EnemyController.h"
 #include "characters/hero/PlayerController.h"
 #include "combat/attacks/AttacksController.h"
+#include "combat/ranged/held/RangedFocusAttack.h"
 #include "combat/traps/SpearTrapController.h"
 #include "combat/warnings/LineWarningFX.h"
 #include "combat/warnings/WarningCricle.h"
@@ -42,6 +43,11 @@ constexpr float kLessonRange = 5.5f;
 /// How it strolls when a lesson wants it to walk.
 constexpr float kStrollDegreesPerSecond = 90;
 constexpr float kStrollReach = 3;
+
+/// What a step costs that it need not take; more while a robot is within the reach of a weapon that aims only while
+/// the hero stands.
+constexpr float kIdleStep = 0.1f;
+constexpr float kIdleStepAiming = 0.35f;
 
 /// Faster than any shot: a pooled one was used again elsewhere.
 constexpr float kImpossibleSpeed = 60;
@@ -125,6 +131,10 @@ Vec3 Tactics::Decide(float sinceLastLook) {
     const Vec3 way = goal ? WayTo(*goal, position) : Vec3();
     const float speed = hero.GetMoveSpeed();
     const float stride = speed * kForesight;
+    const Ref<AttacksController> attacks = hero.AtksController();
+    const bool aimsStanding = attacks && attacks->CurAttack().As<RangedFocusAttack>() && hero.CurTarget() &&
+                              GroundDistance(hero.CurTarget()->Position(), position) < attacks->GetCurAttackRange();
+    const float idleStep = aimsStanding ? kIdleStepAiming : kIdleStep;
 
     Vec3 best;
     float lowestCost = Danger(threats, position, {}, 0);
@@ -135,7 +145,7 @@ Vec3 Tactics::Decide(float sinceLastLook) {
 
         // Open ground is worth a little, and so is keeping on as it goes; walking for nothing costs a little.
         const float cost = Danger(threats, position, direction * speed, run / speed) - glm::dot(direction, way) * 0.6f +
-                           (1 - run / stride) * 0.25f - glm::dot(direction, m_Direction) * 0.08f + 0.1f;
+                           (1 - run / stride) * 0.25f - glm::dot(direction, m_Direction) * 0.08f + idleStep;
         if (cost < lowestCost) {
             lowestCost = cost;
             best = direction;

@@ -182,7 +182,8 @@ TEST_F(ShotsTest, TheMoveTypesSteerAsTheyShould) {
     EXPECT_NEAR(Flat(again->Owner().Position(), dummy->Owner().Position()), 3, 0.01f);
 }
 
-// The ring is laid out in the world, whatever the heading, and its parts share one halved record.
+// The ring is laid out in the world, whatever the heading, and its parts share one record: the attack cut by the
+// divider's factor, the speed and the range halved.
 TEST_F(ShotsTest, ASplittingShotBreaksIntoARingOfWeakerParts) {
     SpawnDummy({0, 0, 6});
     const auto shot = Arm<ProjectileHybrid>("Combat/Projectiles/Hero#Pistol", Numbers(), {0, 1, 2}, kAhead);
@@ -195,11 +196,12 @@ TEST_F(ShotsTest, ASplittingShotBreaksIntoARingOfWeakerParts) {
     for (const Ref<ProjectileBase>& part : Pools().GetProjectiles()) {
         if (part == shot) continue;
         yaws.push_back(std::round(part->Owner().Yaw()));
-        EXPECT_FLOAT_EQ(part->Settings()->atk, 50);
+        EXPECT_FLOAT_EQ(part->Settings()->atk, 100 * shot->HitDivided().AtkInherited());
         EXPECT_FLOAT_EQ(part->Settings()->speed, 10);
         EXPECT_FLOAT_EQ(part->Settings()->maxRange, 15);
     }
     std::ranges::sort(yaws);
+    EXPECT_LT(shot->HitDivided().AtkInherited(), 1);
     EXPECT_THAT(yaws, testing::ElementsAre(0, 120, 240));
 }
 
