@@ -169,7 +169,7 @@ TEST_F(ScreenShopTest, OffersSpeakThePlayersLanguage) {
     OpenPage(2);
     EXPECT_EQ(TextOf("ChestNormal/Name"), "Vorratstruhe");
     EXPECT_EQ(TextOf("ChestNormal/Value"), "Enthält 2 Ladungen Waffenteile.");
-    EXPECT_EQ(TextOf("ChestNormal/Bonus"), "Epische Teile in spätestens 10 Truhen");
+    EXPECT_EQ(TextOf("ChestNormal/Bonus"), "Truhen bis zu epischen Teilen: 10");
     EXPECT_EQ(TextOf("Gold/Pack1/Name"), "Goldbeutel");
     LocalizationsManager::SetCurrentLanguage("english (en)");
 }
