@@ -29,5 +29,15 @@ TEST_F(CareerScenario, ArmingOpensAWeaponFromFarDownTheListAndFightsWithIt) {
     EXPECT_EQ(equipment.GetEquipmentItemBySlot(IDs::EQUIP_SLOT_WEAPON)->Definition()->name, "Thumper");
 }
 
+/// On this seed a tanker ends up off the ground that leads to the hero in map 7's last wave, where the hero can neither
+/// reach nor see it. It is brought back to that ground, and the battle ends.
+TEST_F(CareerScenario, ARobotPushedWhereItCannotWalkToTheHeroIsBroughtBackAndTheBattleEnds) {
+    Pilot pilot;
+    pilot.Launch(9);
+    pilot.Run("until scene SceneBattle \n option level_20 \n until scene SceneHome \n wait 1");
+    EXPECT_NO_THROW(pilot.Run("career 1"));
+    EXPECT_THAT(pilot.Run("state"), testing::HasSubstr("\"scene\":\"SceneHome\""));
+}
+
 }  // namespace
 }  // namespace BW

@@ -60,6 +60,31 @@ void BringBackStrandedHero(bool& strandedBefore) {
     Debug::LogWarning("Brought the hero back from where no enemy could reach.");
 }
 
+/// A robot pushed off the ground that leads to the hero, into a pocket of the walls or past a hole, keeps the area
+/// waiting in the same way, as the hero can neither reach it nor see it: one that walks and is found there twice
+/// running is put on the nearest ground that leads back to the hero. Robots that stand where the battle placed them
+/// have no path to walk.
+void BringBackStrandedEnemies(List<Ref<EnemyController>>& strandedBefore) {
+    const Ref<PlayerController> hero = Battle::Player();
+    const Ref<Pathfinder> pathfinder = Pathfinder::Active();
+    if (!hero || !pathfinder || pathfinder->Graphs().empty()) return;
+    List<Ref<EnemyController>> stranded;
+    for (const Ref<EnemyController>& enemy : PoolsManager::Instance()->GetActiveEnemies()) {
+        if (enemy->IsDead() || !enemy->PathFinding()) continue;
+        const std::optional<Vec3> back =
+            pathfinder->Graphs().front().WayBack(hero->startPosition, enemy->Owner().Position());
+        if (!back) continue;
+        if (!strandedBefore.Contains(enemy)) {
+            stranded.push_back(enemy);
+            continue;
+        }
+        enemy->Owner().SetPosition(*back);
+        if (const Ref<RigidBody> body = enemy->GetRigidBody()) body->SetVelocity({});
+        Debug::LogWarning("Brought a robot back from where it could not reach the hero.");
+    }
+    strandedBefore = std::move(stranded);
+}
+
 }  // namespace
 
 void Battle::BeginArea(int areaIndex) {
@@ -177,12 +202,16 @@ void Battle::WriteOffUnspawnedEnemies() {
 Routine Battle::IEWaitForAreaCleared() {
     float untilCheck = kLostCheckInterval;
     bool heroStranded = false;
+    List<Ref<EnemyController>> enemiesStranded;
     while (m_PauseAreaProcess || !IsRunning() || !m_BattleStats->CurAreaStats()->IsCleared() || Player()->IsDead()) {
         untilCheck -= Time::UnscaledDelta();
         if (untilCheck < 0) {
             untilCheck = kLostCheckInterval;
             RescueLostEnemies();
-            if (IsRunning() && !m_PauseAreaProcess) BringBackStrandedHero(heroStranded);
+            if (IsRunning() && !m_PauseAreaProcess) {
+                BringBackStrandedHero(heroStranded);
+                BringBackStrandedEnemies(enemiesStranded);
+            }
         }
         co_await NextFrame();
     }
