@@ -114,6 +114,23 @@ void HomeChain::SpotlightTab(const CustomToggleTab& tab) {
     Spotlight(lit.GetComponent<RectTransform>());
 }
 
+Routine HomeChain::IELightOnPage(Page page, std::string text, Function<Ref<RectTransform>()> control,
+                                 Function<bool()> done) {
+    do {
+        co_await IEOpenPage(page, text);
+        if (Stopped()) co_return;
+        const Ref<RectTransform> lit = control();
+        if (!Spotlight(lit)) {
+            StopLost();
+            co_return;
+        }
+        co_await IEKeepLit(lit, [&done, page] { return done() || HasLeft(page); });
+        TutorialsMgr()->ActiveFocus(false);
+    } while (!done());
+    HideDialog();
+    Stop(true);
+}
+
 void HomeChain::StopLost() {
     Log::Error("Something wrong here!");
     TutorialsMgr()->ActiveFocus(false);

@@ -35,6 +35,10 @@ protected:
     Routine IEKeepLit(Ref<RectTransform> target, Function<bool()> until);
     void SpotlightTab(const CustomToggleTab& tab);
 
+    /// A lesson of one press: leads to the page and keeps its one control lit until `done`, leading back to the page
+    /// as often as the player leaves it. The lesson is done then, or not done without the control.
+    Routine IELightOnPage(Page page, std::string text, Function<Ref<RectTransform>()> control, Function<bool()> done);
+
     /// For a control that should be there and is not. The lesson is not done, and runs again later.
     void StopLost();
 };

@@ -4,7 +4,6 @@
 #include "data/economy/CurrenciesGroup.h"
 #include "data/skills/SkillsGroup.h"
 #include "localization/LocalizationTutorial.h"
-#include "screens/tutorials/TutorialsManager.h"
 
 namespace BW::UI {
 
@@ -18,20 +17,9 @@ bool Tut_Home_Talent::ValidateCondition() {
 
 Routine Tut_Home_Talent::IEProcess() {
     // Opening the talent's details is the lesson; buying it is left to the player.
-    const auto opened = [] { return Home().IsTalentInfoActive(); };
-    do {
-        co_await IEOpenPage(Page::Talent, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_Talent_1));
-        if (Stopped()) co_return;
-        const Ref<RectTransform> row = Home().UnlockedTalentRow();
-        if (!Spotlight(row)) {
-            StopLost();
-            co_return;
-        }
-        co_await IEKeepLit(row, [opened] { return opened() || HasLeft(Page::Talent); });
-        TutorialsMgr()->ActiveFocus(false);
-    } while (!opened());
-    HideDialog();
-    Stop(true);
+    co_await IELightOnPage(
+        Page::Talent, LocalizationTutorial::Get(LocalizationTutorial::Tut_Home_Talent_1),
+        [] { return Home().UnlockedTalentRow(); }, [] { return Home().IsTalentInfoActive(); });
 }
 
 }  // namespace BW::UI
