@@ -9,6 +9,7 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "support/EngineTest.h"
+#include "support/Pictures.h"
 
 namespace Engine {
 namespace {
@@ -117,15 +118,9 @@ TEST_F(LabelTest, DrawsOnlyTheInkedPartsOfGlyphsAndTheirBordersButNothingElseCha
             return window.Capture();
         };
         const Bitmap was = draw(true), is = draw(false);
-        int largest = 0, inked = 0;
-        for (size_t i = 0; i < is.pixels.size(); ++i) {
-            inked += was.pixels[i].r > 100;
-            for (int channel = 0; channel < 4; ++channel) {
-                largest = std::max(largest, std::abs(int((&is.pixels[i].r)[channel]) - (&was.pixels[i].r)[channel]));
-            }
-        }
-        EXPECT_GT(inked, 500);
-        EXPECT_LE(largest, 2);
+        const PictureDifference difference = Compare(was, is);
+        EXPECT_GT(difference.inked, 500);
+        EXPECT_LE(difference.largest, 2);
         label->Owner().Root()->DestroyImmediately();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/gl/Bitmap.h"
 #include "engine/render/gl/Gpu.h"
 #include "support/EngineTest.h"
+#include "support/Pictures.h"
 
 namespace Engine {
 namespace {
@@ -71,15 +72,9 @@ TEST_F(TextBatchTest, DrawsEachTextAsALabelInItsPoseWouldAndAllOfThemInOneDraw) 
     const Bitmap batched = draw();
     const int draws = Gpu::Counters().draws;
 
-    int largest = 0, inked = 0;
-    for (size_t i = 0; i < alone.pixels.size(); ++i) {
-        inked += alone.pixels[i].r > 100;
-        for (int channel = 0; channel < 4; ++channel) {
-            largest = std::max(largest, std::abs(int((&alone.pixels[i].r)[channel]) - (&batched.pixels[i].r)[channel]));
-        }
-    }
-    EXPECT_GT(inked, 500);
-    EXPECT_LE(largest, 2);
+    const PictureDifference difference = Compare(alone, batched);
+    EXPECT_GT(difference.inked, 500);
+    EXPECT_LE(difference.largest, 2);
 
     // More texts, of another text and farther away, cost no more draws.
     m_Batch->Show(m_Look, "Dodge", Math::Compose({-1, -1, 4}, {}, Vec3(0.01f)), pose, nullptr);
