@@ -9,6 +9,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "framework/scene/ItemLists.h"
 #include "screens/battle/pause/BattleUpgradeView.h"
 
 namespace BW::UI {
@@ -45,6 +46,19 @@ void AbilitySelection::Describe(Fields<AbilitySelection>& fields) {
 
 void StarterAbilitySelection::Describe(Fields<StarterAbilitySelection>& fields) {
     fields.Base<AbilitySelection>();
+}
+
+Ref<AbilitySelection> AbilitySelection::Deal(List<Ref<AbilitySelection>>& cards,
+                                             const Shared<PassiveAbilityDefinition>& powerUp, int stack,
+                                             Action<> pressed) {
+    const Ref<AbilitySelection> card = ComponentExtension::Obtain(cards, cards[0]->Owner().Parent());
+    card->Init(powerUp, stack, stack + 1);
+    card->Owner().SetActive(true);
+    card->AddButtonCallback(std::move(pressed));
+    card->EnableButton(false);
+    card->ToggleAlpha(true);
+    card->Highlight(false);
+    return card;
 }
 
 void AbilitySelection::Init(const Shared<PassiveAbilityDefinition>& powerUp, int fromLevel, int toLevel) {

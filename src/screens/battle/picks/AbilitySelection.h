@@ -33,6 +33,11 @@ public:
     /// For a power-up that would go from stack `fromLevel` to `toLevel`.
     void Init(const Shared<PassiveAbilityDefinition>& powerUp, int fromLevel, int toLevel);
 
+    /// A card of `cards`, whose first is the template, set for a power-up at the hero's stack `stack`: on, faded in
+    /// full, not lit, and its button, which calls `pressed`, off until the card is shown.
+    static Ref<AbilitySelection> Deal(List<Ref<AbilitySelection>>& cards,
+                                      const Shared<PassiveAbilityDefinition>& powerUp, int stack, Action<> pressed);
+
     /// The button calls this and nothing else.
     void AddButtonCallback(Action<> action);
     void EnableButton(bool enabled);

@@ -165,14 +165,8 @@ void PanelSelectPowerUp::LayOutCards(PlayerController& hero) {
     m_Dealt.clear();
     for (int i = 0; i < m_PowerUpDefinitions.Count(); ++i) {
         const Shared<PassiveAbilityDefinition>& offer = m_PowerUpDefinitions[i];
-        const int stack = hero.GetAbilityStack(offer->id);
-        const Ref<AbilitySelection> card = ComponentExtension::Obtain(m_SkillViews, m_SkillViews[0]->Owner().Parent());
-        card->Init(offer, stack, stack + 1);
-        card->Owner().SetActive(true);
-        card->AddButtonCallback(Bind(this, [this, i] { SelectAbility(i); }));
-        card->EnableButton(false);
-        card->ToggleAlpha(true);
-        card->Highlight(false);
+        const Ref<AbilitySelection> card = AbilitySelection::Deal(m_SkillViews, offer, hero.GetAbilityStack(offer->id),
+                                                                  Bind(this, [this, i] { SelectAbility(i); }));
         card->Hide();
         card->ContentAnimator()->Owner().SetActive(false);
         m_Dealt.push_back(card);

@@ -58,14 +58,8 @@ Routine PanelSelectStarterAbility::IEShowSelections() {
     List<Ref<AbilitySelection>> dealt;
     for (int i = 0; i < m_PassiveAbilitiesDef.Count(); ++i) {
         const Shared<PassiveAbilityDefinition>& offer = m_PassiveAbilitiesDef[i];
-        const int stack = hero->GetAbilityStack(offer->id);
-        const Ref<AbilitySelection> card = ComponentExtension::Obtain(m_SkillViews, m_SkillViews[0]->Owner().Parent());
-        card->Init(offer, stack, stack + 1);
-        card->Owner().SetActive(true);
-        card->AddButtonCallback(Bind(this, [this, i] { BtnCard_Pressed(i); }));
-        card->EnableButton(false);
-        card->ToggleAlpha(true);
-        card->Highlight(false);
+        const Ref<AbilitySelection> card = AbilitySelection::Deal(m_SkillViews, offer, hero->GetAbilityStack(offer->id),
+                                                                  Bind(this, [this, i] { BtnCard_Pressed(i); }));
         card->ContentAnimator()->Owner().SetActive(false);
         dealt.push_back(card);
     }
