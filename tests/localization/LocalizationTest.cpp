@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SimulatedDevice.h"
+#include "localization/Languages.h"
 #include "localization/LocalizationCommon.h"
 #include "localization/LocalizationMod.h"
 #include "localization/LocalizationTask.h"
@@ -44,7 +45,7 @@ TEST_F(LocalizationTest, KeysKeepTheirPlaces) {
     EXPECT_EQ(Texts::GetIndex("ENDLESS"), 142);
     EXPECT_EQ(LocalizationMod::GetIndex("MOD_DES_65"), 66);
     EXPECT_EQ(Texts::GetLanguage(12), "french (fr)");
-    EXPECT_EQ(Texts::GetLanguage(13) + Texts::GetLanguage(-1), "");
+    EXPECT_EQ(Texts::GetLanguage(std::ssize(Languages::kAll)) + Texts::GetLanguage(-1), "");
 }
 
 TEST_F(LocalizationTest, GettersFallBack) {

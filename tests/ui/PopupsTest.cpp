@@ -4,6 +4,7 @@
 #include "data/economy/CurrenciesGroup.h"
 #include "data/progress/ProgressGroup.h"
 #include "engine/canvas/graphics/Image.h"
+#include "localization/Languages.h"
 #include "localization/LocalizationsManager.h"
 #include "services/adverts/AdMediationProvider.h"
 #include "support/ScreenTest.h"
@@ -122,7 +123,7 @@ TEST_F(PopupsTest, ThePickerRestylesTheTappedRowAndChangesTheLanguageOnConfirmin
                                         {1, "germany (de)"}}) {
         RunSeconds(1);
         const auto rows = picker->Owner().GetComponentsInChildren<LanguageToggle>();
-        ASSERT_EQ(rows.Count(), 13);
+        ASSERT_EQ(rows.Count(), std::ssize(Languages::kAll));
         m_Pilot.Tap(rows[row]->Name());
         EXPECT_EQ(std::ranges::count_if(rows, [](const auto& toggle) { return toggle->IsOn(); }), 1);
         CloseWith("BtnConfirm");

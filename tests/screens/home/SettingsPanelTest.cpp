@@ -2,6 +2,7 @@
 #include "data/settings/GameSettings.h"
 #include "engine/platform/DebugConsole.h"
 #include "engine/scene/Templates.h"
+#include "localization/Languages.h"
 #include "localization/LocalizationCommon.h"
 #include "localization/LocalizationsManager.h"
 #include "screens/home/settings/PanelSettings.h"
@@ -62,7 +63,7 @@ TEST_F(SettingsPanelTest, TheLanguageButtonNamesTheLanguage) {
     m_Pilot.Tap("Language/Button");
     RunSeconds(1);
     const auto rows = m_Panel->Owner().GetComponentsInChildren<UI::LanguageToggle>();
-    ASSERT_EQ(rows.Count(), 13);
+    ASSERT_EQ(rows.Count(), std::ssize(Languages::kAll));
     m_Pilot.Tap(rows[7]->Name());
     m_Pilot.Tap("BtnConfirm");
     RunSeconds(1);
