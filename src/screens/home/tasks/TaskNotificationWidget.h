@@ -39,6 +39,9 @@ private:
     void OnUpdate() override;
     /// A banner taken away in mid-count enters again when it next shows.
     void OnDisable() override { m_Duration = 0; }
+    static bool OverAWindow();
+    /// When it takes none, they reach what lies below.
+    void TakeTouches(bool take);
 
     Ref<Image> m_ImgIcon;
     Ref<Label> m_TxtDifficult;
