@@ -46,12 +46,12 @@ void TaskNotificationWidget::Show() {
     if (m_Duration <= 0) m_Animator->Play("TaskWidget_Show");
     m_Duration = m_ShowSeconds;
     SetEnabled(true);
-    TakeTouches(!OverAWindow());
+    Offer(!OverAWindow());
 }
 
 void TaskNotificationWidget::OnUpdate() {
     if (m_Duration <= 0) return;
-    TakeTouches(!OverAWindow());
+    Offer(!OverAWindow());
     m_Duration -= Time::Delta();
     // Landing exactly on 0 ends it too.
     if (m_Duration <= 0) {
@@ -63,10 +63,16 @@ void TaskNotificationWidget::OnUpdate() {
     }
 }
 
-// Banners stand over a window's title bar, where its close button is: a tap there is meant for the window.
 bool TaskNotificationWidget::OverAWindow() {
     const Ref<PanelHome> home = PanelHome::Instance();
     return home && home->IsWindowOpen();
+}
+
+// Banners stand over a window's title bar, where its close button is: a tap there is meant for the window, and the
+// Tasks page could not come up over it anyway.
+void TaskNotificationWidget::Offer(bool way) {
+    m_BtnGo->Owner().SetActive(way);
+    TakeTouches(way);
 }
 
 void TaskNotificationWidget::TakeTouches(bool take) {
