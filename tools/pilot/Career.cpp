@@ -40,9 +40,6 @@ constexpr double kStaminaBreak = 1;
 /// More taps than this at home without reaching the next battle is a screen that cannot be left.
 constexpr int kMostTapsAtHome = 400;
 
-/// Taps on a close button before a player gives up on it.
-constexpr int kCloseTaps = 5;
-
 /// Seconds that a finger takes to drag a list on by a page, and the pages that the longest list at home fills.
 constexpr double kPageDrag = 0.4;
 constexpr int kPages = 4;
@@ -118,13 +115,6 @@ bool Press(Pilot& pilot, std::string_view path, std::string_view ending = {}) {
     pilot.Tap(*point);
     pilot.Wait(kGlance);
     return true;
-}
-
-/// Presses a panel's close button until the panel goes: a tap on it can be lost while banners slide in over the
-/// screen, and a player then taps again.
-void CloseFully(Pilot& pilot, std::string_view close) {
-    for (int tap = 0; tap < kCloseTaps && Press(pilot, close); ++tap) {
-    }
 }
 
 /// Presses it for as long as each press spends some of what `have` reads.
@@ -294,7 +284,7 @@ void RaiseWeapon(Pilot& pilot, int& taps) {
         }
         PressWhilePaid(pilot, "PanelSelectEquipment/Window/Buttons/BtnUpgrade", Gold);
         ClearHome(pilot, taps);
-        CloseFully(pilot, "PanelSelectEquipment/Window/Close");
+        Press(pilot, "PanelSelectEquipment/Window/Close");
     });
 }
 

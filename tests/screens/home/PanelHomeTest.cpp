@@ -3,8 +3,11 @@
 #include "data/campaign/MapsGroup.h"
 #include "data/config/ConfigGroup.h"
 #include "data/progress/TutorialsGroup.h"
+#include "data/tasks/TasksGroup.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Input.h"
 #include "localization/LocalizationCommon.h"
 #include "localization/LocalizationTutorial.h"
 #include "screens/home/HomeTest.h"
@@ -134,6 +137,56 @@ TEST_F(PanelHomeScenario, ALessonLightsItsRowOnlyOnceThePageHasGlidedIn) {
     ASSERT_FALSE(hole.IsEmpty());
     EXPECT_NEAR(hole.min.x, row.min.x, 1);
     EXPECT_NEAR(hole.max.x, row.max.x, 1);
+}
+
+// Banners come down over the window's title bar, where its close button is. A tap on that button closes the window
+// though a banner came over it while the finger was down, or stood over it already; over a window a banner offers
+// no way to the Tasks page, and once the window has gone it does.
+TEST_F(PanelHomeScenario, TaskBannersOverAWindowLeaveItsCloseButtonWorking) {
+    GoHome([] { ReachLevelQuietly(2); });
+    const auto openWeapon = [this] { m_Pilot.Run("tap Weapon/Unlocked/Buttons/BtnUpgrade \n wait 1"); };
+    const auto announce = [](int index) {
+        ProgressCounterData& counter = Game().TasksGroup().GetOpennedDailyTasks()[index]->ProgressCounter();
+        counter.SetCount(counter.MaxValue());
+    };
+    // Whether any banner's Go button can be pressed.
+    const auto aGoWorks = [] {
+        bool works = false;
+        Pilot::VisitActiveObjects([&works](SceneObject& object) {
+            const std::string path = object.Path();
+            works |= path.find("TaskBanners/") != std::string::npos && path.ends_with("/Body/Go") &&
+                     Canvases::TouchPoint(object).has_value();
+        });
+        return works;
+    };
+    m_Pilot.Run("tap Footer/TabEquipment \n wait 1");
+    openWeapon();
+    std::optional<Box2> box;
+    Pilot::VisitActiveObjects([&box](SceneObject& object) {
+        if (object.Path().ends_with("PanelSelectEquipment/Window/Close")) box = Canvases::VisibleBox(object);
+    });
+    ASSERT_TRUE(box);
+    const Vec2 middle = box->Center();
+
+    Input::PressTouch(1, middle);
+    m_Pilot.Step();
+    announce(0);
+    RunSeconds(0.5);
+    Input::ReleaseTouch(1, middle);
+    RunSeconds(1);
+    EXPECT_FALSE(Home().IsWeaponDetailDisplayed()) << "a tap that a banner came over";
+
+    openWeapon();
+    announce(1);
+    RunSeconds(0.5);
+    ASSERT_TRUE(Pilot::IsVisible("TaskBanners/Banner/Body/Goal"));
+    EXPECT_FALSE(aGoWorks());
+    CheckScreen(m_Pilot, "Home-TaskBannersOverAWindow");
+    m_Pilot.Tap(middle);
+    RunSeconds(1);
+    EXPECT_FALSE(Home().IsWeaponDetailDisplayed()) << "a tap on a button that banners stand over";
+    EXPECT_EQ(Home().CurrentTab(), UI::PanelHome::Tab::Equipment);
+    EXPECT_TRUE(aGoWorks());
 }
 
 TEST_F(PanelHomeScenario, ATabPressFillsThePageItGoesTo) {

@@ -89,6 +89,8 @@ public:
     Ref<PopupActiveSkill> GetPopupActiveSkill() const { return m_PopupActiveSkill; }
     Ref<PanelAreaRewards> GetPanelAreaRewards() const { return m_PanelAreaRewards; }
     Tab CurrentTab() const { return m_CurTap; }
+    /// A window or popup stands over the pages.
+    bool IsWindowOpen() const;
     bool Ready() const { return m_Ready; }
     int QueuedCount() const { return m_PanelQueued.Count(); }
     Ref<CustomToggleTab> TabEquipment() const { return m_TabEquipment; }

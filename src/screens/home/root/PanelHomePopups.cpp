@@ -229,6 +229,11 @@ void PanelHome::OnFrontPanelChanged() {
     ShowWorldMap();
 }
 
+bool PanelHome::IsWindowOpen() const {
+    const Ref<PanelController> front = m_Container->TopPanel();
+    return front && front->Displayed();
+}
+
 void PanelHome::PlaceDim() {
     if (!m_Dim) return;
     const Ref<PanelController> front = m_Container->TopPanel();

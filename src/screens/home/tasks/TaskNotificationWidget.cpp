@@ -2,6 +2,7 @@
 
 #include "data/tasks/TaskData.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
@@ -45,17 +46,37 @@ void TaskNotificationWidget::Show() {
     if (m_Duration <= 0) m_Animator->Play("TaskWidget_Show");
     m_Duration = m_ShowSeconds;
     SetEnabled(true);
+    Offer(!OverAWindow());
 }
 
 void TaskNotificationWidget::OnUpdate() {
     if (m_Duration <= 0) return;
+    Offer(!OverAWindow());
     m_Duration -= Time::Delta();
     // Landing exactly on 0 ends it too.
     if (m_Duration <= 0) {
         m_Duration = 0;
         m_Animator->Play("TaskWidget_Hide");
+        // On its way out it leaves the taps to what lies below.
+        TakeTouches(false);
         SetEnabled(false);
     }
+}
+
+bool TaskNotificationWidget::OverAWindow() {
+    const Ref<PanelHome> home = PanelHome::Instance();
+    return home && home->IsWindowOpen();
+}
+
+// Banners stand over a window's title bar, where its close button is: a tap there is meant for the window, and the
+// Tasks page could not come up over it anyway.
+void TaskNotificationWidget::Offer(bool way) {
+    m_BtnGo->Owner().SetActive(way);
+    TakeTouches(way);
+}
+
+void TaskNotificationWidget::TakeTouches(bool take) {
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetBlocksTouches(take);
 }
 
 void TaskNotificationWidget::OnHide() {

@@ -39,6 +39,11 @@ private:
     void OnUpdate() override;
     /// A banner taken away in mid-count enters again when it next shows.
     void OnDisable() override { m_Duration = 0; }
+    static bool OverAWindow();
+    /// Shows the way to the Tasks page, or only tells and lets every tap through.
+    void Offer(bool way);
+    /// When it takes none, they reach what lies below.
+    void TakeTouches(bool take);
 
     Ref<Image> m_ImgIcon;
     Ref<Label> m_TxtDifficult;
