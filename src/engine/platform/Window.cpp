@@ -52,8 +52,8 @@ void RequestGlEs() {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    // Cameras bring their own depth buffers.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Cameras bring their own depth buffers; the window's lets the canvas pass over what texts cover.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 }  // namespace
