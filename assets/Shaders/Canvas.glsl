@@ -15,6 +15,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aForm;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aOutlineColor;
+layout(location = 5) in float aDepth;
 uniform vec2 uSurface;
 
 void main() {
@@ -26,12 +27,16 @@ void main() {
 #if defined(SHAPE) || defined(GLYPH)
     vOutlineColor = aOutlineColor;
 #endif
-    gl_Position = vec4(aPosition / uSurface * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition / uSurface * 2.0 - 1.0, aDepth, 1.0);
 }
 #else
 uniform sampler2D uTexture;
 uniform vec4 uEffect;  // Grey, glow, and the middle and reach of the shine.
 out vec4 oColor;
+#ifdef GLYPH
+uniform float uInkLift;
+bool inked;
+#endif
 
 vec4 Paint() {
 #if defined(SHAPE)
@@ -42,6 +47,7 @@ vec4 Paint() {
     // The glyph over its border, which is clear when it has none.
     float field = texture(uTexture, vUv).r;
     vec4 fill = vColor * clamp((field - vForm.x) * vForm.y + 0.5, 0.0, 1.0);
+    inked = fill.a > 0.0;
     return fill + vOutlineColor * clamp((field - vForm.z) * vForm.y + 0.5, 0.0, 1.0) * (1.0 - fill.a);
 #else
     return vColor * texture(uTexture, vUv);
@@ -50,6 +56,11 @@ vec4 Paint() {
 
 void main() {
     oColor = Paint();
+#ifdef GLYPH
+    // Where a target keeps depth, the ink stands half a step in front of the rest of its graphic, so that the borders
+    // of the glyphs after it stay behind it.
+    gl_FragDepth = gl_FragCoord.z - (inked ? uInkLift : 0.0);
+#endif
 #ifdef EFFECT
     // The grey is cool and a little dark, to sit in the palette.
     vec3 grey = dot(oColor.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.66, 0.69, 0.8);

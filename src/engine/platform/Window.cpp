@@ -45,15 +45,16 @@ Vec2i FitToDisplay() {
     return {Math::RoundToInt(height * kPortraitAspect), Math::RoundToInt(height)};
 }
 
-void RequestGlEs() {
+void RequestGlEs(int depthBits) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    // Cameras bring their own depth buffers.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Cameras bring their own depth buffers; the window's lets the canvas draw a text's glyphs over their borders in
+    // one go.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
 }
 
 }  // namespace
@@ -79,11 +80,17 @@ Window::~Window() {
 void Window::Open(const Options& options) {
     if (!StartVideo(options.headless)) throw std::runtime_error("No display was found");
 
-    RequestGlEs();
     const Vec2i size = options.size != Vec2i() ? options.size : options.headless ? Screen::Size() : FitToDisplay();
-    m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+    // The canvas draws without the window's depth too, only with more work.
+    for (const int depthBits : {24, 0}) {
+        RequestGlEs(depthBits);
+        m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                    size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+        if (m_Context) break;
+        if (m_Window) SDL_DestroyWindow(m_Window);
+        m_Window = nullptr;
+    }
     if (!m_Context) throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
 
     if (!options.headless) SDL_SetWindowMinimumSize(m_Window, size.x / 3, size.y / 3);

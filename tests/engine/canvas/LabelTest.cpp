@@ -1,11 +1,15 @@
 #include "engine/canvas/graphics/Label.h"
 
+#include "engine/canvas/CanvasView.h"
 #include "engine/canvas/controls/TextField.h"
+#include "engine/canvas/paint/CanvasRenderer.h"
 #include "engine/canvas/paint/Painter.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
+#include "engine/render/gl/Gpu.h"
+#include "engine/render/gl/RenderTarget.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "support/EngineTest.h"
@@ -76,22 +80,44 @@ TEST_F(LabelTest, FollowsChangesOfTextAndRectangle) {
     EXPECT_FALSE(label->IsCutOff());
 }
 
-TEST_F(LabelTest, DrawsGlyphsInTheirColoursOverABorder) {
+TEST_F(LabelTest, DrawsGlyphsInTheirColoursOverABorderOnTargetsWithAndWithoutDepth) {
     const Window window({.headless = true, .size = {400, 400}});
-    SpawnOnCanvas<Label>(R"("Label": {"text": "H<color=#FF0000>I</color>H", "size": 200, "bold": true,
-                                      "color": "#00FF00", "outline": 12, "outlineColor": "#0000FF"})");
-    RunFrames();
-    Renderer::DrawFrame();
-    const Bitmap picture = window.Capture();
+    const auto label = SpawnOnCanvas<Label>(
+        R"("Label": {"text": "H<color=#FF0000>I</color>H", "size": 200, "bold": true, "color": "#00FF00",
+                     "outline": 12, "outlineColor": "#0000FF"})");
+    // The window keeps depth, by which each glyph goes over its border in one go; a render target has none, and there
+    // all the borders go first.
+    RenderTarget target({400, 400});
+    const auto draw = [&] {
+        RunFrames();
+        Renderer::DrawFrame();
+        const Bitmap onWindow = window.Capture();
+        target.Begin();
+        Gpu::Clear(Color::Black());
+        CanvasRenderer::Get().Draw(CanvasView::Overlays(), Vec2(target.Size()));
+        return std::pair{onWindow, target.Capture()};
+    };
 
     // The pure colours that a line above the bars of the Hs meets.
-    std::string met;
-    for (int x = 0; x < picture.width; ++x) {
-        const PackedColor pixel = picture.At(x, 165);
-        const char color = pixel.r == 255 ? 'r' : pixel.g == 255 ? 'g' : pixel.b == 255 ? 'b' : 0;
-        if (color && !met.ends_with(color)) met += color;
+    const auto [onWindow, onTarget] = draw();
+    for (const Bitmap& picture : {onWindow, onTarget}) {
+        std::string met;
+        for (int x = 0; x < picture.width; ++x) {
+            const PackedColor pixel = picture.At(x, 165);
+            const char color = pixel.r == 255 ? 'r' : pixel.g == 255 ? 'g' : pixel.b == 255 ? 'b' : 0;
+            if (color && !met.ends_with(color)) met += color;
+        }
+        EXPECT_EQ(met, "bgbgbrbgbgb");
     }
-    EXPECT_EQ(met, "bgbgbrbgbgb");
+
+    // Borders thick enough to reach well into the neighbouring glyphs, which must stay in front of them.
+    label->Owner().Root()->DestroyImmediately();
+    SpawnOnCanvas<Label>(R"("Label": {"text": "1907", "size": 120, "bold": true, "color": "#FFE040", "outline": 24,
+                                      "outlineColor": "#202048"})");
+    const auto [thickOnWindow, thickOnTarget] = draw();
+    const PictureDifference difference = Compare(thickOnTarget, thickOnWindow);
+    EXPECT_GT(difference.inked, 500);
+    EXPECT_LE(difference.largest, 2);
 }
 
 TEST_F(LabelTest, DrawsOnlyTheInkedPartsOfGlyphsAndTheirBordersButNothingElseChanges) {

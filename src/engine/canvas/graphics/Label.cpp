@@ -115,7 +115,7 @@ void Label::Paint(Painter& painter, const PlacedText& text) const {
         border = {m_Outline * text.size / Style().size, m_OutlineColor.WithAlpha(m_OutlineColor.a * color.a)};
     }
     // Otherwise all the borders first, so that none covers a neighbouring glyph.
-    if (border.width > 0 && !BordersMissEarlierGlyphs(text, corner, border.width)) {
+    if (border.width > 0 && !painter.KeepsInkBeforeBorders() && !BordersMissEarlierGlyphs(text, corner, border.width)) {
         for (const PlacedGlyph& glyph : text.glyphs) PaintGlyph(painter, glyph, corner, border.color, border.width);
         border = {};
     }

@@ -25,7 +25,8 @@ VertexLayout PainterLayout() {
              {Floats, 2, offsetof(Vertex, uv)},
              {Floats, 4, offsetof(Vertex, form)},
              {Bytes, 4, offsetof(Vertex, color)},
-             {Bytes, 4, offsetof(Vertex, outlineColor)}}};
+             {Bytes, 4, offsetof(Vertex, outlineColor)},
+             {Floats, 1, offsetof(Vertex, depth)}}};
 }
 
 PaintEffect EffectOf(const Material& material, const Box2& pixels) {
@@ -49,7 +50,7 @@ CanvasRenderer& CanvasRenderer::Get() {
 }
 
 void CanvasRenderer::Draw(const std::vector<PlacedGraphic>& graphics, Vec2 surface) {
-    m_Painter.Clear();
+    m_Painter.Clear(Gpu::HasDepth());
     for (const PlacedGraphic& placed : graphics) {
         if (placed.alpha > 0 && !placed.clip.IsEmpty()) Faults::Guard(placed.graphic, [&] { Paint(placed); });
     }
@@ -92,14 +93,21 @@ void CanvasRenderer::Upload() {
 }
 
 void CanvasRenderer::Submit(Vec2 surface) {
-    Gpu::SetState(Blend::Premultiplied, Depth::Ignore);
+    // Order alone puts each graphic over those before it. Depth only keeps a glyph's ink before the borders of the
+    // glyphs after it in its text.
+    const bool inkBeforeBorders = m_Painter.KeepsInkBeforeBorders();
+    if (inkBeforeBorders) Gpu::ClearDepth();
     size_t first = 0;
     for (const Painter::Batch& batch : m_Painter.Batches()) {
+        const bool glyphs = batch.mode == Painter::Mode::Glyph;
+        Gpu::SetState(Blend::Premultiplied, glyphs && inkBeforeBorders ? Depth::TestAndWrite : Depth::Ignore);
         const PaintEffect& effect = batch.effect;
         Shader& shader = Shader::Use(kShaders[static_cast<int>(batch.mode)][effect != PaintEffect()]);
         shader.Set("uSurface", surface);
         shader.Set("uEffect", Vec4(effect.grey, effect.glow, effect.shineAt, effect.shineReach));
         if (batch.texture) shader.Set("uTexture", *batch.texture);
+        // Half a step: the window's depth runs from 0 to 1, and the painter's from -1 to 1.
+        if (glyphs) shader.Set("uInkLift", Painter::kDepthStep / 4);
         m_Geometry.DrawTriangles(first, batch.indices.size());
         first += batch.indices.size();
     }

@@ -15,6 +15,8 @@ bool Overlap(const Box2& a, const Box2& b) {
 
 void Painter::SetState(const State& state) {
     m_State = state;
+    // Past a million states the last ones share a depth, which only leaves more to draw.
+    m_Depth = std::max(1 - float(++m_StateCount) * kDepthStep, -1.0f);
     m_UnitsPerPixel = 1 / std::max(state.projection.PixelsPerUnit(), 1e-6f);
     m_Cuts.clear();
 }
@@ -116,7 +118,7 @@ void Painter::EmitPolygon(const Box2& cover, const Ink& ink) {
     const auto first = static_cast<uint32_t>(batch.vertices.size());
     const PackedColor outlineColor = Finish(ink.outlineColor);
     for (const Corner& corner : m_Polygon) {
-        batch.vertices.push_back({corner.position, corner.uv, ink.form, Finish(corner.color), outlineColor});
+        batch.vertices.push_back({corner.position, corner.uv, ink.form, Finish(corner.color), outlineColor, m_Depth});
     }
     for (uint32_t i = 2; i < m_Polygon.size(); ++i) {
         batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});

@@ -89,6 +89,9 @@ public:
         Vec4 form;
         PackedColor color;
         PackedColor outlineColor;
+
+        /// From 1 down by `kDepthStep` for each state set: what a graphic paints lies in front of what came before it.
+        float depth = 1;
     };
 
     /// Triangles that one draw can take.
@@ -136,14 +139,26 @@ public:
 
     float RestScale() const { return m_State.restScale; }
 
+    /// Whether a glyph may be drawn over its border in one go even where a neighbour's border reaches it: the target
+    /// then keeps depth, and the glyph's ink stays in front of the borders of the rest of its graphic.
+    bool KeepsInkBeforeBorders() const { return m_KeepsInkBeforeBorders; }
+
     // For the canvas.
+
+    /// The difference in depth from one state to the next.
+    static constexpr float kDepthStep = 1.0f / (1 << 19);
 
     const State& CurrentState() const { return m_State; }
     void SetState(const State& state);
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
 
     /// Forgets the batches, but keeps their memory.
-    void Clear() { m_BatchCount = 0; }
+    void Clear(bool keepsInkBeforeBorders = false) {
+        m_BatchCount = 0;
+        m_StateCount = 0;
+        m_Depth = 1;
+        m_KeepsInkBeforeBorders = keepsInkBeforeBorders;
+    }
 
 private:
     struct Corner {
@@ -175,6 +190,10 @@ private:
     float EdgeWidth(float blur) const { return std::max(blur, m_UnitsPerPixel); }
 
     State m_State;
+    /// How many states were set since the batches were cleared.
+    uint32_t m_StateCount = 0;
+    float m_Depth = 1;
+    bool m_KeepsInkBeforeBorders = false;
     float m_UnitsPerPixel = 1;
     std::vector<HalfPlane> m_Cuts;
     std::vector<Corner> m_Polygon;

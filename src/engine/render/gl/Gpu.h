@@ -32,6 +32,9 @@ void ClearScissor();
 void BindScreen();
 /// Clears the colour and depth of the bound target.
 void Clear(const Color& color);
+void ClearDepth();
+/// Whether the bound target has a depth buffer.
+bool HasDepth();
 /// Reads back the bound target.
 Bitmap ReadPixels(int width, int height);
 

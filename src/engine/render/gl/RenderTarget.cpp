@@ -28,11 +28,21 @@ void MultisampleTarget::Begin() {
     glViewport(0, 0, m_Size.x, m_Size.y);
     if (!isNew) return;
 
-    Attach(m_Color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (m_Single) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Single->Bind(), 0);
+    } else {
+        Attach(m_Color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
     Attach(m_Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
 void MultisampleTarget::ResolveInto(RenderTarget& target) {
+    if (&target == m_Single) {
+        const GLenum depth = GL_DEPTH_ATTACHMENT;
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Name());
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+        return;
+    }
     target.Begin();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer.Name());
     glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

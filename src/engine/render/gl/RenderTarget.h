@@ -23,7 +23,9 @@ private:
 /// Colour and 24-bit depth with several samples a pixel, which is what smooths edges. Shaders cannot read it.
 class MultisampleTarget {
 public:
-    MultisampleTarget(Vec2i size, int samples) : m_Size(size), m_Samples(samples) {}
+    /// With one sample a pixel, its colour is drawn straight into `single`, which then needs no resolving.
+    MultisampleTarget(Vec2i size, int samples, RenderTarget* single = nullptr)
+        : m_Size(size), m_Samples(samples), m_Single(samples > 1 ? nullptr : single) {}
 
     int Samples() const { return m_Samples; }
     void Begin();
@@ -36,6 +38,7 @@ private:
 
     Vec2i m_Size;
     int m_Samples;
+    RenderTarget* m_Single;
     GlObject m_Framebuffer{GlObject::Kind::Framebuffer};
     GlObject m_Color{GlObject::Kind::Renderbuffer};
     GlObject m_Depth{GlObject::Kind::Renderbuffer};

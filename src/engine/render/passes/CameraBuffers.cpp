@@ -14,7 +14,7 @@ int SampleCount() {
 }  // namespace
 
 CameraBuffers::CameraBuffers(Vec2i size)
-    : samples(size, SampleCount()), picture(size), bloom(size / 4), bloomScratch(size / 4) {}
+    : samples(size, SampleCount(), &picture), picture(size), bloom(size / 4), bloomScratch(size / 4) {}
 
 bool CameraBuffers::Suits(Vec2i size) const {
     return picture.Size() == size && samples.Samples() == SampleCount();
