@@ -63,7 +63,13 @@ void JoystickArea::OnBeginDrag(const PointerEvent& event) {
 }
 
 void JoystickArea::OnDrag(const PointerEvent& event) {
-    if (IsFirstFinger(event)) joystick->OnDrag(event);
+    if (!IsFirstFinger(event)) return;
+    // A finger still held from before the area was hidden brings the stick back as a press would, and steers anew.
+    if (autoHideJoystick && !joystick->Owner().IsActive()) {
+        ShowStick(true);
+        PlaceStick(event);
+    }
+    joystick->OnDrag(event);
 }
 
 void JoystickArea::OnEndDrag(const PointerEvent& event) {

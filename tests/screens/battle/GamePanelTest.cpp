@@ -15,6 +15,7 @@
 #include "support/BattleTest.h"
 #include "support/ScreenTest.h"
 #include "ui/views/HeartView.h"
+#include "ui/widgets/Joystick.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace BW {
@@ -263,6 +264,61 @@ TEST_F(GamePanelTest, ADragAnywhereMovesTheHeroItsWayAndLettingGoStopsIt) {
         EXPECT_LT(glm::distance(HeroPosition(), stopped), 0.05f);
     }
     EXPECT_LT(glm::dot(moves[0], moves[1]), 0) << "the two drags went opposite ways";
+}
+
+// The stick shows only under a finger that holds it, and no stick steers the hero once its finger has gone, whatever
+// covered the display or ended the area meanwhile.
+TEST_F(GamePanelTest, TheStickShowsOnlyUnderItsFingerAndNothingElseSteersTheHero) {
+    PanelGamePlay& display = *Root().GamePlayPanel();
+    const Vec2 centre = Vec2(Screen::Size()) * 0.5f;
+    const auto touch = [&](const char* phase, Vec2 offset) {
+        m_Pilot.Run(fmt::format("touch 0 {} {} {}", phase, centre.x + offset.x, centre.y + offset.y));
+    };
+    const auto heroStands = [] {
+        const Vec3 from = HeroPosition();
+        RunSeconds(1);
+        return glm::distance(HeroPosition(), from) < 0.05f;
+    };
+
+    // A drag ends just before the area does: the next area starts without a stick.
+    m_Pilot.Drag(centre, centre + Vec2(100, -150), 0.5);
+    EventDispatcher::Raise(AreaClearedEvent());
+    RunSeconds(1);
+    display.OnAreaInitialized();
+    RunFrames(2);
+    EXPECT_FALSE(Pilot::IsVisible("Stick"));
+    EXPECT_TRUE(heroStands());
+
+    // A finger held while a pick opens and closes leaves the hero standing until it moves again. Then the stick comes
+    // back under it, centred, and steers from there.
+    touch("down", {});
+    touch("move", {0, 60});
+    touch("move", {0, 120});
+    Root().ShowPanelSelectAbility(1);
+    Settle();
+    EXPECT_EQ(Top(), "LevelUpPick");
+    EXPECT_FALSE(Pilot::IsVisible("Stick"));
+    touch("move", {80, 120});
+    Root().Back();
+    Settle();
+    EXPECT_EQ(Root().TopPanel(), Root().GamePlayPanel());
+    EXPECT_FALSE(Pilot::IsVisible("Stick"));
+    EXPECT_TRUE(heroStands());
+    touch("move", {80, 200});
+    EXPECT_TRUE(Pilot::IsVisible("Stick"));
+    EXPECT_EQ(display.Owner().GetComponentInChildren<Joystick>()->position, Vec2());
+    touch("move", {80, 400});
+    EXPECT_FALSE(heroStands());
+
+    // The area ends under the finger, which lifts before the next one starts: that area starts without a stick too.
+    EventDispatcher::Raise(AreaClearedEvent());
+    RunFrames(2);
+    touch("up", {80, 400});
+    RunSeconds(1);
+    display.OnAreaInitialized();
+    RunFrames(2);
+    EXPECT_FALSE(Pilot::IsVisible("Stick"));
+    EXPECT_TRUE(heroStands());
 }
 
 TEST_F(GamePanelTest, TheReloadRingGoesWithTheFightingControls) {

@@ -196,7 +196,8 @@ void PanelGamePlay::ActiveUI(bool value) {
     m_IwtRescueTarget->Owner().SetActive(false);
     mBtnPause->Owner().SetActive(value && !TutorialRunning());
     mJoystickArea->Owner().SetActive(value);
-    mMovementJoystick->Owner().SetActive(value);
+    // A stick that hides itself shows only under a finger: shown here, it would stand where the last drag ended.
+    mMovementJoystick->Owner().SetActive(value && !mJoystickArea->autoHideJoystick);
     m_SkillsGroup->SetActive(value);
     m_LivesGroup->SetActive(value);
     m_ShieldsContainer->SetActive(value);
