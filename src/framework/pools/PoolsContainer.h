@@ -93,8 +93,11 @@ public:
     }
 
     Ref<T> FindComponent(Ref<SceneObject> object) const {
+        if (!object) return nullptr;
+        const Items components = object->GetComponents<T>();
+        if (components.empty()) return nullptr;
         for (const auto& [prefabId, pool] : poolDict) {
-            if (const Ref<T> item = pool->FindComponent(object)) return item;
+            if (const Ref<T> item = pool->FindAmong(components)) return item;
         }
         return nullptr;
     }
