@@ -143,6 +143,7 @@ TEST_F(PoolsTest, AContainerFindsThePoolOfEachItem) {
     EXPECT_THAT(pools.GetAllItems(), ElementsAre(b, outsider, a));
     // Released items are still found by their objects, but no object of the same template outside the pools is.
     EXPECT_EQ(pools.FindComponent(a->Owner()), a);
+    EXPECT_EQ(pools.FindComponent(outsider->Owner()), outsider);
     EXPECT_FALSE(pools.FindComponent(Clone(rocket)->Owner()));
     EXPECT_FALSE(pools.FindComponent(pools.container));
 
