@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Fields.h"
 
@@ -14,6 +16,12 @@ struct ComponentType {
     std::string name;
     Component* (*create)();
     const FieldList& (*fields)();
+
+    /// What searches have learnt of this type: for each class that they looked for, by its search id, how far into a
+    /// component of this type that class begins, or kNotOne. The casts are made once, not in every search.
+    mutable std::vector<std::int32_t> offsets;
+    static constexpr std::int32_t kNotOne = INT32_MIN;
+    static constexpr std::int32_t kUnlearnt = INT32_MIN + 1;
 
     template <class T>
     static const ComponentType& Of() {

@@ -262,22 +262,40 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
     return component;
 }
 
-void* SceneObject::FindComponent(Cast cast) const {
+int SceneObject::NextCastId() {
+    static int next = 0;
+    return next++;
+}
+
+void* SceneObject::Apply(const Cast& cast, Component& component) {
+    std::vector<std::int32_t>& offsets = component.Type().offsets;
+    const auto id = static_cast<std::size_t>(cast.id);
+    if (id >= offsets.size()) offsets.resize(id + 1, ComponentType::kUnlearnt);
+    if (offsets[id] == ComponentType::kUnlearnt) {
+        // Every component of a type is of that very class, so the cast of one holds for all of them.
+        void* found = cast.cast(&component);
+        offsets[id] = found ? static_cast<std::int32_t>(static_cast<char*>(found) - reinterpret_cast<char*>(&component))
+                            : ComponentType::kNotOne;
+    }
+    return offsets[id] == ComponentType::kNotOne ? nullptr : reinterpret_cast<char*>(&component) + offsets[id];
+}
+
+void* SceneObject::FindComponent(const Cast& cast) const {
     for (const auto& component : m_Components) {
-        if (void* found = cast(component.get())) return found;
+        if (void* found = Apply(cast, *component)) return found;
     }
     return nullptr;
 }
 
-List<void*> SceneObject::FindComponents(Cast cast, Reach reach, Inactive inactive) const {
+List<void*> SceneObject::FindComponents(const Cast& cast, Reach reach, Inactive inactive) const {
     List<void*> found;
     CollectComponents(cast, reach, inactive, found);
     return found;
 }
 
-void SceneObject::CollectComponents(Cast cast, Reach reach, Inactive inactive, List<void*>& found) const {
+void SceneObject::CollectComponents(const Cast& cast, Reach reach, Inactive inactive, List<void*>& found) const {
     for (const auto& component : m_Components) {
-        if (void* match = cast(component.get())) found.push_back(match);
+        if (void* match = Apply(cast, *component)) found.push_back(match);
     }
     if (reach == Reach::Self) return;
     for (const auto& child : m_Children) {

@@ -154,24 +154,37 @@ public:
     /// As GetComponent, but also for interfaces that are no Objects. Not to be kept.
     template <class T>
     T* FindComponent() const {
-        return static_cast<T*>(FindComponent(CastTo<T>));
+        return static_cast<T*>(FindComponent(CastTo<T>()));
     }
 
     template <class T>
     List<Ref<T>> GetComponents() const {
-        return Typed<T>(FindComponents(CastTo<T>, Reach::Self, Inactive::Include));
+        return Typed<T>(FindComponents(CastTo<T>(), Reach::Self, Inactive::Include));
     }
 
     /// These searches begin with the object itself.
     template <class T>
     Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Include) const {
-        const List<void*> found = FindComponents(CastTo<T>, Reach::FirstBelow, inactive);
+        const List<void*> found = FindComponents(CastTo<T>(), Reach::FirstBelow, inactive);
         return found.empty() ? nullptr : static_cast<T*>(found[0]);
     }
 
     template <class T>
     List<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Include) const {
-        return Typed<T>(FindComponents(CastTo<T>, Reach::AllBelow, inactive));
+        return Typed<T>(FindComponents(CastTo<T>(), Reach::AllBelow, inactive));
+    }
+
+    /// Calls `visit` with each T that GetComponentsInChildren would list, in the same order, without making the list.
+    /// Nothing may be added, removed or moved below the object meanwhile.
+    template <class T, class Visit>
+    void VisitComponentsInChildren(Visit&& visit, Inactive inactive = Inactive::Include) const {
+        for (const auto& component : m_Components) {
+            if (void* match = Apply(CastTo<T>(), *component)) visit(*static_cast<T*>(match));
+        }
+        for (const auto& child : m_Children) {
+            if (child->m_ActiveSelf || inactive == Inactive::Include)
+                child->VisitComponentsInChildren<T>(visit, inactive);
+        }
     }
 
     template <class T>
@@ -203,12 +216,26 @@ private:
     };
 
     enum class Reach { Self, FirstBelow, AllBelow };
-    using Cast = void* (*)(Component*);
+
+    /// A search for one class: its id among the classes searched for, and the cast that answers it the first time.
+    struct Cast {
+        int id;
+        void* (*cast)(Component*);
+    };
 
     template <class T>
-    static void* CastTo(Component* component) {
+    static void* DynamicCast(Component* component) {
         return dynamic_cast<T*>(component);
     }
+
+    template <class T>
+    static Cast CastTo() {
+        static const int id = NextCastId();
+        return {id, &DynamicCast<T>};
+    }
+
+    static int NextCastId();
+    static void* Apply(const Cast& cast, Component& component);
 
     template <class T>
     static List<Ref<T>> Typed(const List<void*>& components) {
@@ -219,9 +246,9 @@ private:
 
     explicit SceneObject(std::string name);
 
-    void* FindComponent(Cast cast) const;
-    List<void*> FindComponents(Cast cast, Reach reach, Inactive inactive) const;
-    void CollectComponents(Cast cast, Reach reach, Inactive inactive, List<void*>& found) const;
+    void* FindComponent(const Cast& cast) const;
+    List<void*> FindComponents(const Cast& cast, Reach reach, Inactive inactive) const;
+    void CollectComponents(const Cast& cast, Reach reach, Inactive inactive, List<void*>& found) const;
 
     // These leave activity alone, so that a whole tree can be put together before any hook runs.
     SceneObject& AddDormantChild(std::string name);

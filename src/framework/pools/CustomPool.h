@@ -161,8 +161,14 @@ public:
     Ref<T> GetFromActive(int index) const { return m_ActiveList.HasIndex(index) ? m_ActiveList[index] : nullptr; }
 
     Ref<T> FindComponent(Ref<SceneObject> object) const {
-        const Ref<T> active = FindOn(m_ActiveList, object);
-        return active ? active : FindOn(m_InactiveList, object);
+        return object ? FindAmong(object->GetComponents<T>()) : nullptr;
+    }
+
+    /// The first of these components that is an item, active or not: those of one object, say, which a search of
+    /// several pools finds once for all of them. The lists are searched for their handles, which visits no items.
+    Ref<T> FindAmong(const Items& components) const {
+        const Ref<T> active = FindOn(m_ActiveList, components);
+        return active ? active : FindOn(m_InactiveList, components);
     }
 
     Action<Ref<T>> onSpawn;
@@ -181,8 +187,19 @@ protected:
 
 private:
     static Ref<T> FindOn(const Items& items, Ref<SceneObject> object) {
-        const auto found =
-            std::ranges::find_if(items, [&](const Ref<T>& item) { return item && object == &item->Owner(); });
+        return object ? FindOn(items, object->GetComponents<T>()) : nullptr;
+    }
+
+    /// An item on an object is one of its components, so the handle of a live one finds it without reading any item.
+    static Ref<T> FindOn(const Items& items, const Items& components) {
+        if (components.Count() == 1 && components[0]) {
+            const Handle wanted = components[0].GetHandle();
+            const auto found = std::ranges::find(items, wanted, &Ref<T>::GetHandle);
+            return found == items.end() ? nullptr : *found;
+        }
+        const auto found = std::ranges::find_if(items, [&](const Ref<T>& item) {
+            return std::ranges::any_of(components, [&](const Ref<T>& component) { return item == component; });
+        });
         return found == items.end() ? nullptr : *found;
     }
 

@@ -93,8 +93,17 @@ public:
     }
 
     Ref<T> FindComponent(Ref<SceneObject> object) const {
+        if (!object) return nullptr;
+        const Items components = object->GetComponents<T>();
+        if (components.empty()) return nullptr;
+        // A copy's own pool is asked first. With one component there is one answer, whichever pool holds it.
+        if (const auto origin = m_IdOfAllClones.find(object->InstanceId());
+            components.Count() == 1 && origin != m_IdOfAllClones.end()) {
+            const Shared<Pool>* pool = poolDict.Find(origin->second);
+            if (const Ref<T> item = pool ? (*pool)->FindAmong(components) : nullptr) return item;
+        }
         for (const auto& [prefabId, pool] : poolDict) {
-            if (const Ref<T> item = pool->FindComponent(object)) return item;
+            if (const Ref<T> item = pool->FindAmong(components)) return item;
         }
         return nullptr;
     }

@@ -141,6 +141,11 @@ TEST_F(PoolsTest, AContainerFindsThePoolOfEachItem) {
     pools.Release(Ref<PooledShot>());
     EXPECT_THAT(pools.Add(rocket).InactiveList(), ElementsAre(a));
     EXPECT_THAT(pools.GetAllItems(), ElementsAre(b, outsider, a));
+    // Released items are still found by their objects, but no object of the same template outside the pools is.
+    EXPECT_EQ(pools.FindComponent(a->Owner()), a);
+    EXPECT_EQ(pools.FindComponent(outsider->Owner()), outsider);
+    EXPECT_FALSE(pools.FindComponent(Clone(rocket)->Owner()));
+    EXPECT_FALSE(pools.FindComponent(pools.container));
 
     const auto other = MakeShared<CustomPool<PooledShot>>(rocket, 2, nullptr);
     EXPECT_THAT(pools.Add(other).InactiveList(), SizeIs(3));

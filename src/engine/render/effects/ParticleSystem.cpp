@@ -51,17 +51,15 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
 }
 
 void ParticleSystem::Play() {
-    for (const Ref<ParticleSystem>& system : Owner().GetComponentsInChildren<ParticleSystem>()) system->Restart();
+    Owner().VisitComponentsInChildren<ParticleSystem>([](ParticleSystem& system) { system.Restart(); });
 }
 
 void ParticleSystem::Stop() {
-    for (const Ref<ParticleSystem>& system : Owner().GetComponentsInChildren<ParticleSystem>())
-        system->m_Playing = false;
+    Owner().VisitComponentsInChildren<ParticleSystem>([](ParticleSystem& system) { system.m_Playing = false; });
 }
 
 void ParticleSystem::Clear() {
-    for (const Ref<ParticleSystem>& system : Owner().GetComponentsInChildren<ParticleSystem>())
-        system->m_Particles.clear();
+    Owner().VisitComponentsInChildren<ParticleSystem>([](ParticleSystem& system) { system.m_Particles.clear(); });
 }
 
 Bounds ParticleSystem::WorldBounds() const {

@@ -56,8 +56,10 @@ void StatusTextMeshsManager::OnCreate() {
     if (!Singleton<StatusTextMeshsManager>::Claim(*this)) return;
     GamePlay::StatusTexts::SetPresenter(Bind(this, &StatusTextMeshsManager::ShowText));
 
+    // Only the pools switch their texts off, so a pool that runs dry need not look through thousands of texts in
+    // flight for any switched off from outside.
     const auto make = [this](Ref<StatusTextMesh> prefab) {
-        return MakeShared<CustomPool<StatusTextMesh>>(prefab, 1, Owner(), "", true);
+        return MakeShared<CustomPool<StatusTextMesh>>(prefab, 1, Owner(), "", false);
     };
     m_PoolTextDefault = make(m_DmgDefault);
     m_PoolTextCrit = make(m_DmgCrit);
