@@ -19,7 +19,7 @@ class BusyBattle {
 public:
     BusyBattle(Session& session, int enemies, int shots);
 
-    /// Brings the crowd and the shots back up to strength, between the timed frames.
+    /// Brings the crowd and the shots back up to strength. It walks the scene, so it is not for the timed frame.
     void Refill();
 
     int Enemies() const { return m_Enemies.Count(); }
