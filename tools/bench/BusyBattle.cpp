@@ -68,6 +68,7 @@ void BusyBattle::Refill() {
     m_Enemies.RemoveIf([](const Ref<EnemyController>& enemy) { return !enemy || enemy->IsDead(); });
     while (m_Enemies.Count() < m_WantedEnemies) SpawnEnemy();
 
+    // The walk also leaves the scene in the caches; counting from the pools instead times the frame a tenth slower.
     m_Shots = Scenes::FindAll<ProjectileBase>().Count();
     for (int shot = 0; shot < kShotsPerFrame && m_Shots < m_WantedShots; ++shot, ++m_Shots) FireStray();
 }

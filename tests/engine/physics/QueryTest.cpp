@@ -66,6 +66,7 @@ TEST_F(QueryTest, SeesChangesMadeInTheSameFrame) {
     EXPECT_EQ(near->ClosestPoint({0, 3, 0}), Vec3(5, 1, 0));
     far->Owner().SetLayer(0);
     EXPECT_EQ(look(), 0);
+    EXPECT_EQ(Physics::Raycast({}, Math::kRight, INFINITY, LayerMask::Of(0)).distance, 8.5f);
 }
 
 TEST_F(QueryTest, CastsAndOverlapsUseTheTrueShapes) {

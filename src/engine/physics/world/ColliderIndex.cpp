@@ -14,17 +14,19 @@ namespace {
 constexpr float kLeeway = 0.2f;
 
 struct Collector final : btDbvt::ICollide {
-    Collector(LayerMask mask, std::vector<ColliderProxy*>& found) : mask(mask), found(found) {}
+    explicit Collector(std::vector<ColliderProxy*>& found) : found(found) {}
 
     using ICollide::Process;
-    void Process(const btDbvtNode* leaf) override {
-        auto* proxy = static_cast<ColliderProxy*>(leaf->data);
-        if (mask.Contains(proxy->layer)) found.push_back(proxy);
-    }
+    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<ColliderProxy*>(leaf->data)); }
 
-    LayerMask mask;
     std::vector<ColliderProxy*>& found;
 };
+
+/// The layers of a mask, lowest first.
+template <class Visit>
+void ForEachLayer(LayerMask mask, Visit visit) {
+    for (std::uint32_t layers = mask.bits; layers != 0; layers &= layers - 1) visit(std::countr_zero(layers));
+}
 
 }  // namespace
 
@@ -32,7 +34,7 @@ struct ColliderIndex::Tree : btDbvt {
     btNodeStack stack;
 };
 
-ColliderIndex::ColliderIndex() : m_Solids(std::make_unique<Tree>()) {}
+ColliderIndex::ColliderIndex() : m_Solids(std::make_unique<Tree[]>(Layers::kCount)) {}
 
 ColliderIndex::~ColliderIndex() = default;
 
@@ -50,15 +52,16 @@ void ColliderIndex::Place(ColliderProxy& proxy) {
         return;
     }
     btDbvtVolume bounds = btDbvtVolume::FromCE(ToBullet(proxy.solid.center), ToBullet(reach));
+    Tree& tree = m_Solids[proxy.layer];
     if (proxy.leaf) {
-        m_Solids->update(proxy.leaf, bounds, kLeeway);
+        tree.update(proxy.leaf, bounds, kLeeway);
     } else {
-        proxy.leaf = m_Solids->insert(bounds, &proxy);
+        proxy.leaf = tree.insert(bounds, &proxy);
     }
 }
 
 void ColliderIndex::Remove(ColliderProxy& proxy) {
-    if (proxy.leaf) m_Solids->remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.leaf) m_Solids[proxy.layer].remove(std::exchange(proxy.leaf, nullptr));
     if (proxy.triggerSlot < 0) return;
 
     std::vector<Trigger>& triggers = m_Triggers[proxy.layer];
@@ -69,20 +72,23 @@ void ColliderIndex::Remove(ColliderProxy& proxy) {
 }
 
 void ColliderIndex::FindSolids(const Vec3& low, const Vec3& high, LayerMask mask, std::vector<ColliderProxy*>& found) {
-    Collector collector(mask, found);
+    Collector collector(found);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBullet(low), ToBullet(high));
-    m_Solids->collideTVNoStackAlloc(m_Solids->m_root, bounds, m_Solids->stack, collector);
+    ForEachLayer(mask, [&](int layer) {
+        Tree& tree = m_Solids[layer];
+        if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, bounds, tree.stack, collector);
+    });
 }
 
 void ColliderIndex::FindTriggers(const Vec3& low, const Vec3& high, LayerMask mask,
                                  std::vector<ColliderProxy*>& found) const {
-    for (std::uint32_t layers = mask.bits; layers != 0; layers &= layers - 1) {
-        for (const Trigger& trigger : m_Triggers[std::countr_zero(layers)]) {
+    ForEachLayer(mask, [&](int layer) {
+        for (const Trigger& trigger : m_Triggers[layer]) {
             if (glm::all(glm::lessThanEqual(trigger.low, high)) && glm::all(glm::lessThanEqual(low, trigger.high))) {
                 found.push_back(trigger.proxy);
             }
         }
-    }
+    });
 }
 
 void ColliderIndex::FindTriggerOverlaps(const std::function<void(const ColliderProxy&, const ColliderProxy&)>& report) {

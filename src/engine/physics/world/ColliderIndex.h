@@ -6,8 +6,9 @@
 
 namespace Engine {
 
-/// Finds colliders by their bounds. Solids sit in a tree. Triggers are many, fast and seldom searched for, so they
-/// sit in a plain list for each layer, where moving costs nothing.
+/// Finds colliders by their bounds. Solids sit in a tree for each layer, so that a search walks only the layers that it
+/// asks for: a crowd of bodies costs nothing to what does not meet them. Triggers are many, fast and seldom searched
+/// for, so they sit in a plain list for each layer, where moving costs nothing.
 class ColliderIndex {
 public:
     ColliderIndex();
@@ -33,7 +34,8 @@ private:
         ColliderProxy* proxy;
     };
 
-    std::unique_ptr<Tree> m_Solids;
+    /// One for each layer.
+    std::unique_ptr<Tree[]> m_Solids;
     std::array<std::vector<Trigger>, Layers::kCount> m_Triggers;
 };
 
