@@ -45,7 +45,7 @@ def main():
                 time.sleep(delay)
                 finished = game.poll() is not None
                 game.kill()
-                game.wait()
+                ended = game.wait()
                 out.seek(0)
                 lines = out.read().splitlines()
             won += sum(1 for line in lines if line.startswith("battle ") and " won " in line)
@@ -54,6 +54,8 @@ def main():
             print(f"kill {kill} after {delay:.1f} s: maps {now['mapsCompleted']}, level {now['playerLevel']}, "
                   f"printed wins {won}, scene {now['scene']}{' (had ended)' if finished else ''}", flush=True)
             problems = []
+            if finished and ended != 0:
+                problems.append(f"the career failed ({ended}): " + " / ".join(lines[-5:]))
             if now["faults"]:
                 problems.append(f"{now['faults']} faults")
             if damaged:
@@ -65,8 +67,8 @@ def main():
             if problems:
                 sys.exit("; ".join(problems))
             last = now
-            if now["mapsCompleted"] >= 25:
-                # Begin again, so that the kills keep landing in the early career as well.
+            if finished:
+                # The career ended by itself, with the last map won: begin again, so that every kill lands in play.
                 for path in data.iterdir():
                     path.unlink() if path.is_file() else None
                 won = 0
