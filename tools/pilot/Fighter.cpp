@@ -5,6 +5,8 @@
 #include "battle/hub/PoolsManager.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/hero/PlayerController.h"
+#include "combat/attacks/AttackBase.h"
+#include "combat/attacks/AttacksController.h"
 #include "data/runs/BattleStatistics.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/Canvases.h"
@@ -51,6 +53,17 @@ List<Vec2> ControlsOf(std::string_view componentType) {
 
 std::string Where(const Vec3& at) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
+}
+
+/// The weapon's cycle: what holds its fire.
+std::string WeaponState(const PlayerController& hero) {
+    const Ref<AttacksController> attacks = hero.AtksController();
+    const Ref<AttackBase> attack = attacks ? attacks->CurAttack() : nullptr;
+    if (!attack) return "no weapon";
+    return fmt::format("the weapon {}{}, {} rounds in the magazine, the hero {}",
+                       attack->IsAttacking() ? "firing" : "idle",
+                       attack->ReloadTimer().IsRunning() ? ", reloading" : "", attack->Magazine(),
+                       hero.IsMoving() ? "moving" : "standing");
 }
 
 bool IsOnJoystickArea(Vec2 pixel) {
@@ -144,11 +157,13 @@ std::string StallReport() {
                pathfinder->Graphs().front().WayBack(hero.startPosition, at).has_value();
     };
     if (stranded(hero.Owner().Position())) report += ", stranded";
+    report += ", " + WeaponState(hero);
     for (const Ref<EnemyController>& enemy : PoolsManager::Instance()->GetActiveEnemies()) {
         const Vec3 at = enemy->Owner().Position();
-        report += fmt::format("; {} at {}, {:.0f} of {:.0f} HP, state {}{}{}", enemy->Owner().Name(), Where(at),
+        report += fmt::format("; {} at {}, {:.0f} of {:.0f} HP, state {}{}{}{}", enemy->Owner().Name(), Where(at),
                               enemy->CurrentHP(), enemy->MaxHP(), enemy->CurState(),
-                              enemy->Damagable() ? "" : ", cannot be hurt", stranded(at) ? ", stranded" : "");
+                              enemy->Damagable() ? "" : ", cannot be hurt", stranded(at) ? ", stranded" : "",
+                              ShotsReach(hero, at) ? "" : ", out of the hero's line of fire");
     }
     return report;
 }

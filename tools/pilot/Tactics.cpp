@@ -49,6 +49,9 @@ constexpr float kStrollReach = 3;
 constexpr float kIdleStep = 0.1f;
 constexpr float kIdleStepAiming = 0.35f;
 
+/// The widest of the hero's shots.
+constexpr float kShotRadius = 0.35f;
+
 /// Faster than any shot: a pooled one was used again elsewhere.
 constexpr float kImpossibleSpeed = 60;
 
@@ -114,6 +117,14 @@ float FreeRun(const Vec3& hero, const Vec3& direction, float most) {
 
 }  // namespace
 
+bool ShotsReach(const PlayerController& hero, const Vec3& at) {
+    const Vec3 from = hero.Owner().Position() + Math::kUp * PlayerController::RAYCAST_Y_OFFSET;
+    const Vec3 offset = Math::Flat(at - hero.Owner().Position());
+    if (Math::IsZero(offset)) return true;
+    const LayerMask scenery = LayerMask::Of(GameSettings::LayerObstacle()) | LayerMask::Of(GameSettings::LayerGround());
+    return !Physics::SphereCast(from, kShotRadius, Math::Normalized(offset), glm::length(offset), scenery);
+}
+
 Vec3 Tactics::Steer() {
     const float sinceLastLook = Time::Elapsed() - m_LookedAt;
     if (sinceLastLook >= kReaction) {
@@ -133,7 +144,8 @@ Vec3 Tactics::Decide(float sinceLastLook) {
     const float stride = speed * kForesight;
     const Ref<AttacksController> attacks = hero.AtksController();
     const bool aimsStanding = attacks && attacks->CurAttack().As<RangedFocusAttack>() && hero.CurTarget() &&
-                              GroundDistance(hero.CurTarget()->Position(), position) < attacks->GetCurAttackRange();
+                              GroundDistance(hero.CurTarget()->Position(), position) < attacks->GetCurAttackRange() &&
+                              ShotsReach(hero, hero.CurTarget()->Position());
     const float idleStep = aimsStanding ? kIdleStepAiming : kIdleStep;
 
     Vec3 best;

@@ -4,6 +4,10 @@
 
 namespace BW {
 
+namespace GamePlay {
+class PlayerController;
+}
+
 /// Where a fair player would walk: away from what is about to hurt, and otherwise to loot or into range of an enemy.
 /// It only looks at the battle, and draws none of its chances.
 class Tactics {
@@ -33,6 +37,10 @@ private:
     float m_LookedAt = -1;
     Vec3 m_Direction;
 };
+
+/// Whether the hero's shots would fly to that spot. Sight is a thin line, but a shot is wider and leaves from the
+/// muzzle, so one aimed past the corner of a wall can meet the wall every time.
+bool ShotsReach(const GamePlay::PlayerController& hero, const Vec3& at);
 
 /// The joystick's position that walks the hero that way, as the main camera sees it.
 Vec2 StickFor(const Vec3& direction);
