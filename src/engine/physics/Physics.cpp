@@ -34,25 +34,38 @@ List<RaycastHit> Cast(const Solid& solid, const Vec3& direction, float maxDistan
     return hits;
 }
 
-RaycastHit First(const List<RaycastHit>& hits) {
-    return hits.empty() ? RaycastHit() : hits.front();
+/// The nearest hit of Cast, the earliest switched on among equals, found without making and sorting the list.
+RaycastHit Nearest(const Solid& solid, const Vec3& direction, float maxDistance, LayerMask mask, Triggers triggers) {
+    const Vec3 heading = Math::Normalized(direction);
+    const float distance = std::min(maxDistance, Physics::kFar);
+    if (Math::IsZero(heading) || !(distance > 0)) return {};
+
+    RaycastHit nearest;
+    bool found = false;
+    for (const ColliderProxy* proxy : Candidates(solid, heading * distance, mask, triggers)) {
+        const auto hit = proxy->Cast(solid, heading, distance);
+        if (!hit || (found && !(hit->distance < nearest.distance))) continue;
+        nearest = {*hit, proxy->collider};
+        found = true;
+    }
+    return nearest;
 }
 
 }  // namespace
 
 RaycastHit Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                             Triggers triggers) {
-    return First(Cast(Solid::Sphere(origin, 0), direction, maxDistance, mask, triggers));
+    return Nearest(Solid::Sphere(origin, 0), direction, maxDistance, mask, triggers);
 }
 
 RaycastHit Physics::SphereCast(const Vec3& center, float radius, const Vec3& direction, float maxDistance,
                                LayerMask mask) {
-    return First(SphereCastAll(center, radius, direction, maxDistance, mask));
+    return Nearest(Solid::Sphere(center, radius), direction, maxDistance, mask, Triggers::Include);
 }
 
 RaycastHit Physics::BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction, const Quat& rotation,
                             float maxDistance, LayerMask mask) {
-    return First(Cast(Solid::Box(center, halfExtents, rotation), direction, maxDistance, mask, Triggers::Include));
+    return Nearest(Solid::Box(center, halfExtents, rotation), direction, maxDistance, mask, Triggers::Include);
 }
 
 List<RaycastHit> Physics::SphereCastAll(const Vec3& center, float radius, const Vec3& direction, float maxDistance,
