@@ -51,7 +51,7 @@ void TaskNotificationWidget::Show() {
 
 void TaskNotificationWidget::OnUpdate() {
     if (m_Duration <= 0) return;
-    Offer(!OverAWindow());
+    if (const bool way = !OverAWindow(); way != m_Offers) Offer(way);
     m_Duration -= Time::Delta();
     // Landing exactly on 0 ends it too.
     if (m_Duration <= 0) {
@@ -71,6 +71,7 @@ bool TaskNotificationWidget::OverAWindow() {
 // Banners stand over a window's title bar, where its close button is: a tap there is meant for the window, and the
 // Tasks page could not come up over it anyway.
 void TaskNotificationWidget::Offer(bool way) {
+    m_Offers = way;
     m_BtnGo->Owner().SetActive(way);
     TakeTouches(way);
 }

@@ -58,6 +58,8 @@ private:
     float m_Duration = 0;
     /// How long a banner stays.
     float m_ShowSeconds = 3;
+    /// What the last Offer gave: a window opening or closing while it shows changes it.
+    bool m_Offers = true;
 };
 
 }  // namespace BW::UI
