@@ -37,6 +37,11 @@ const ColliderProxy& Collider::Measured() const {
     return *m_Proxy;
 }
 
+void Collider::Prefetch() const {
+    __builtin_prefetch(m_Proxy.get());
+    __builtin_prefetch(&Owner());
+}
+
 void Collider::OnFieldsChanged() {
     PhysicsWorld::Get().MarkStale(*m_Proxy);
 }

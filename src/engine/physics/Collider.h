@@ -58,6 +58,9 @@ private:
 
     const ColliderProxy& Measured() const;
 
+    /// Asks for the memory that measuring it reads.
+    void Prefetch() const;
+
     bool m_IsTrigger = false;
     Vec3 m_Center;
     Asset<PhysicsMaterial> m_Material;

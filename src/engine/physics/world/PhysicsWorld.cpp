@@ -56,7 +56,8 @@ void PhysicsWorld::Add(ColliderProxy& proxy) {
 
 void PhysicsWorld::Remove(ColliderProxy& proxy) {
     m_Index.Remove(proxy);
-    if (m_Dynamics) m_Dynamics->Remove(proxy);
+    // A trigger never reaches the bodies' world: a shot that ends need not look for itself there.
+    if (m_Dynamics && !proxy.isTrigger) m_Dynamics->Remove(proxy);
     proxy.serial = 0;
 }
 
@@ -78,7 +79,14 @@ void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::CatchUp() {
-    for (const Ref<Collider>& collider : m_Stale) {
+    // Colliders lie all over the heap. Asking for the memory of those a little further on lets it arrive meanwhile.
+    constexpr std::size_t kFar = 4, kNear = 2;
+    for (std::size_t i = 0, count = m_Stale.size(); i < count; ++i) {
+        if (i + kFar < count) __builtin_prefetch(m_Stale[i + kFar].Get());
+        if (i + kNear < count) {
+            if (const Collider* ahead = m_Stale[i + kNear].Get()) ahead->Prefetch();
+        }
+        const Ref<Collider>& collider = m_Stale[i];
         if (!collider) continue;
         ColliderProxy& proxy = *collider->m_Proxy;
         proxy.isStale = false;
