@@ -11,6 +11,13 @@ Vec3 DivideOrZero(const Vec3& value, const Vec3& scale) {
     return glm::mix(value / scale, Vec3(), glm::equal(scale, Vec3()));
 }
 
+/// Asks for the members that a walk reads of each object or component, which lie all over the heap, so that the
+/// misses of siblings come in together instead of one after another.
+template <class T>
+void PrefetchEach(const List<std::unique_ptr<T>>& items, auto... members) {
+    for (const auto& item : items) (__builtin_prefetch(&(item.get()->*members)), ...);
+}
+
 Routine IEDestroyAfter(Ref<SceneObject> object, float delay) {
     co_await Seconds(delay);
     object->Destroy();
@@ -51,6 +58,8 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
     const bool active = m_ActiveSelf && !m_Dying && (!m_Parent || m_Parent->m_Active);
     if (active == m_Active) return;
     m_Active = active;
+    PrefetchEach(m_Components, &Component::m_Owner, &Component::m_TickSlots);
+    PrefetchEach(m_Children, &SceneObject::m_ActiveSelf, &SceneObject::m_Components);
     for (const auto& component : m_Components) {
         if (!active) component->StopAllRoutines();
         affected.push_back(component.get());
@@ -236,6 +245,7 @@ void SceneObject::InvalidatePose() {
     // Below a stale pose every pose is stale already.
     if (std::exchange(m_PoseIsStale, true)) return;
     NotifyWatchers();
+    PrefetchEach(m_Children, &SceneObject::m_PoseIsStale, &SceneObject::m_Children);
     for (const auto& child : m_Children) child->InvalidatePose();
 }
 
