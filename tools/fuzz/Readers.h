@@ -6,9 +6,9 @@
 
 namespace BW::Fuzz {
 
-/// Starts a new player's game on a device of its own, hands the input to the reader ("save", "import", "cloud",
-/// "checkpoint" or "remote"), plays on a little, and starts again on what was stored. Gives the faults that the game
-/// had.
+/// Hands the input to one reader ("save", "import", "cloud", "checkpoint" or "remote") and to what takes its result,
+/// reads again what the game then stored, and gives the faults that the game had. The first call loads the content,
+/// which all later ones share: the process is the fuzzer's, and runs the game no other way.
 List<std::string> Feed(std::string_view reader, std::string_view input);
 
 }  // namespace BW::Fuzz

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/KeptState.h"
+
 namespace Engine {
 
 namespace {
@@ -11,6 +13,9 @@ std::vector<void (*)()>& Releases() {
     return releases;
 }
 
+/// The first this many releases are never run.
+std::size_t g_Kept = 0;
+
 }  // namespace
 
 void Detail::AtEndOfRun(void (*release)()) {
@@ -19,11 +24,15 @@ void Detail::AtEndOfRun(void (*release)()) {
 
 void ReleasePerRunState() {
     // A destructor may touch, and so remake, state that has already gone.
-    while (!Releases().empty()) {
+    while (Releases().size() > g_Kept) {
         const auto release = Releases().back();
         Releases().pop_back();
         release();
     }
+}
+
+void KeepPerRunStateMadeSoFar() {
+    g_Kept = Releases().size();
 }
 
 }  // namespace Engine
