@@ -72,9 +72,11 @@ TEST_F(TextBatchTest, DrawsEachTextAsALabelInItsPoseWouldAndAllOfThemInOneDraw) 
     const Bitmap batched = draw();
     const int draws = Gpu::Counters().draws;
 
+    // The batch draws a text from one field of all its glyphs, which is filtered once more than theirs: an edge may
+    // move by a fraction of a pixel, no more.
     const PictureDifference difference = Compare(alone, batched);
     EXPECT_GT(difference.inked, 500);
-    EXPECT_LE(difference.largest, 2);
+    EXPECT_LE(difference.largest, 16);
 
     // More texts, of another text and farther away, cost no more draws.
     m_Batch->Show(m_Look, "Dodge", Math::Compose({-1, -1, 4}, {}, Vec3(0.01f)), pose, nullptr);

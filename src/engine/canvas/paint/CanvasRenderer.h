@@ -25,6 +25,8 @@ private:
     Geometry m_Geometry;
     std::vector<Painter::Vertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
+    /// Where the indices of the marks begin.
+    size_t m_Marks = 0;
 };
 
 }  // namespace Engine
