@@ -8,7 +8,7 @@ namespace {
 
 /// The fewest pixels a local unit at which a print is drawn whole: it reaches as far as the fade of its edge at that
 /// size, and a text shown smaller loses the faintest part of its fade.
-constexpr float kLeastPixelsPerUnit = 0.1f;
+constexpr float kLeastPixelsPerUnit = 0.2f;
 
 /// The field at a point of the page, filtered as a GPU filters it.
 float FieldAt(const Texture& page, Vec2 uv) {
