@@ -94,18 +94,24 @@ void CanvasRenderer::Upload() {
         m_Vertices.insert(m_Vertices.end(), batch.vertices.begin(), batch.vertices.end());
         for (const uint32_t index : batch.indices) m_Indices.push_back(first + index);
     }
-    // After them, the texts' fields again from the last triangle to the first, to be marked in depth nearest first.
+    // After them, the triangles of the texts' fields that may be opaque, from the last to the first, to be marked in
+    // depth nearest first.
     m_Marks = m_Indices.size();
+    m_MarkCounts.clear();
     if (m_Painter.KeepsInkBeforeBorders()) {
         // Copied from within, which must not move.
         m_Indices.reserve(m_Indices.size() * 2);
         size_t first = 0;
         for (const Painter::Batch& batch : m_Painter.Batches()) {
+            const size_t marks = m_Indices.size();
             if (batch.mode == Painter::Mode::Field) {
-                for (size_t end = first + batch.indices.size(); end > first; end -= 3) {
-                    m_Indices.insert(m_Indices.end(), m_Indices.begin() + end - 3, m_Indices.begin() + end);
+                for (size_t end = batch.indices.size(); end > 0; end -= 3) {
+                    if (batch.vertices[batch.indices[end - 1]].color.a < 255) continue;
+                    const auto triangle = m_Indices.begin() + std::ptrdiff_t(first + end);
+                    m_Indices.insert(m_Indices.end(), triangle - 3, triangle);
                 }
             }
+            m_MarkCounts.push_back(m_Indices.size() - marks);
             first += batch.indices.size();
         }
     }
@@ -122,7 +128,7 @@ void CanvasRenderer::Submit(Vec2 surface) {
         return batch.mode == Painter::Mode::Glyph || batch.mode == Painter::Mode::Field;
     };
     if (keepsDepth && std::ranges::any_of(m_Painter.Batches(), usesDepth)) Gpu::ClearDepth();
-    size_t first = 0, marks = m_Marks;
+    size_t first = 0, marks = m_Marks, index = 0;
     for (const Painter::Batch& batch : m_Painter.Batches()) {
         const PaintEffect& effect = batch.effect;
         const auto use = [&](std::string_view name) -> Shader& {
@@ -132,13 +138,14 @@ void CanvasRenderer::Submit(Vec2 surface) {
             if (batch.texture) shader.Set("uTexture", *batch.texture);
             return shader;
         };
-        const bool marked = keepsDepth && batch.mode == Painter::Mode::Field;
+        const size_t markCount = keepsDepth ? m_MarkCounts[index++] : 0;
+        const bool marked = markCount > 0;
         if (marked) {
             Gpu::SetState(Blend::Premultiplied, Depth::TestAndWrite);
             Gpu::SetColorWrites(false);
             use(kMarkShader);
-            m_Geometry.DrawTriangles(marks, batch.indices.size());
-            marks += batch.indices.size();
+            m_Geometry.DrawTriangles(marks, markCount);
+            marks += markCount;
             Gpu::SetColorWrites(true);
         }
 
