@@ -1,14 +1,17 @@
 // Bright, toy-like shading. Variants: SHADOWS (reads the shadow map), SOFT_SHADOWS (reads it three times, for a
-// softer edge), LAMPS (point and spot lights).
+// softer edge), LAMPS (point and spot lights), CLEAR_OF_FOG (for what lies wholly above where fog begins).
 centroid VARYING vec3 vNormal;
 centroid VARYING vec4 vColor;
-centroid VARYING vec3 vWorld;
+#ifndef CLEAR_OF_FOG
+centroid VARYING float vClearness;  // of fog: 1 from where it begins up, 0 from where it hides everything down
+#endif
 flat VARYING vec4 vFlash;
 flat VARYING vec2 vShares;  // sunlight, opacity
 #ifdef SHADOWS
 VARYING vec3 vShadow;
 #endif
 #ifdef LAMPS
+centroid VARYING vec3 vWorld;
 flat VARYING vec4 vLamps;
 #endif
 
@@ -33,7 +36,9 @@ void main() {
 
     // Nothing shows below the fog, so tall columns are cut off there instead of being shaded all the way down.
     world.y = max(world.y, uFogRange.y);
-    vWorld = world;
+#ifndef CLEAR_OF_FOG
+    vClearness = (world.y - uFogRange.y) / (uFogRange.x - uFogRange.y);
+#endif
     gl_Position = uViewProjection * vec4(world, 1.0);
 
     int swatch = int(aIds.y * 255.0 + 0.5);
@@ -45,6 +50,7 @@ void main() {
     vShadow = (uWorldToShadow * vec4(world + vNormal * uShadowOffset, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #ifdef LAMPS
+    vWorld = world;
     vLamps = vec4((ivec4(reach) >> ivec4(1, 2, 3, 4)) & 1);
 #endif
 }
@@ -126,9 +132,13 @@ void main() {
     color = mix(color, vColor.rgb + hot * hot * 0.22, glow);
     color = mix(min(color, 1.0), vFlash.rgb, vFlash.a);
 
-    float clear = clamp((vWorld.y - uFogRange.y) / (uFogRange.x - uFogRange.y), 0.0, 1.0);
+#ifdef CLEAR_OF_FOG
+    float clear = 1.0;
+#else
+    float clear = clamp(vClearness, 0.0, 1.0);
     clear *= clear * (2.0 - clear);
     color = mix(Backdrop(gl_FragCoord.xy), color, clear);
+#endif
     oColor = vec4(color, mix(1.0, max(glow, vFlash.a * 0.5) * clear, uGlowInAlpha)) * vShares.y;
 }
 #endif

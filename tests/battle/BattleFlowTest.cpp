@@ -187,6 +187,17 @@ TEST_F(BattleFlowTest, ClearingAnAreaByCommandEndsItThoughSomeOfItsEnemiesNeverC
     EXPECT_TRUE(Stats().areaStats[0]->IsCleared());
 }
 
+TEST_F(BattleFlowTest, ATestRunOfABossAreaIsFoughtToTheEndOnTheGroundOfTheTestScenes) {
+    GameSettings::TestMap() = {.enabled = true, .mapId = 3, .areaId = 4};
+    ASSERT_NO_FATAL_FAILURE(StartQuietBattle());
+    ASSERT_TRUE(Stats().CurAreaStats()->bossArea);
+    ProtectHero();
+    Fight().PauseMapProcess(false);
+    ASSERT_TRUE(RunUntil([] { return Stats().GetCurTotalEnemiesSpawned() >= 1; }, 20));
+    Fight().ClearAreaImmediately();
+    EXPECT_TRUE(RunUntilState(BattleState::Victory, 20));
+}
+
 TEST_F(BattleFlowTest, ASecretAndAChestComeEvenlySpreadOverTheArea) {
     StartBattle();
     AreaStatistics& area = PlanWaves(0, {List<int>(10, Robot())});

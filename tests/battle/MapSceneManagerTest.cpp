@@ -29,12 +29,18 @@ protected:
         m_Map = Scenes::Find<MapSceneManager>();
     }
 
-    /// The scene of the area that it opened.
-    std::string Next(bool boss = false, bool tutorial = false, std::string fixed = "") {
+    /// The area that it opened.
+    Ref<AreaManager> Open(bool boss, bool tutorial = false, std::string fixed = "") {
         const RoutineHandle opening = Routines::Start(m_Map->ActiveNextArea(boss, tutorial, std::move(fixed)));
         EXPECT_TRUE(RunUntil([&] { return !opening.IsRunning(); }));
         const Ref<AreaManager> area = m_Map->CurrentArea();
         EXPECT_TRUE(area && area->Owner().IsActive());
+        return area;
+    }
+
+    /// The scene of the area that it opened.
+    std::string Next(bool boss = false, bool tutorial = false, std::string fixed = "") {
+        const Ref<AreaManager> area = Open(boss, tutorial, std::move(fixed));
         EXPECT_EQ(area && area->IsBossArea(), boss);
         return m_Map->LoadedScene();
     }
@@ -80,6 +86,18 @@ TEST_F(MapSceneManagerTest, ABossAreaLeftInTheLoadedSceneIsUsedWithoutLoading) {
     const Ref<AreaManager> normal = m_Map->CurrentArea();
     EXPECT_EQ(Next(true), "Boss");
     EXPECT_EQ(m_Map->PrevArea(), normal);
+}
+
+TEST_F(MapSceneManagerTest, InTestModeEveryAreaComesFromTheTestListWhoseScenesStandInForTheKindsTheyLack) {
+    LoadMap(R"("m_TestMode": true, "m_NormalAreasSceneTest": ["A"], "m_NormalAreasScene": ["B"],
+               "m_BossAreasScene": ["Boss"], "m_TutorialAreasScene": ["C"])");
+    EXPECT_EQ(Next(false, true), "A");
+    const Ref<AreaManager> boss = Open(true);
+    EXPECT_EQ(m_Map->LoadedScene(), "A");
+    EXPECT_FALSE(boss && boss->IsBossArea()) << "the test scene has none, and one of its others stands in";
+
+    LoadMap(R"("m_TestMode": true, "m_NormalAreasSceneTest": ["Boss"], "m_BossAreasScene": ["A"])");
+    EXPECT_EQ(Next(true), "Boss") << "a test scene with a boss area of its own gives it";
 }
 
 }  // namespace

@@ -88,7 +88,9 @@ Routine MapSceneManager::IESwitchScene(std::string scene) {
 }
 
 void MapSceneManager::ActiveNextInternalArea(bool bossArea) {
-    const List<int> candidates = UnusedAreas(bossArea);
+    List<int> candidates = UnusedAreas(bossArea);
+    // The test list serves every kind of area, and its scenes need not hold them all: one of the others stands in.
+    if (candidates.empty() && m_TestMode) candidates = UnusedAreas(!bossArea);
     if (candidates.empty()) {
         Debug::Log(m_ChooseRandomArea ? "No more new area, Let reset!" : "No more new area!");
     } else {

@@ -280,29 +280,32 @@ void* SceneObject::Apply(const Cast& cast, Component& component) {
     return offsets[id] == ComponentType::kNotOne ? nullptr : reinterpret_cast<char*>(&component) + offsets[id];
 }
 
-void* SceneObject::FindComponent(const Cast& cast) const {
-    for (const auto& component : m_Components) {
-        if (void* found = Apply(cast, *component)) return found;
+void* SceneObject::FindComponent(const Cast& cast, Reach reach, Inactive inactive) const {
+    void* found = nullptr;
+    const auto take = [&](void* match) {
+        found = match;
+        return false;
+    };
+    if (reach == Reach::Self) {
+        WalkOwn(cast, take);
+    } else {
+        Walk(cast, inactive, take);
     }
-    return nullptr;
+    return found;
 }
 
 List<void*> SceneObject::FindComponents(const Cast& cast, Reach reach, Inactive inactive) const {
     List<void*> found;
-    CollectComponents(cast, reach, inactive, found);
+    const auto take = [&](void* match) {
+        found.push_back(match);
+        return true;
+    };
+    if (reach == Reach::Self) {
+        WalkOwn(cast, take);
+    } else {
+        Walk(cast, inactive, take);
+    }
     return found;
-}
-
-void SceneObject::CollectComponents(const Cast& cast, Reach reach, Inactive inactive, List<void*>& found) const {
-    for (const auto& component : m_Components) {
-        if (void* match = Apply(cast, *component)) found.push_back(match);
-    }
-    if (reach == Reach::Self) return;
-    for (const auto& child : m_Children) {
-        if (reach == Reach::FirstBelow && !found.empty()) return;
-        if (child->m_ActiveSelf || inactive == Inactive::Include)
-            child->CollectComponents(cast, reach, inactive, found);
-    }
 }
 
 bool SceneObject::Send(std::string_view method, const std::string& argument) {

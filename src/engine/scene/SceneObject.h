@@ -165,26 +165,22 @@ public:
     /// These searches begin with the object itself.
     template <class T>
     Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Include) const {
-        const List<void*> found = FindComponents(CastTo<T>(), Reach::FirstBelow, inactive);
-        return found.empty() ? nullptr : static_cast<T*>(found[0]);
+        return static_cast<T*>(FindComponent(CastTo<T>(), Reach::Below, inactive));
     }
 
     template <class T>
     List<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Include) const {
-        return Typed<T>(FindComponents(CastTo<T>(), Reach::AllBelow, inactive));
+        return Typed<T>(FindComponents(CastTo<T>(), Reach::Below, inactive));
     }
 
     /// Calls `visit` with each T that GetComponentsInChildren would list, in the same order, without making the list.
     /// Nothing may be added, removed or moved below the object meanwhile.
     template <class T, class Visit>
     void VisitComponentsInChildren(Visit&& visit, Inactive inactive = Inactive::Include) const {
-        for (const auto& component : m_Components) {
-            if (void* match = Apply(CastTo<T>(), *component)) visit(*static_cast<T*>(match));
-        }
-        for (const auto& child : m_Children) {
-            if (child->m_ActiveSelf || inactive == Inactive::Include)
-                child->VisitComponentsInChildren<T>(visit, inactive);
-        }
+        Walk(CastTo<T>(), inactive, [&](void* match) {
+            visit(*static_cast<T*>(match));
+            return true;
+        });
     }
 
     template <class T>
@@ -215,7 +211,8 @@ private:
         std::uint32_t version = 0;
     };
 
-    enum class Reach { Self, FirstBelow, AllBelow };
+    /// Its own components only, or those of everything below it too.
+    enum class Reach { Self, Below };
 
     /// A search for one class: its id among the classes searched for, and the cast that answers it the first time.
     struct Cast {
@@ -246,9 +243,28 @@ private:
 
     explicit SceneObject(std::string name);
 
-    void* FindComponent(const Cast& cast) const;
+    /// Offers `take` each of its own components of the class, in order, until it answers false; false if it did.
+    template <class Take>
+    bool WalkOwn(const Cast& cast, const Take& take) const {
+        for (const auto& component : m_Components) {
+            if (void* match = Apply(cast, *component); match && !take(match)) return false;
+        }
+        return true;
+    }
+
+    /// The same for the object and then each child in turn, at every depth.
+    template <class Take>
+    bool Walk(const Cast& cast, Inactive inactive, const Take& take) const {
+        if (!WalkOwn(cast, take)) return false;
+        for (const auto& child : m_Children) {
+            if ((child->m_ActiveSelf || inactive == Inactive::Include) && !child->Walk(cast, inactive, take))
+                return false;
+        }
+        return true;
+    }
+
+    void* FindComponent(const Cast& cast, Reach reach = Reach::Self, Inactive inactive = Inactive::Include) const;
     List<void*> FindComponents(const Cast& cast, Reach reach, Inactive inactive) const;
-    void CollectComponents(const Cast& cast, Reach reach, Inactive inactive, List<void*>& found) const;
 
     // These leave activity alone, so that a whole tree can be put together before any hook runs.
     SceneObject& AddDormantChild(std::string name);

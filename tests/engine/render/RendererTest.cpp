@@ -174,6 +174,22 @@ TEST_F(RendererTest, VariantsThatThisDriverDoesNotUseStillCompile) {
     }
 }
 
+TEST_F(RendererTest, FogFadesWhatReachesIntoItAndWhatStaysAboveLooksTheSame) {
+    Spawn(
+        R"({"tag": "MainCamera", "position": [0, 0, -20], "Camera": {"orthographic": true, "orthographicSize": 20}})");
+    Spawn(R"({"Atmosphere": {"fog": {"colors": {"_Color": "#3F9BEA"}}, "fogDepth": [1, 17]}})");
+    // One box from 0.2 to 1.8, wholly above where fog begins, and one from -30 to 2.
+    constexpr const char* kBox = R"({{"position": [{}, {}, 0], "scale": [4, {}, 4],
+        "MeshRenderer": {{"mesh": {{"parts": [{{"bevel": 0, "shade": 0}}]}}, "color": "#808080"}}}})";
+    Spawn(fmt::format(kBox, -5, 1, 1.6f));
+    Spawn(fmt::format(kBox, 5, -14, 32));
+    const Bitmap picture = Draw();
+
+    const Color above = ColorAt(picture, {-5, 1, -2}), reaching = ColorAt(picture, {5, 1, -2});
+    EXPECT_LT(Difference(above, reaching), 0.01f);
+    EXPECT_GT(Difference(ColorAt(picture, {5, -12, -2}), reaching), 0.2f) << "deep in the fog";
+}
+
 TEST_F(RendererTest, AnOffScreenCameraSeesOnlyItsLayersAndLightsKeepToTheirs) {
     const auto camera = Spawn<Camera>(R"({"position": [0, 0, -5],
         "Camera": {"orthographic": true, "orthographicSize": 1, "background": "clear"}})");

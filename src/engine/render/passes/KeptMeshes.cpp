@@ -2,8 +2,8 @@
 
 namespace Engine {
 
-MergedMeshes& KeptMeshes::Lit(const Material* material, bool receivesShadows) {
-    Look& look = m_Lit[{material, receivesShadows}];
+MergedMeshes& KeptMeshes::Lit(const Material* material, bool receivesShadows, bool clearOfFog) {
+    Look& look = m_Lit[{material, receivesShadows, clearOfFog}];
     if (!look.isUsed) look.meshes.Begin();
     look.isUsed = true;
     return look.meshes;

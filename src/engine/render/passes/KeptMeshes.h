@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "engine/render/passes/MergedMeshes.h"
 
@@ -15,7 +16,7 @@ public:
     MergedMeshes& Casters() { return m_Casters; }
 
     /// The small meshes of one look. The first call in a frame begins its list.
-    MergedMeshes& Lit(const Material* material, bool receivesShadows);
+    MergedMeshes& Lit(const Material* material, bool receivesShadows, bool clearOfFog);
 
     /// Ends a frame, and forgets the looks that it did not ask for.
     void EndFrame();
@@ -30,7 +31,7 @@ private:
     };
 
     MergedMeshes m_Casters;
-    std::map<std::pair<const Material*, bool>, Look> m_Lit;
+    std::map<std::tuple<const Material*, bool, bool>, Look> m_Lit;
 };
 
 }  // namespace Engine

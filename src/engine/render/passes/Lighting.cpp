@@ -26,6 +26,10 @@ constexpr float kShadowWidthStep = 4;
 /// The share of a spot light's cone over which it fades out.
 constexpr float kSpotSoftness = 0.35f;
 
+/// Fog that fades a colour by less than this is not worked out, such as at the foot of a floor's blocks that reach
+/// just below where it begins.
+constexpr float kUnseenFog = 0.02f;
+
 Vec3 Rgb(const Color& color) {
     return color.ToVec4();
 }
@@ -62,6 +66,13 @@ int Lighting::ReachOf(int layer) const {
     int reach = m_Sun && m_Sun->CullingMask().Contains(layer) ? 1 : 0;
     for (int i = 0; i < m_Lamps.Count(); ++i) reach |= m_Lamps[i]->CullingMask().Contains(layer) ? 2 << i : 0;
     return reach;
+}
+
+bool Lighting::IsClearOfFog(const Bounds& bounds) const {
+    const float bottom = bounds.center.y - bounds.size.y / 2;
+    // Just below where fog begins, it fades a colour by about as much as this falls short of 1.
+    const float clearness = (bottom - m_FogRange.y) / (m_FogRange.x - m_FogRange.y);
+    return clearness >= 1 - kUnseenFog;
 }
 
 int Lighting::ShadowMapSize() {

@@ -24,6 +24,8 @@ public:
     int ReachOf(int layer) const;
 
     bool IsLostInFog(const Bounds& bounds) const { return bounds.center.y + bounds.size.y / 2 < m_FogRange.y; }
+    /// Whether fog would fade no part of it enough to show.
+    bool IsClearOfFog(const Bounds& bounds) const;
 
     /// Whether the shadow of something within these bounds could be in view.
     bool CouldShade(const Bounds& bounds) const { return m_HasShadows && m_ShadowFrustum.Touches(bounds); }

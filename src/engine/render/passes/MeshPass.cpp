@@ -73,9 +73,10 @@ bool MeshPass::AddPosed(const Mesh& mesh, const Bounds& bounds, const MeshLook& 
     const Instance instance{float(record), glm::dot(top, m_View.forward)};
     m_JointRows.insert(m_JointRows.end(), {look.tint.ToColor().ToVec4(), look.flash.ToColor().ToVec4(),
                                            Vec4(float(m_Lighting.ReachOf(look.layer)), 0, 0, 0)});
-    if (shades) BatchFor(m_Casters, mesh, nullptr, false).instances.push_back(instance);
+    if (shades) BatchFor(m_Casters, {&mesh, nullptr, false, false}).instances.push_back(instance);
     if (seen) {
-        Batch& batch = BatchFor(opaque ? m_Opaque : m_SeeThrough, mesh, look.material, look.receivesShadows);
+        const Batch key{&mesh, look.material, look.receivesShadows, m_Lighting.IsClearOfFog(bounds)};
+        Batch& batch = BatchFor(opaque ? m_Opaque : m_SeeThrough, key);
         batch.instances.push_back(instance);
         batch.top = std::max(batch.top, top.y);
     }
@@ -126,10 +127,11 @@ void MeshPass::DrawOpaque(bool glowInAlpha) {
         const Batch& batch = m_Opaque[i];
         const auto isTwin = [&](const Batch& other) {
             return &other != &batch && other.material == batch.material &&
-                   other.receivesShadows == batch.receivesShadows && IsSmall(*other.mesh);
+                   other.receivesShadows == batch.receivesShadows && other.clearOfFog == batch.clearOfFog &&
+                   IsSmall(*other.mesh);
         };
         if (!IsSmall(*batch.mesh) || std::ranges::none_of(m_Opaque, isTwin)) continue;
-        merged[i] = &m_Kept.Lit(batch.material, batch.receivesShadows);
+        merged[i] = &m_Kept.Lit(batch.material, batch.receivesShadows, batch.clearOfFog);
         for (const Instance& instance : batch.instances)
             members[merged[i]].push_back({instance.depth, batch.mesh, instance.record});
     }
@@ -149,7 +151,7 @@ void MeshPass::DrawOpaque(bool glowInAlpha) {
     for (const size_t i : order) {
         Batch& batch = m_Opaque[i];
         if (merged[i] && drawn.Contains(merged[i])) continue;
-        Prepare(state, batch.material, batch.receivesShadows, glowInAlpha);
+        Prepare(state, batch, glowInAlpha);
         if (merged[i]) {
             drawn.push_back(merged[i]);
             merged[i]->Draw();
@@ -167,12 +169,14 @@ void MeshPass::DrawSeeThrough(bool glowInAlpha) {
     DrawLit(m_SeeThrough, false);
 }
 
-MeshPass::Batch& MeshPass::BatchFor(List<Batch>& batches, const Mesh& mesh, const Material* material,
-                                    bool receivesShadows) {
+MeshPass::Batch& MeshPass::BatchFor(List<Batch>& batches, const Batch& key) {
     for (Batch& batch : batches) {
-        if (batch.mesh == &mesh && batch.material == material && batch.receivesShadows == receivesShadows) return batch;
+        if (batch.mesh == key.mesh && batch.material == key.material && batch.receivesShadows == key.receivesShadows &&
+            batch.clearOfFog == key.clearOfFog) {
+            return batch;
+        }
     }
-    return batches.emplace_back(Batch{&mesh, material, receivesShadows});
+    return batches.emplace_back(key);
 }
 
 void MeshPass::Draw(const Batch& batch) {
@@ -198,24 +202,28 @@ void MeshPass::Draw(const Batch& batch) {
 void MeshPass::DrawLit(const List<Batch>& batches, bool glowInAlpha) const {
     LitState state;
     for (const Batch& batch : batches) {
-        Prepare(state, batch.material, batch.receivesShadows, glowInAlpha);
+        Prepare(state, batch, glowInAlpha);
         Draw(batch);
     }
 }
 
-void MeshPass::Prepare(LitState& state, const Material* material, bool receivesShadows, bool glowInAlpha) const {
-    const bool wantsShadows = receivesShadows && !m_Casters.empty();
-    if (!state.shader || state.shadows != wantsShadows) state.shader = &UseLitShader(wantsShadows, glowInAlpha);
+void MeshPass::Prepare(LitState& state, const Batch& batch, bool glowInAlpha) const {
+    const bool wantsShadows = batch.receivesShadows && !m_Casters.empty();
+    if (!state.shader || state.shadows != wantsShadows || state.clearOfFog != batch.clearOfFog) {
+        state.shader = &UseLitShader(wantsShadows, batch.clearOfFog, glowInAlpha);
+    }
     state.shadows = wantsShadows;
-    ApplyMaterial(*state.shader, material);
+    state.clearOfFog = batch.clearOfFog;
+    ApplyMaterial(*state.shader, batch.material);
 }
 
-Shader& MeshPass::UseLitShader(bool shadows, bool glowInAlpha) const {
+Shader& MeshPass::UseLitShader(bool shadows, bool clearOfFog, bool glowInAlpha) const {
     Resources& resources = PerRun<Resources>();
     // Softer edges of shadows cost a software driver a tenth of its meshes' time, for a change that a phone's
     // pixels hardly show.
     const char* shadowVariant = !shadows ? "" : Gpu::IsSoftware() ? " SHADOWS" : " SHADOWS SOFT_SHADOWS";
-    Shader& shader = Shader::Use(fmt::format("Standard{}{}", shadowVariant, m_Lighting.HasLamps() ? " LAMPS" : ""));
+    Shader& shader = Shader::Use(fmt::format("Standard{}{}{}", shadowVariant, m_Lighting.HasLamps() ? " LAMPS" : "",
+                                             clearOfFog ? " CLEAR_OF_FOG" : ""));
     m_Lighting.Apply(shader);
     shader.Set("uViewProjection", m_View.viewProjection);
     shader.Set("uGlowInAlpha", glowInAlpha ? 1.0f : 0.0f);

@@ -52,21 +52,24 @@ private:
         const Mesh* mesh;
         const Material* material;
         bool receivesShadows;
+        /// Wholly above where fog begins, so that its shader leaves fog out.
+        bool clearOfFog;
         float top = -1e9f;
         std::vector<Instance> instances;
     };
 
-    /// The shader in use, and whether it reads the shadow map.
+    /// The shader in use, whether it reads the shadow map, and whether it leaves fog out.
     struct LitState {
         Shader* shader = nullptr;
         bool shadows = false;
+        bool clearOfFog = false;
     };
 
-    static Batch& BatchFor(List<Batch>& batches, const Mesh& mesh, const Material* material, bool receivesShadows);
+    static Batch& BatchFor(List<Batch>& batches, const Batch& key);
     static void Draw(const Batch& batch);
     void DrawLit(const List<Batch>& batches, bool glowInAlpha) const;
-    void Prepare(LitState& state, const Material* material, bool receivesShadows, bool glowInAlpha) const;
-    Shader& UseLitShader(bool shadows, bool glowInAlpha) const;
+    void Prepare(LitState& state, const Batch& batch, bool glowInAlpha) const;
+    Shader& UseLitShader(bool shadows, bool clearOfFog, bool glowInAlpha) const;
 
     const View& m_View;
     const Lighting& m_Lighting;
