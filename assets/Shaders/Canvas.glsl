@@ -1,4 +1,5 @@
-// What the canvas draws: a SHAPE, a PICTURE or a GLYPH, each with or without an EFFECT.
+// What the canvas draws: a SHAPE, a PICTURE or a GLYPH, each with or without an EFFECT. A glyph's FIELD may be a whole
+// text's, which needs no depth for itself; to MARK it draws only depth, where it is opaque.
 // Colours arrive premultiplied.
 VARYING vec2 vUv;
 VARYING vec4 vColor;
@@ -33,7 +34,7 @@ void main() {
 uniform sampler2D uTexture;
 uniform vec4 uEffect;  // Grey, glow, and the middle and reach of the shine.
 out vec4 oColor;
-#ifdef GLYPH
+#if defined(GLYPH) && !defined(FIELD)
 uniform float uInkLift;
 bool inked;
 #endif
@@ -47,7 +48,9 @@ vec4 Paint() {
     // The glyph over its border, which is clear when it has none.
     float field = texture(uTexture, vUv).r;
     vec4 fill = vColor * clamp((field - vForm.x) * vForm.y + 0.5, 0.0, 1.0);
+#ifndef FIELD
     inked = fill.a > 0.0;
+#endif
     return fill + vOutlineColor * clamp((field - vForm.z) * vForm.y + 0.5, 0.0, 1.0) * (1.0 - fill.a);
 #else
     return vColor * texture(uTexture, vUv);
@@ -56,7 +59,11 @@ vec4 Paint() {
 
 void main() {
     oColor = Paint();
-#ifdef GLYPH
+#ifdef MARK
+    // Marks in depth only where it hides all that lies behind it.
+    if (oColor.a < 254.5 / 255.0) discard;
+#endif
+#if defined(GLYPH) && !defined(FIELD)
     // Where a target keeps depth, the ink stands half a step in front of the rest of its graphic, so that the borders
     // of the glyphs after it stay behind it.
     gl_FragDepth = gl_FragCoord.z - (inked ? uInkLift : 0.0);

@@ -1,10 +1,14 @@
 #include "engine/canvas/graphics/TextBatch.h"
 
+#include "engine/canvas/CanvasView.h"
 #include "engine/canvas/graphics/Label.h"
+#include "engine/canvas/paint/CanvasRenderer.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Bitmap.h"
 #include "engine/render/gl/Gpu.h"
+#include "engine/render/gl/RenderTarget.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 
@@ -36,6 +40,7 @@ protected:
     TextBatchTest() {
         Assets::Put("Test/Clips", R"({
             "Pose": {"length": 1, "tracks": {"position": [30, 40, 0], "rotation": [0, 0, -20], "scale": 1.5, "alpha": 1}},
+            "Faded": {"length": 1, "tracks": {"alpha": 0.5}},
             "Pings": {"length": 1, "events": [[0.25, "Ping"], [0.5, "Ping"]]}
         })");
     }
@@ -72,15 +77,43 @@ TEST_F(TextBatchTest, DrawsEachTextAsALabelInItsPoseWouldAndAllOfThemInOneDraw) 
     const Bitmap batched = draw();
     const int draws = Gpu::Counters().draws;
 
+    // The batch draws a text from one field of all its glyphs, which is filtered once more than theirs: an edge may
+    // move by a fraction of a pixel, no more.
     const PictureDifference difference = Compare(alone, batched);
     EXPECT_GT(difference.inked, 500);
-    EXPECT_LE(difference.largest, 2);
+    EXPECT_LE(difference.largest, 16);
 
     // More texts, of another text and farther away, cost no more draws.
     m_Batch->Show(m_Look, "Dodge", Math::Compose({-1, -1, 4}, {}, Vec3(0.01f)), pose, nullptr);
     m_Batch->Show(m_Look, "1907", Math::Compose({1, -1, 1}, {}, Vec3(0.01f)), pose, nullptr);
     draw();
     EXPECT_EQ(Gpu::Counters().draws, draws);
+}
+
+TEST_F(TextBatchTest, PilesOfTextsShowAsTheyWouldWithoutDepth) {
+    const Window window({.headless = true, .size = {400, 400}});
+    const auto camera = Spawn<Camera>(R"({"tag": "MainCamera", "position": [0, 0, -10], "Camera": {}})");
+
+    // Where the window keeps depth, the opaque parts of the nearer texts hide those behind them before they are
+    // drawn; a faded text hides nothing.
+    const Asset<Clip> pose = Assets::Load<Clip>("Test/Clips#Pose"), faded = Assets::Load<Clip>("Test/Clips#Faded");
+    m_Batch->Show(m_Look, "1907", Math::Compose({-0.5f, 0, 3}, {}, Vec3(0.01f)), pose, nullptr);
+    m_Batch->Show(m_Look, "4444", Math::Compose({-0.3f, 0, 2}, {}, Vec3(0.01f)), faded, nullptr);
+    m_Batch->Show(m_Look, "88", Math::Compose({-0.2f, 0.1f, 1}, {}, Vec3(0.01f)), pose, nullptr);
+    m_Batch->Show(m_Look, "7", Math::Compose({0.2f, -0.1f, 0.5f}, {}, Vec3(0.01f)), faded, nullptr);
+    RunFrames();
+
+    const auto draw = [&](bool withDepth) {
+        RenderTarget target({400, 400});
+        withDepth ? Gpu::BindScreen() : target.Begin();
+        Gpu::Clear(Color::Black());
+        CanvasRenderer::Get().Draw(CanvasView::Through(*camera), Vec2(camera->PixelSize()));
+        return withDepth ? window.Capture() : target.Capture();
+    };
+    // The window and a target round a little differently.
+    const PictureDifference difference = Compare(draw(true), draw(false));
+    EXPECT_GT(difference.inked, 1000);
+    EXPECT_LE(difference.largest, 6);
 }
 
 TEST_F(TextBatchTest, SendsEachTextsEventsToItsListenerUntilItIsRemoved) {

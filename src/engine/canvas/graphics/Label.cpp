@@ -1,6 +1,10 @@
 #include "engine/canvas/graphics/Label.h"
 
+#include <algorithm>
+
 #include "engine/canvas/paint/Painter.h"
+#include "engine/canvas/paint/TextPrinter.h"
+#include "engine/text/DistanceField.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
@@ -20,15 +24,26 @@ Box2 InUnits(const Box2& ems, Vec2 origin, float size) {
     return {origin + ems.min * size, origin + ems.max * size};
 }
 
-void PaintGlyph(Painter& painter, const PlacedGlyph& glyph, Vec2 corner, const Color& color, float grow,
+/// Draws into a painter, or a printer.
+template <class Target>
+void PaintGlyph(Target& target, const PlacedGlyph& glyph, Vec2 corner, const Color& color, float grow,
                 const GlyphBorder& border = {}) {
     const GlyphAtlas::Entry& entry = GlyphAtlas::Get(*glyph.face, glyph.id);
     if (!entry.page) return;
-    painter.DrawGlyph(*entry.page, InUnits(entry.box, corner + glyph.origin, glyph.size), entry.uv, color,
-                      {.range = GlyphAtlas::kRange * glyph.size,
-                       .grow = grow,
-                       .margin = (GlyphAtlas::kMargin - GlyphAtlas::kTexel) * glyph.size},
-                      border);
+    target.DrawGlyph(*entry.page, InUnits(entry.box, corner + glyph.origin, glyph.size), entry.uv, color,
+                     {.range = GlyphAtlas::kRange * glyph.size,
+                      .grow = grow,
+                      .margin = (GlyphAtlas::kMargin - GlyphAtlas::kTexel) * glyph.size},
+                     border);
+}
+
+/// Each glyph in its own colour, or the label's, over its border.
+template <class Target>
+void PaintGlyphs(Target& target, const PlacedText& text, Vec2 corner, const Color& color, const GlyphBorder& border) {
+    for (const PlacedGlyph& glyph : text.glyphs) {
+        PaintGlyph(target, glyph, corner, glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color, 0,
+                   border);
+    }
 }
 
 /// Whether each glyph may be drawn over its own border in one go: no border then reaches a glyph drawn before it.
@@ -110,20 +125,32 @@ void Label::Paint(Painter& painter, const PlacedText& text) const {
     if (color.a <= 0) return;
     const Vec2 corner = TextBox().min;
 
-    GlyphBorder border;
-    if (m_Outline > 0) {
-        border = {m_Outline * text.size / Style().size, m_OutlineColor.WithAlpha(m_OutlineColor.a * color.a)};
-    }
+    GlyphBorder border = BorderOf(text);
     // Otherwise all the borders first, so that none covers a neighbouring glyph.
     if (border.width > 0 && !painter.KeepsInkBeforeBorders() && !BordersMissEarlierGlyphs(text, corner, border.width)) {
         for (const PlacedGlyph& glyph : text.glyphs) PaintGlyph(painter, glyph, corner, border.color, border.width);
         border = {};
     }
-    for (const PlacedGlyph& glyph : text.glyphs) {
-        PaintGlyph(painter, glyph, corner, glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color, 0,
-                   border);
-    }
+    PaintGlyphs(painter, text, corner, color, border);
     if (m_ShowsCaret) painter.DrawRect(InUnits(kCaret, corner + text.end, text.size), color);
+}
+
+std::optional<TextPrint> Label::Print(const PlacedText& text) const {
+    const auto ownColor = [](const PlacedGlyph& glyph) { return glyph.color.has_value(); };
+    if (std::ranges::any_of(text.glyphs, ownColor)) return std::nullopt;
+    TextPrinter printer(DistanceField::kTexelsPerEm / std::max(text.size, kSmallestSize));
+    PaintGlyphs(printer, text, TextBox().min, GetColor(), BorderOf(text));
+    return printer.Finish();
+}
+
+void Label::Paint(Painter& painter, const PlacedText& text, Texture& page, const Box2& box, const Box2& uv) const {
+    const Color& color = GetColor();
+    if (color.a > 0) painter.DrawField(page, box, uv, color, {.range = GlyphAtlas::kRange * text.size}, BorderOf(text));
+}
+
+GlyphBorder Label::BorderOf(const PlacedText& text) const {
+    if (m_Outline <= 0) return {};
+    return {m_Outline * text.size / Style().size, m_OutlineColor.WithAlpha(m_OutlineColor.a * GetColor().a)};
 }
 
 TextStyle Label::Style() const {

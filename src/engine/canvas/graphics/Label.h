@@ -8,7 +8,10 @@
 namespace Engine {
 
 class TextLayout;
+struct GlyphBorder;
 struct PlacedText;
+struct TextPrint;
+class Texture;
 
 /// Shows a text in any of the game's scripts, with the tags that RichText describes. It wraps, and then shrinks, to
 /// fit its rectangle; what still does not fit reaches out of it. For a drop shadow, add a Shadow to the object.
@@ -55,12 +58,17 @@ public:
     PlacedText Place(std::string_view text) const;
     /// Paints a text that it set, in its own colours and border.
     void Paint(Painter& painter, const PlacedText& text) const;
+    /// Such a text as one field, when its glyphs share the label's colour.
+    std::optional<TextPrint> Print(const PlacedText& text) const;
+    /// Paints it from that print, at `uv` in the page: as the other Paint on a target that keeps depth.
+    void Paint(Painter& painter, const PlacedText& text, Texture& page, const Box2& box, const Box2& uv) const;
 
 private:
     struct Cache;
 
     Box2 TextBox() const { return m_Padding.Shrink(Rect().LocalBox()); }
     TextStyle Style() const;
+    GlyphBorder BorderOf(const PlacedText& text) const;
     const TextLayout& Shaped() const;
     const PlacedText& Placed() const;
 

@@ -1,12 +1,13 @@
 #include "engine/canvas/graphics/TextBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/canvas/paint/Painter.h"
+#include "engine/canvas/paint/TextPrinter.h"
 #include "engine/render/Camera.h"
-#include "engine/text/TextLayout.h"
 
 namespace Engine {
 
@@ -17,11 +18,16 @@ namespace {
 /// The texts of one look that are kept set. Damage numbers repeat, so a few hundred serve a whole battle.
 constexpr std::size_t kKeptTexts = 512;
 
+/// Room for the prints of some five hundred numbers.
+constexpr Vec2i kPrintPage{2048, 2048};
+
 TextBatch::Id IdOf(std::uint32_t slot, std::uint32_t generation) {
     return (static_cast<TextBatch::Id>(generation) << 32) | slot;
 }
 
 }  // namespace
+
+TextBatch::TextBatch() : m_Prints(kPrintPage, Texture::Format::Red) {}
 
 void TextBatch::Describe(Fields<TextBatch>& fields) {
     fields.Base<Graphic>();
@@ -126,6 +132,7 @@ void TextBatch::Paint(Painter& painter) const {
         return a.first != b.first ? a.first < b.first : m_Shown[a.second].serial < m_Shown[b.second].serial;
     });
 
+    m_Prints.NextFrame();
     const Painter::State base = painter.CurrentState();
     for (const auto& [depth, index] : m_Order) {
         const Shown& shown = m_Shown[index];
@@ -147,7 +154,9 @@ void TextBatch::Paint(Painter& painter) const {
         if (state.projection.IsBehindCamera()) continue;
         state.tint = base.tint.WithAlpha(alpha);
         painter.SetState(state);
-        label->Paint(painter, *shown.text);
+        if (!DrawPrint(painter, *label, *shown.text)) {
+            label->Paint(painter, shown.text->placed);
+        }
     }
     painter.SetState(base);
 }
@@ -176,7 +185,7 @@ std::uint32_t TextBatch::LookOf(const Ref<Label>& look) {
     return static_cast<std::uint32_t>(m_Looks.size() - 1);
 }
 
-std::shared_ptr<const PlacedText> TextBatch::Set(Look& look, std::string_view text) {
+std::shared_ptr<TextBatch::SetText> TextBatch::Set(Look& look, std::string_view text) {
     if (look.region != Fonts::CurrentRegion()) {
         look.texts.clear();
         look.region = Fonts::CurrentRegion();
@@ -184,9 +193,26 @@ std::shared_ptr<const PlacedText> TextBatch::Set(Look& look, std::string_view te
     const std::string key(text);
     if (const auto found = look.texts.find(key); found != look.texts.end()) return found->second;
     if (look.texts.size() >= kKeptTexts) look.texts.clear();
-    auto placed = std::make_shared<const PlacedText>(look.label->Place(text));
-    look.texts.emplace(key, placed);
-    return placed;
+    auto set = std::make_shared<SetText>(SetText{.placed = look.label->Place(text)});
+    look.texts.emplace(key, set);
+    return set;
+}
+
+bool TextBatch::DrawPrint(Painter& painter, const Label& label, SetText& text) const {
+    if (text.unprintable) return false;
+    std::optional<Box2> uv = m_Prints.Find(text.print);
+    if (!uv) {
+        const std::optional<TextPrint> print = label.Print(text.placed);
+        // One without ink draws nothing either way.
+        text.unprintable = !print || print->texels.empty();
+        if (text.unprintable) return false;
+        text.print = m_Prints.Add(print->size, print->texels.data());
+        text.box = print->box;
+        uv = m_Prints.Find(text.print);
+        if (!uv) return false;
+    }
+    label.Paint(painter, text.placed, m_Prints.Page(), text.box, *uv);
+    return true;
 }
 
 }  // namespace Engine

@@ -7,23 +7,27 @@
 
 #include "engine/animation/Clip.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/paint/PictureAtlas.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/TextLayout.h"
 
 namespace Engine {
 
 class Camera;
 class Label;
-struct PlacedText;
 
 /// Many short texts that stand in the world, each in a place of its own and moved by a clip of its own, drawn in one
 /// go: for numbers that pop up by the thousand, which would cost an object, a canvas and an animator each. Put it on a
-/// world canvas. It draws its texts from the farthest to the nearest, over the scene, in the looks of labels.
+/// world canvas. It draws its texts from the farthest to the nearest, over the scene, in the looks of labels. Each
+/// text of a look is set and printed once, as one field of all its glyphs, and then drawn as one quad.
 class TextBatch final : public Graphic {
 public:
     /// Stays unique: one that was removed is never handed out again. 0 is none.
     using Id = std::uint64_t;
 
     static void Describe(Fields<TextBatch>& fields);
+
+    TextBatch();
 
     /// `place` takes the label's own space to the world. The clip's tracks "position", "rotation" (angles),
     /// "scale" and "alpha" move and fade the text on top of that; a clip that ends holds its last pose. Its events
@@ -57,11 +61,20 @@ private:
         std::vector<float> cueTimes;
     };
 
+    /// A text set in a look, and where it is printed.
+    struct SetText {
+        PlacedText placed;
+        PictureAtlas::Id print = 0;
+        Box2 box;
+        /// Its glyphs have colours of their own, or it has no ink, and so it is drawn glyph by glyph.
+        bool unprintable = false;
+    };
+
     /// The texts set in one label's look, kept while they are wanted again and again.
     struct Look {
         Ref<Label> label;
         Fonts::Region region;
-        std::unordered_map<std::string, std::shared_ptr<const PlacedText>> texts;
+        std::unordered_map<std::string, std::shared_ptr<SetText>> texts;
     };
 
     /// What each frame's advance reads, apart from what only drawing needs.
@@ -76,7 +89,7 @@ private:
 
     struct Shown {
         Mat4 place;
-        std::shared_ptr<const PlacedText> text;
+        std::shared_ptr<SetText> text;
         Ref<Component> listener;
         std::uint32_t look = 0;
         /// Texts at one depth are drawn in the order in which they came.
@@ -98,7 +111,9 @@ private:
     Ref<Camera> WorldCamera() const;
     std::uint32_t MotionOf(const Asset<Clip>& clip);
     std::uint32_t LookOf(const Ref<Label>& look);
-    std::shared_ptr<const PlacedText> Set(Look& look, std::string_view text);
+    std::shared_ptr<SetText> Set(Look& look, std::string_view text);
+    /// Draws the text from its print; false when it has none.
+    bool DrawPrint(Painter& painter, const Label& label, SetText& text) const;
     const Slot* SlotOf(Id text) const;
 
     // One entry in each for every text shown, at the same index.
@@ -112,6 +127,7 @@ private:
     std::vector<Cue> m_Cues;
     std::uint64_t m_Serial = 0;
     mutable std::vector<std::pair<float, std::uint32_t>> m_Order;
+    mutable PictureAtlas m_Prints;
 };
 
 }  // namespace Engine

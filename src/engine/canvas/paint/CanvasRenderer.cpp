@@ -1,5 +1,7 @@
 #include "engine/canvas/paint/CanvasRenderer.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/graphics/Shadow.h"
 #include "engine/render/Material.h"
@@ -15,7 +17,11 @@ constexpr std::string_view kShaders[][2] = {
     {"Canvas SHAPE", "Canvas SHAPE EFFECT"},
     {"Canvas PICTURE", "Canvas PICTURE EFFECT"},
     {"Canvas GLYPH", "Canvas GLYPH EFFECT"},
+    {"Canvas GLYPH FIELD", "Canvas GLYPH FIELD EFFECT"},
 };
+
+/// Draws a text's field into depth alone. An effect leaves alpha as it is.
+constexpr std::string_view kMarkShader = "Canvas GLYPH FIELD MARK";
 
 VertexLayout PainterLayout() {
     using Vertex = Painter::Vertex;
@@ -88,24 +94,66 @@ void CanvasRenderer::Upload() {
         m_Vertices.insert(m_Vertices.end(), batch.vertices.begin(), batch.vertices.end());
         for (const uint32_t index : batch.indices) m_Indices.push_back(first + index);
     }
+    // After them, the triangles of the texts' fields that may be opaque, from the last to the first, to be marked in
+    // depth nearest first.
+    m_Marks = m_Indices.size();
+    m_MarkCounts.clear();
+    if (m_Painter.KeepsInkBeforeBorders()) {
+        // Copied from within, which must not move.
+        m_Indices.reserve(m_Indices.size() * 2);
+        size_t first = 0;
+        for (const Painter::Batch& batch : m_Painter.Batches()) {
+            const size_t marks = m_Indices.size();
+            if (batch.mode == Painter::Mode::Field) {
+                for (size_t end = batch.indices.size(); end > 0; end -= 3) {
+                    if (batch.vertices[batch.indices[end - 1]].color.a < 255) continue;
+                    const auto triangle = m_Indices.begin() + std::ptrdiff_t(first + end);
+                    m_Indices.insert(m_Indices.end(), triangle - 3, triangle);
+                }
+            }
+            m_MarkCounts.push_back(m_Indices.size() - marks);
+            first += batch.indices.size();
+        }
+    }
     m_Geometry.SetVertices(m_Vertices);
     m_Geometry.SetIndices(m_Indices);
 }
 
 void CanvasRenderer::Submit(Vec2 surface) {
-    // Order alone puts each graphic over those before it. Depth only keeps a glyph's ink before the borders of the
-    // glyphs after it in its text.
-    const bool inkBeforeBorders = m_Painter.KeepsInkBeforeBorders();
-    if (inkBeforeBorders) Gpu::ClearDepth();
-    size_t first = 0;
+    // Order alone puts each graphic over those before it. Where the target keeps depth, it keeps a glyph's ink before
+    // the borders of the glyphs after it in its text; and the opaque parts of texts drawn whole are marked in it
+    // first, so that what lies below them is passed over.
+    const bool keepsDepth = m_Painter.KeepsInkBeforeBorders();
+    const auto usesDepth = [](const Painter::Batch& batch) {
+        return batch.mode == Painter::Mode::Glyph || batch.mode == Painter::Mode::Field;
+    };
+    if (keepsDepth && std::ranges::any_of(m_Painter.Batches(), usesDepth)) Gpu::ClearDepth();
+    size_t first = 0, marks = m_Marks, index = 0;
     for (const Painter::Batch& batch : m_Painter.Batches()) {
-        const bool glyphs = batch.mode == Painter::Mode::Glyph;
-        Gpu::SetState(Blend::Premultiplied, glyphs && inkBeforeBorders ? Depth::TestAndWrite : Depth::Ignore);
         const PaintEffect& effect = batch.effect;
-        Shader& shader = Shader::Use(kShaders[static_cast<int>(batch.mode)][effect != PaintEffect()]);
-        shader.Set("uSurface", surface);
-        shader.Set("uEffect", Vec4(effect.grey, effect.glow, effect.shineAt, effect.shineReach));
-        if (batch.texture) shader.Set("uTexture", *batch.texture);
+        const auto use = [&](std::string_view name) -> Shader& {
+            Shader& shader = Shader::Use(name);
+            shader.Set("uSurface", surface);
+            shader.Set("uEffect", Vec4(effect.grey, effect.glow, effect.shineAt, effect.shineReach));
+            if (batch.texture) shader.Set("uTexture", *batch.texture);
+            return shader;
+        };
+        const size_t markCount = keepsDepth ? m_MarkCounts[index++] : 0;
+        const bool marked = markCount > 0;
+        if (marked) {
+            Gpu::SetState(Blend::Premultiplied, Depth::TestAndWrite);
+            Gpu::SetColorWrites(false);
+            use(kMarkShader);
+            m_Geometry.DrawTriangles(marks, markCount);
+            marks += markCount;
+            Gpu::SetColorWrites(true);
+        }
+
+        const bool glyphs = batch.mode == Painter::Mode::Glyph;
+        Gpu::SetState(Blend::Premultiplied, marked                 ? Depth::Test
+                                            : glyphs && keepsDepth ? Depth::TestAndWrite
+                                                                   : Depth::Ignore);
+        Shader& shader = use(kShaders[static_cast<int>(batch.mode)][effect != PaintEffect()]);
         // Half a step: the window's depth runs from 0 to 1, and the painter's from -1 to 1.
         if (glyphs) shader.Set("uInkLift", Painter::kDepthStep / 4);
         m_Geometry.DrawTriangles(first, batch.indices.size());

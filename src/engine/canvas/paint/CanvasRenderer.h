@@ -25,6 +25,9 @@ private:
     Geometry m_Geometry;
     std::vector<Painter::Vertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
+    /// Where the indices of the marks begin, and how many each batch has.
+    size_t m_Marks = 0;
+    std::vector<size_t> m_MarkCounts;
 };
 
 }  // namespace Engine

@@ -51,7 +51,27 @@ void Painter::DrawPicture(Texture& texture, const Box2& box, const Box2& uv, con
 
 void Painter::DrawGlyph(Texture& texture, const Box2& box, const Box2& uv, const Gradient& color, const GlyphEdge& edge,
                         const GlyphBorder& border) {
-    const float steepness = edge.range / EdgeWidth(edge.blur);
+    DrawDistance(Mode::Glyph, texture, box, uv, color, edge, border);
+}
+
+void Painter::DrawField(Texture& texture, const Box2& box, const Box2& uv, const Gradient& color, const GlyphEdge& edge,
+                        const GlyphBorder& border) {
+    DrawDistance(Mode::Field, texture, box, uv, color, edge, border);
+}
+
+void Painter::DrawDistance(Mode mode, Texture& texture, const Box2& box, const Box2& uv, const Gradient& color,
+                           const GlyphEdge& edge, const GlyphBorder& border) {
+    const GlyphQuad quad = PlaceGlyph(box, uv, edge, border, m_UnitsPerPixel);
+    DrawQuad(quad.box, quad.uv, color,
+             {.mode = mode,
+              .texture = &texture,
+              .form = {quad.level, quad.steepness, quad.outer, 0},
+              .outlineColor = quad.bordered ? border.color : Color::Clear()});
+}
+
+GlyphQuad Painter::PlaceGlyph(const Box2& box, const Box2& uv, const GlyphEdge& edge, const GlyphBorder& border,
+                              float unitsPerPixel) {
+    const float steepness = edge.range / std::max(edge.blur, unitsPerPixel);
 
     // The fade must end before the field does, or the whole quad would show.
     const auto levelAt = [&](float grow) {
@@ -66,11 +86,12 @@ void Painter::DrawGlyph(Texture& texture, const Box2& box, const Box2& uv, const
     const float inset = std::min(edge.margin - reach, std::min(box.Size().x, box.Size().y) / 2);
     const Box2 quad = inset > 0 ? Box2{box.min + inset, box.max - inset} : box;
     const auto uvAt = [&](Vec2 point) { return uv.min + (point - box.min) / box.Size() * uv.Size(); };
-    DrawQuad(quad, {uvAt(quad.min), uvAt(quad.max)}, color,
-             {.mode = Mode::Glyph,
-              .texture = &texture,
-              .form = {level, steepness, outer, 0},
-              .outlineColor = bordered ? border.color : Color::Clear()});
+    return {.box = quad,
+            .uv = {uvAt(quad.min), uvAt(quad.max)},
+            .level = level,
+            .steepness = steepness,
+            .outer = outer,
+            .bordered = bordered};
 }
 
 void Painter::DrawQuad(const Box2& box, const Box2& uv, const Gradient& color, const Ink& ink) {

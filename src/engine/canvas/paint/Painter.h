@@ -63,6 +63,18 @@ struct GlyphBorder {
     Color color;
 };
 
+/// Where a glyph draws, and how its field is read there.
+struct GlyphQuad {
+    /// The part of the glyph's box that can show, and its uv.
+    Box2 box;
+    Box2 uv;
+    /// The field's values at the edges of the ink and of the border, and how fast it fades across them.
+    float level = 0.5f;
+    float steepness = 1;
+    float outer = 0.5f;
+    bool bordered = false;
+};
+
 /// What a material does to the pixels of a graphic.
 struct PaintEffect {
     float grey = 0;
@@ -78,7 +90,8 @@ struct PaintEffect {
 /// Turns what graphics draw into few batches of clipped triangles in pixels. It needs no GL.
 class Painter {
 public:
-    enum class Mode { Shape, Picture, Glyph };
+    /// A field is a whole text's, which needs no depth to keep ink before borders.
+    enum class Mode { Shape, Picture, Glyph, Field };
 
     struct Vertex {
         Vec2 position;
@@ -133,6 +146,14 @@ public:
     void DrawGlyph(Texture& texture, const Box2& box, const Box2& uv, const Gradient& color, const GlyphEdge& edge,
                    const GlyphBorder& border = {});
 
+    /// The field of a whole text from a TextPrinter, drawn as its glyphs would be, in one go.
+    void DrawField(Texture& texture, const Box2& box, const Box2& uv, const Gradient& color, const GlyphEdge& edge,
+                   const GlyphBorder& border = {});
+
+    /// How DrawGlyph draws a glyph where an unblurred edge fades over `unitsPerPixel`.
+    static GlyphQuad PlaceGlyph(const Box2& box, const Box2& uv, const GlyphEdge& edge, const GlyphBorder& border,
+                                float unitsPerPixel);
+
     /// Until ClearCuts, keeps only what lies on the side of a local line to which `inward` points.
     void Cut(Vec2 point, Vec2 inward) { m_Cuts.push_back({point, inward}); }
     void ClearCuts() { m_Cuts.clear(); }
@@ -181,6 +202,8 @@ private:
     };
 
     void DrawQuad(const Box2& box, const Box2& uv, const Gradient& color, const Ink& ink);
+    void DrawDistance(Mode mode, Texture& texture, const Box2& box, const Box2& uv, const Gradient& color,
+                      const GlyphEdge& edge, const GlyphBorder& border);
     void CutPolygon(const HalfPlane& plane);
     void EmitPolygon(const Box2& cover, const Ink& ink);
     Batch& BatchFor(const Box2& cover, const Ink& ink);

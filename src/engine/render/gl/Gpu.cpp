@@ -27,6 +27,10 @@ void SetState(Blend blend, Depth depth, bool cullBackFaces) {
     glFrontFace(GL_CW);  // The world is left-handed.
 }
 
+void SetColorWrites(bool on) {
+    glColorMask(on, on, on, on);
+}
+
 void SetScissor(int x, int y, int width, int height) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, std::max(width, 0), std::max(height, 0));

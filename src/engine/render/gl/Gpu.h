@@ -25,6 +25,8 @@ struct DrawCounters {
 namespace Gpu {
 
 void SetState(Blend blend, Depth depth, bool cullBackFaces = false);
+/// Off, a draw only tests and writes depth.
+void SetColorWrites(bool on);
 void SetScissor(int x, int y, int width, int height);
 void ClearScissor();
 

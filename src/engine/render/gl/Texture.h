@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/gl/Bitmap.h"
 #include "engine/render/gl/GlObject.h"
 
@@ -23,6 +25,8 @@ public:
 
     Vec2i Size() const { return m_Size; }
 
+    /// What was written, row by row in the texture's format; empty until something is.
+    std::span<const std::byte> Bytes() const { return m_Bytes; }
     /// Replaces a rectangle with tightly packed rows in the texture's format.
     void Write(Vec2i corner, Vec2i size, const void* pixels);
 
