@@ -176,7 +176,7 @@ public:
     /// Calls `visit` with each T that GetComponentsInChildren would list, in the same order, without making the list.
     /// Nothing may be added, removed or moved below the object meanwhile.
     template <class T, class Visit>
-    void VisitComponentsInChildren(Visit&& visit, Inactive inactive = Inactive::Include) const {
+    void VisitComponentsInChildren(Visit visit, Inactive inactive = Inactive::Include) const {
         Walk(CastTo<T>(), inactive, [&](void* match) {
             visit(*static_cast<T*>(match));
             return true;

@@ -13,7 +13,7 @@ Box2 Texels(const Box2& uv, Vec2i page) {
 TEST(PictureAtlasTest, KeepsPicturesApartLetsGoOfTheUnusedAndNeverFindsOneLetGo) {
     const Vec2i page(64, 32);
     PictureAtlas atlas(page, Texture::Format::Red);
-    const std::vector<uint8_t> texels(20 * 10, 7);
+    const std::vector<uint8_t> texels(std::size_t{20} * 10, 7);
 
     // Pictures of a few sizes, until there is no room; none overlaps another, and each holds what was added.
     std::vector<std::pair<PictureAtlas::Id, Vec2i>> added;

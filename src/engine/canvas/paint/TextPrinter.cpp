@@ -1,5 +1,7 @@
 #include "engine/canvas/paint/TextPrinter.h"
 
+#include <cmath>
+
 #include "engine/render/gl/Texture.h"
 
 namespace Engine {
@@ -50,7 +52,7 @@ TextPrint TextPrinter::Finish() const {
     std::vector<float> field(size_t(print.size.x) * print.size.y);
     for (const Glyph& glyph : m_Glyphs) Gather(print, field, glyph);
     print.texels.reserve(field.size());
-    for (const float value : field) print.texels.push_back(uint8_t(value + 0.5f));
+    for (const float value : field) print.texels.push_back(uint8_t(std::lround(value)));
     return print;
 }
 
