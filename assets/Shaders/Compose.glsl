@@ -24,8 +24,7 @@ void main() {
         crests += push;
     }
 
-    // The edge filter works on whole texels, so where a wave bends the picture a filtered read keeps the bend smooth.
-    vec4 scene = crests > 0.0 ? Sample(uv) : Picture(vUv);
+    vec4 scene = crests > 0.0 ? BentPicture(uv) : Picture(vUv);
     // Light alone would turn a pale floor white, so a halo also dyes what it covers.
     vec4 bloom = texture(uBloom, vUv) * uBloomStrength * (1.0 - scene.a * 0.8);
     oColor = vec4(scene.rgb * (1.0 - min(bloom.a, 1.0) * 0.7) + bloom.rgb + crests * 5.0, 1.0);

@@ -33,6 +33,20 @@ vec4 Picture(vec2 uv) {
     return middle * (rest.x * rest.y) +
            ((e + w) * (share.x * rest.y) + (n + s) * (rest.x * share.y) + corners * (share.x * share.y)) * 0.5;
 }
+
+// The same filter from filtered reads, which takes `uv` as it lies between texels: where a wave bends the picture, a
+// filter on whole texels would leave steps along its edges.
+vec4 BentPicture(vec2 uv) {
+    vec3 corner = vec3(uPixelSize, -uPixelSize.y) * 0.5;
+    vec4 around = vec4(Luma(Sample(uv + corner.xy)), Luma(Sample(uv - corner.xy)), Luma(Sample(uv + corner.xz)),
+                       Luma(Sample(uv - corner.xz)));
+    vec2 slopes = around.xz - around.yw;
+    vec2 along = vec2(slopes.y - slopes.x, slopes.y + slopes.x);
+    // Where there is no edge, both reads land on the pixel itself.
+    along *= uPixelSize * 0.8 / (length(along) + 0.012);
+    return (Sample(uv + along) + Sample(uv - along)) * 0.5;
+}
 #else
 vec4 Picture(vec2 uv) { return Sample(uv); }
+vec4 BentPicture(vec2 uv) { return Sample(uv); }
 #endif

@@ -32,6 +32,8 @@ public:
     virtual void ShowPanelSelectRandomCard(int /*totalPowerUps*/) {}
     virtual void ShowStarterPick() {}
     virtual bool IsPowerUpPickDisplayed() const { return false; }
+    /// A power-up pick is on its way or open, where the display's top row is not; once it leaves, the row comes back.
+    virtual bool IsPowerUpPickCoveringDisplay() const { return false; }
     virtual bool IsStarterPickDisplayed() const { return false; }
 
     virtual void ShowVictoryPanel() {}

@@ -23,14 +23,23 @@ void PanelDialog::Init(std::string dialog, Spot spot) {
     m_CurSpot = spot;
     ShowTapHint(false);
     m_TxtDialog->SetText(std::move(dialog));
-    if (const Ref<RectTransform> anchor = Anchor(spot)) m_Main->Owner().SetPosition(anchor->Owner().Position());
+    Place();
+}
+
+void PanelDialog::OnUpdate() {
+    // A pick that opens or closes under the bubble takes the display's top row away or brings it back.
+    if (m_CurSpot == Spot::Top) Place();
+}
+
+void PanelDialog::Place() {
+    if (const Ref<RectTransform> anchor = Anchor(m_CurSpot)) m_Main->Owner().SetPosition(anchor->Owner().Position());
 }
 
 Ref<RectTransform> PanelDialog::Anchor(Spot spot) const {
     if (spot == Spot::Mid) return m_MidSpot;
     if (spot == Spot::Bot) return m_BotSpot;
     // A pick covers the display's top row and fills the middle, so over a pick the bubble goes to the very top.
-    const bool overDisplay = m_DisplayTopSpot && !GamePlay::BattleScreens::Current().IsPowerUpPickDisplayed();
+    const bool overDisplay = m_DisplayTopSpot && !GamePlay::BattleScreens::Current().IsPowerUpPickCoveringDisplay();
     return overDisplay ? m_DisplayTopSpot : m_TopSpot;
 }
 

@@ -25,6 +25,10 @@ public:
     void ShowTapHint(bool shown);
 
 private:
+    void OnUpdate() override;
+
+    /// Moves the bubble to its spot.
+    void Place();
     Ref<RectTransform> Anchor(Spot spot) const;
 
     Ref<RectTransform> m_Main;

@@ -19,6 +19,7 @@ public:
     /// From the start of the show sequence to the end of the hide sequence.
     bool Displayed() const { return mShowed || mIsShowing; }
     bool Transiting() const { return mIsShowing || mIsHiding; }
+    bool Hiding() const { return mIsHiding; }
 
     /// A locked panel refuses to be popped.
     bool IsLock() const { return m_Locked; }

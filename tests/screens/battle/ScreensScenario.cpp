@@ -9,6 +9,7 @@
 #include "engine/scene/Screen.h"
 #include "pilot/Pilot.h"
 #include "screens/battle/hud/PanelGamePlay.h"
+#include "screens/battle/picks/PanelSelectPowerUp.h"
 #include "screens/battle/root/GamePanel.h"
 #include "screens/tutorials/PanelTutorial.h"
 #include "screens/tutorials/TutorialsManager.h"
@@ -206,6 +207,15 @@ TEST_F(ScreensScenario, ALessonABannerAndAToastStayClearOfEachOtherAndOfTheDispl
         const SceneObject* cards = FollowNames(Root().SelectSkillsPanel()->Owner(), "Window/Cards");
         ASSERT_TRUE(cards);
         EXPECT_FALSE(Overlap(above, cards->GetComponent<RectTransform>()->ScreenBox()));
+
+        // As the pick leaves, the display's top row comes back, and the bubble makes way for it.
+        Root().SelectSkillsPanel().As<PanelSelectPowerUp>()->SelectAbility(0);
+        RunFrames(2);
+        ASSERT_TRUE(Root().SelectSkillsPanel()->Hiding());
+        const Box2 below = BoxOf("PanelDialog/Window");
+        for (const char* row : {"PanelGamePlay/Safe/Level", "PanelGamePlay/Safe/Lives"}) {
+            EXPECT_FALSE(Overlap(below, BoxOf(row))) << row;
+        }
     }
     Screen::Resize(usual);
 }

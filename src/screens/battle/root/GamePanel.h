@@ -61,6 +61,7 @@ public:
     Ref<PanelController> ShowPanelSelectStarterAbility();
     void ShowStarterPick() override { ShowPanelSelectStarterAbility(); }
     bool IsPowerUpPickDisplayed() const override;
+    bool IsPowerUpPickCoveringDisplay() const override;
     /// Levels gained while the level-up pick had to wait.
     int PendingLevelsUp() const { return m_PendingLevelsUp; }
     int PendingCardPicks() const { return m_PendingCardPicks.Count(); }

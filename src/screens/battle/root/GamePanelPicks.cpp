@@ -81,6 +81,11 @@ bool GamePanel::IsPowerUpPickDisplayed() const {
     return m_PendingLevelsUp > 0 || (pick && pick->Displayed());
 }
 
+bool GamePanel::IsPowerUpPickCoveringDisplay() const {
+    const Ref<PanelController> pick = SelectSkillsPanel();
+    return m_PendingLevelsUp > 0 || (pick && pick->Displayed() && !pick->Hiding());
+}
+
 int GamePanel::PowerUpPicksLeft() const {
     const Ref<PanelSelectPowerUp> pick = SelectSkillsPanel().As<PanelSelectPowerUp>();
     const int dealing = pick && pick->Displayed() ? pick->TotalChance() : 0;
