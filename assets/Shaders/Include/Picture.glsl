@@ -7,6 +7,10 @@ vec4 Sample(vec2 uv) { return textureLod(uSource, uv, 0.0); }
 #ifdef SMOOTH
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.35, 0.5, 0.15)); }
 
+// A step along an edge, in pixels, from the slope of brightness across it: where there is no edge it is nearly
+// nothing, and the pixel stays as it is.
+vec2 AlongEdge(vec2 slope) { return slope * (0.8 / (length(slope) + 0.012)); }
+
 // Works on whole texels: the pixel that holds `uv` and its eight neighbours, each read once and unfiltered, as a
 // software driver pays for every filtered read.
 vec4 Picture(vec2 uv) {
@@ -23,9 +27,7 @@ vec4 Picture(vec2 uv) {
     // The edge runs across the slope of brightness around the pixel, which is weighted to its sides' middles.
     float north = Luma(nw) + Luma(n) * 2.0 + Luma(ne), south = Luma(sw) + Luma(s) * 2.0 + Luma(se);
     float east = Luma(ne) + Luma(e) * 2.0 + Luma(se), west = Luma(nw) + Luma(w) * 2.0 + Luma(sw);
-    vec2 along = vec2(south - north, east - west) * 0.25;
-    // In pixels; where there is no edge it is nearly nothing, and the pixel stays as it is.
-    along *= 0.8 / (length(along) + 0.012);
+    vec2 along = AlongEdge(vec2(south - north, east - west) * 0.25);
 
     // The mean of two filtered reads a step either way along the edge, from the texels that they would blend.
     vec2 share = abs(along), rest = 1.0 - share;
@@ -41,9 +43,7 @@ vec4 BentPicture(vec2 uv) {
     vec4 around = vec4(Luma(Sample(uv + corner.xy)), Luma(Sample(uv - corner.xy)), Luma(Sample(uv + corner.xz)),
                        Luma(Sample(uv - corner.xz)));
     vec2 slopes = around.xz - around.yw;
-    vec2 along = vec2(slopes.y - slopes.x, slopes.y + slopes.x);
-    // Where there is no edge, both reads land on the pixel itself.
-    along *= uPixelSize * 0.8 / (length(along) + 0.012);
+    vec2 along = AlongEdge(vec2(slopes.y - slopes.x, slopes.y + slopes.x)) * uPixelSize;
     return (Sample(uv + along) + Sample(uv - along)) * 0.5;
 }
 #else
