@@ -46,12 +46,23 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActivity() {
-    std::vector<Component*> affected;
+    // Every call shares one list, nested ones too: each works on what it added, by index, and cuts it off again, so
+    // that switching an object on or off allocates nothing.
+    static std::vector<Component*> affected;
+    const std::size_t first = affected.size();
+    const struct Cut {
+        std::size_t first;
+        ~Cut() { affected.resize(first); }
+    } cut{first};
     SpreadActivity(affected);
+    const std::size_t end = affected.size();
 
-    // Everything is created before anything is enabled, so that enable hooks find their neighbours ready.
-    for (Component* component : affected) component->CreateIfDue();
-    for (Component* component : affected) component->RefreshRunning();
+    // Everything is created before anything is enabled, so that enable hooks find their neighbours ready. What was
+    // switched off has nothing to create, as no hook has run since.
+    if (m_Active) {
+        for (std::size_t i = first; i < end; ++i) affected[i]->CreateIfDue();
+    }
+    for (std::size_t i = first; i < end; ++i) affected[i]->RefreshRunning();
 }
 
 void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
@@ -242,8 +253,10 @@ void SceneObject::RecomputePose() const {
 }
 
 void SceneObject::InvalidatePose() {
-    // Below a stale pose every pose is stale already.
-    if (std::exchange(m_PoseIsStale, true)) return;
+    // Below a stale pose every pose is stale already. The flag is only read then, so that its memory need not be
+    // written back.
+    if (m_PoseIsStale) return;
+    m_PoseIsStale = true;
     NotifyWatchers();
     PrefetchEach(m_Children, &SceneObject::m_PoseIsStale, &SceneObject::m_Children);
     for (const auto& child : m_Children) child->InvalidatePose();

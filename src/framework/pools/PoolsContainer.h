@@ -1,9 +1,8 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "framework/debug/Debug.h"
 #include "framework/pools/CustomPool.h"
+#include "framework/pools/IdTable.h"
 
 namespace Orvik::Common {
 
@@ -51,15 +50,15 @@ public:
 
     Ref<T> Spawn(Ref<T> prefab, Vec3 position, bool isWorldPosition = true) {
         const Ref<T> item = Get(prefab).Spawn(position, isWorldPosition);
-        if (item) m_IdOfAllClones.try_emplace(IdOf(item), IdOf(prefab));
+        if (item) m_IdOfAllClones.Add(IdOf(item), IdOf(prefab));
         return item;
     }
 
     // An item of unknown origin is offered to every pool.
 
     void Release(Ref<T> item) {
-        const auto origin = item ? m_IdOfAllClones.find(IdOf(item)) : m_IdOfAllClones.end();
-        Release(origin == m_IdOfAllClones.end() ? 0 : origin->second, item);
+        const int* origin = item ? m_IdOfAllClones.Find(IdOf(item)) : nullptr;
+        Release(origin ? *origin : 0, item);
     }
 
     void Release(Ref<T> prefab, Ref<T> item) { Release(IdOf(prefab), item); }
@@ -97,9 +96,8 @@ public:
         const Items components = object->GetComponents<T>();
         if (components.empty()) return nullptr;
         // A copy's own pool is asked first. With one component there is one answer, whichever pool holds it.
-        if (const auto origin = m_IdOfAllClones.find(object->InstanceId());
-            components.Count() == 1 && origin != m_IdOfAllClones.end()) {
-            const Shared<Pool>* pool = poolDict.Find(origin->second);
+        if (const int* origin = m_IdOfAllClones.Find(object->InstanceId()); components.Count() == 1 && origin) {
+            const Shared<Pool>* pool = poolDict.Find(*origin);
             if (const Ref<T> item = pool ? (*pool)->FindAmong(components) : nullptr) return item;
         }
         for (const auto& [prefabId, pool] : poolDict) {
@@ -132,7 +130,7 @@ private:
     int m_InitialNumber = 0;
 
     /// From the id of a copy's object to that of its template's.
-    std::unordered_map<int, int> m_IdOfAllClones;
+    IdTable m_IdOfAllClones;
 };
 
 }  // namespace Orvik::Common

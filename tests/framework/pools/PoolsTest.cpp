@@ -1,3 +1,4 @@
+#include "framework/pools/IdTable.h"
 #include "framework/pools/PoolsContainer.h"
 #include "support/EngineTest.h"
 
@@ -151,6 +152,20 @@ TEST_F(PoolsTest, AContainerFindsThePoolOfEachItem) {
     EXPECT_THAT(pools.Add(other).InactiveList(), SizeIs(3));
     pools.ReleaseAll();
     EXPECT_THAT(pools.GetActiveList(), IsEmpty());
+}
+
+TEST(IdTableTest, FindsEveryIdThroughItsGrowthAndKeepsTheFirstValue) {
+    Common::IdTable table;
+    EXPECT_EQ(table.Find(1), nullptr);
+    // Runs of ids with gaps, as objects are made between the copies of a pool, and enough of them to grow many times.
+    for (int id = 1; id < 20000; id += id % 7 == 0 ? 5 : 1) table.Add(id, -id);
+    table.Add(14, 1);
+    for (int id = 1; id < 20000; id += id % 7 == 0 ? 5 : 1) {
+        ASSERT_NE(table.Find(id), nullptr) << id;
+        ASSERT_EQ(*table.Find(id), -id);
+    }
+    EXPECT_EQ(table.Find(9), nullptr);
+    EXPECT_EQ(table.Find(20003), nullptr);
 }
 
 }  // namespace
