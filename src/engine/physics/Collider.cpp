@@ -5,6 +5,23 @@
 
 namespace Engine {
 
+namespace {
+
+/// Whether the body that a collider's object last found is still the nearest.
+bool StillHolds(const ColliderProxy::BodyLink& link, const SceneObject& object) {
+    // A body made since may stand nearer.
+    if (link.bodiesMade != PhysicsWorld::Get().BodiesMade()) return false;
+    if (link.holder) {
+        if (!link.body) return false;
+        // Nothing can come between a collider and a body on its own object or its parent.
+        if (link.holder == &object || link.holder == object.Parent().Get()) return true;
+    }
+    // Each change of parent at or above the object changes its pose's version.
+    return link.poseVersion == object.PoseVersion();
+}
+
+}  // namespace
+
 void Collider::Describe(Fields<Collider>& fields) {
     fields.Add("isTrigger", &Collider::m_IsTrigger);
     fields.Add("center", &Collider::m_Center);
@@ -16,7 +33,13 @@ Collider::Collider() : m_Proxy(std::make_unique<ColliderProxy>(*this)) {}
 Collider::~Collider() = default;
 
 Ref<RigidBody> Collider::AttachedBody() const {
-    return Owner().GetComponentInParent<RigidBody>();
+    // The search visits every component at and above the collider, and most answers hold for many steps.
+    ColliderProxy::BodyLink& link = m_Proxy->bodyLink;
+    if (!StillHolds(link, Owner())) {
+        const Ref<RigidBody> body = Owner().GetComponentInParent<RigidBody>();
+        link = {body, body ? &body->Owner() : nullptr, PhysicsWorld::Get().BodiesMade(), Owner().PoseVersion()};
+    }
+    return link.body;
 }
 
 Vec3 Collider::ClosestPoint(const Vec3& point) const {

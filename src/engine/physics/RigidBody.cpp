@@ -25,6 +25,10 @@ void RigidBody::Describe(Fields<RigidBody>& fields) {
     fields.Add("steadfast", &RigidBody::m_Steadfast);
 }
 
+RigidBody::RigidBody() {
+    PhysicsWorld::Get().NoteBodyMade();
+}
+
 void RigidBody::OnValidate() {
     if (m_Mass <= 0) throw ContentError(Path() + ": mass must be above 0");
 }

@@ -10,6 +10,8 @@ class RigidBody final : public Component {
 public:
     static void Describe(Fields<RigidBody>& fields);
 
+    RigidBody();
+
     /// Where the last step left it. The object is shown between the last two steps, and may be a little behind.
     Vec3 Position() const;
 

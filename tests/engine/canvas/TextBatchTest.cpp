@@ -116,6 +116,39 @@ TEST_F(TextBatchTest, PilesOfTextsShowAsTheyWouldWithoutDepth) {
     EXPECT_LE(difference.largest, 6);
 }
 
+TEST_F(TextBatchTest, ATextOfAHigherLayerShowsOverNearerTexts) {
+    const Window window({.headless = true, .size = {400, 400}});
+    Spawn(R"({"tag": "MainCamera", "position": [0, 0, -10], "Camera": {}})");
+    const auto draw = [&] {
+        RunFrames();
+        Renderer::DrawFrame();
+        return window.Capture();
+    };
+    // The pixels of the word's fill that another text changed.
+    const auto hidden = [](const Bitmap& alone, const Bitmap& with) {
+        int inked = 0, changed = 0;
+        for (size_t i = 0; i < alone.pixels.size(); ++i) {
+            if (alone.pixels[i].r <= 100) continue;
+            ++inked;
+            changed += std::abs(int(with.pixels[i].r) - int(alone.pixels[i].r)) > 40;
+        }
+        return float(changed) / float(std::max(inked, 1));
+    };
+
+    const Asset<Clip> pose = Assets::Load<Clip>("Test/Clips#Pose");
+    const Mat4 far = Math::Compose({-0.3f, 0, 3}, {}, Vec3(0.01f)),
+               near = Math::Compose({-0.2f, -0.1f, 1}, {}, Vec3(0.01f));
+    const TextBatch::Id word = m_Batch->Show(m_Look, "Dodge", far, pose, nullptr, 1);
+    const Bitmap alone = draw();
+    m_Batch->Show(m_Look, "8888", near, pose, nullptr);
+    EXPECT_LT(hidden(alone, draw()), 0.02f);
+
+    // In one layer the nearer number covers much of it.
+    m_Batch->Remove(word);
+    m_Batch->Show(m_Look, "Dodge", far, pose, nullptr);
+    EXPECT_GT(hidden(alone, draw()), 0.2f);
+}
+
 TEST_F(TextBatchTest, SendsEachTextsEventsToItsListenerUntilItIsRemoved) {
     const Asset<Clip> pings = Assets::Load<Clip>("Test/Clips#Pings");
     List<Ref<Heard>> heard;

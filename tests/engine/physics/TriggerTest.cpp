@@ -95,6 +95,35 @@ TEST_F(TriggerTest, TheBodysObjectHearsItsChildrenButNotItsOwnParts) {
     EXPECT_THAT(bodyLog->entered, ElementsAre("Obstacle"));
 }
 
+TEST_F(TriggerTest, TheBodyIsTheNearestAboveAfterEveryChangeOfTheTree) {
+    // The shot sits two levels below the top: Top / Middle / PlayerWeapon.
+    const Ref<SceneObject> top = SceneObject::Create("Top");
+    const Ref<SceneObject> middle = SceneObject::Create("Middle", top);
+    const Ref<SceneObject> other = SceneObject::Create("Other");
+    SceneObject& shot = m_Shot->Owner();
+    shot.SetParent(middle);
+    const auto bodyOf = [](const Ref<SceneObject>& object) { return object->GetComponent<RigidBody>(); };
+
+    const std::tuple<const char*, Action<>, Ref<SceneObject>> changes[] = {
+        {"none above", [] {}, nullptr},
+        {"one added at the top", [&] { top->AddComponent<RigidBody>(); }, top},
+        {"one added on the shot", [&] { shot.AddComponent<RigidBody>(); }, shot},
+        {"the shot's destroyed", [&] { bodyOf(shot)->DestroyComponentImmediately(); }, top},
+        {"its parent moved to another", [&] { other->AddComponent<RigidBody>(), middle->SetParent(other); }, other},
+        {"its parent moved back", [&] { middle->SetParent(top); }, top},
+        {"the top's destroyed", [&] { bodyOf(top)->DestroyComponentImmediately(); }, nullptr},
+        {"the shot moved under another", [&] { shot.SetParent(other); }, other},
+        {"the shot moved out", [&] { shot.SetParent(nullptr); }, nullptr},
+    };
+    for (const auto& [name, change, holder] : changes) {
+        change();
+        const Ref<RigidBody> expected = holder ? bodyOf(holder) : nullptr;
+        EXPECT_EQ(m_Shot->AttachedBody(), expected) << name;
+        RunFrames();
+        EXPECT_EQ(m_Shot->AttachedBody(), expected) << name << ", a frame later";
+    }
+}
+
 TEST_F(TriggerTest, AHookMayThrowOrDestroyWithoutStoppingTheRest) {
     const auto first = Block("Enemy", {}, Vec3(1));
     const auto second = Block("Enemy", {}, Vec3(1));

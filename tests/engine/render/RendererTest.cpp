@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/mesh/ModelRenderer.h"
@@ -91,6 +92,26 @@ TEST_F(RendererTest, DrawsABattle) {
     const Bitmap changed = Draw();
     EXPECT_GT(ColorAt(changed, hull).g, 0.8f);
     EXPECT_GT(ColorAt(changed, shadow).r, ColorAt(picture, floor).r * 0.85f);
+}
+
+TEST_F(RendererTest, AFrameReadsTheShadowsOfTheFrameBeforeOnlyWhenItFollowsIt) {
+    const Ref<SceneObject> scene = StageBattle();
+    const Vec3 floor(-3.75f, 0, -8.75f), shadow(8.6f, 0, 4.2f);
+    const Ref<Drawable> brute = scene->Find("Brute")->GetComponent<Drawable>();
+    const auto isShaded = [&](const Bitmap& picture) {
+        return ColorAt(picture, shadow).r < ColorAt(picture, floor).r * 0.75f;
+    };
+    EXPECT_TRUE(isShaded(Draw()));
+
+    // On a software driver the next frame reads the map that this one drew, and draws the one after's.
+    brute->SetCastsShadows(false);
+    RunFrames();
+    EXPECT_EQ(isShaded(Draw()), Gpu::IsSoftware());
+    EXPECT_FALSE(isShaded(Draw())) << "a frame drawn again draws its own";
+
+    brute->SetCastsShadows(true);
+    RunFrames(3);
+    EXPECT_TRUE(isShaded(Draw())) << "after frames that were not drawn";
 }
 
 TEST_F(RendererTest, OnlyWhatGlowsBloomsAndEdgesAreSmoothEitherWay) {

@@ -34,7 +34,7 @@ void TextBatch::Describe(Fields<TextBatch>& fields) {
 }
 
 TextBatch::Id TextBatch::Show(const Ref<Label>& look, std::string_view text, const Mat4& place, const Asset<Clip>& clip,
-                              Ref<Component> listener) {
+                              Ref<Component> listener, int layer) {
     std::uint32_t slot = 0;
     if (m_FreeSlots.empty()) {
         slot = static_cast<std::uint32_t>(m_Slots.size());
@@ -50,7 +50,7 @@ TextBatch::Id TextBatch::Show(const Ref<Label>& look, std::string_view text, con
     const std::uint32_t lookIndex = LookOf(look);
     const std::uint32_t motion = MotionOf(clip);
     m_Playing.push_back({.cueAt = m_Motions[motion].cueTimes.front(), .motion = motion, .slot = slot});
-    m_Shown.push_back({place, Set(m_Looks[lookIndex], text), std::move(listener), lookIndex, m_Serial++});
+    m_Shown.push_back({place, Set(m_Looks[lookIndex], text), std::move(listener), lookIndex, layer, m_Serial++});
     return IdOf(slot, entry.generation);
 }
 
@@ -126,15 +126,17 @@ void TextBatch::Paint(Painter& painter) const {
 
     m_Order.clear();
     for (std::uint32_t i = 0; i < m_Shown.size(); ++i) {
-        m_Order.emplace_back(-glm::dot(Vec3(m_Shown[i].place[3]), forward), i);
+        m_Order.push_back({m_Shown[i].layer, -glm::dot(Vec3(m_Shown[i].place[3]), forward), i});
     }
-    std::ranges::sort(m_Order, [this](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : m_Shown[a.second].serial < m_Shown[b.second].serial;
+    std::ranges::sort(m_Order, [this](const Drawn& a, const Drawn& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.depth != b.depth ? a.depth < b.depth : m_Shown[a.index].serial < m_Shown[b.index].serial;
     });
 
     m_Prints.NextFrame();
     const Painter::State base = painter.CurrentState();
-    for (const auto& [depth, index] : m_Order) {
+    for (const Drawn& drawn : m_Order) {
+        const std::uint32_t index = drawn.index;
         const Shown& shown = m_Shown[index];
         const Motion& motion = m_Motions[m_Playing[index].motion];
         const Ref<Label>& label = m_Looks[shown.look].label;

@@ -18,8 +18,9 @@ class Label;
 
 /// Many short texts that stand in the world, each in a place of its own and moved by a clip of its own, drawn in one
 /// go: for numbers that pop up by the thousand, which would cost an object, a canvas and an animator each. Put it on a
-/// world canvas. It draws its texts from the farthest to the nearest, over the scene, in the looks of labels. Each
-/// text of a look is set and printed once, as one field of all its glyphs, and then drawn as one quad.
+/// world canvas. It draws its texts over the scene, in the looks of labels: layer by layer, and in each from the
+/// farthest to the nearest. Each text of a look is set and printed once, as one field of all its glyphs, and then drawn
+/// as one quad.
 class TextBatch final : public Graphic {
 public:
     /// Stays unique: one that was removed is never handed out again. 0 is none.
@@ -31,9 +32,10 @@ public:
 
     /// `place` takes the label's own space to the world. The clip's tracks "position", "rotation" (angles),
     /// "scale" and "alpha" move and fade the text on top of that; a clip that ends holds its last pose. Its events
-    /// call the listed methods of that name on `listener`.
+    /// call the listed methods of that name on `listener`. Texts of a higher `layer` are drawn over all those of a
+    /// lower one, wherever they stand.
     Id Show(const Ref<Label>& look, std::string_view text, const Mat4& place, const Asset<Clip>& clip,
-            Ref<Component> listener);
+            Ref<Component> listener, int layer = 0);
 
     /// Anything but a shown text is ignored.
     void Remove(Id text);
@@ -92,6 +94,7 @@ private:
         std::shared_ptr<SetText> text;
         Ref<Component> listener;
         std::uint32_t look = 0;
+        int layer = 0;
         /// Texts at one depth are drawn in the order in which they came.
         std::uint64_t serial = 0;
     };
@@ -126,7 +129,13 @@ private:
     std::vector<Look> m_Looks;
     std::vector<Cue> m_Cues;
     std::uint64_t m_Serial = 0;
-    mutable std::vector<std::pair<float, std::uint32_t>> m_Order;
+    /// The texts to draw: layer, depth, and index.
+    struct Drawn {
+        int layer;
+        float depth;
+        std::uint32_t index;
+    };
+    mutable std::vector<Drawn> m_Order;
     mutable PictureAtlas m_Prints;
 };
 

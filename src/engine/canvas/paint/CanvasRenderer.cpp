@@ -57,6 +57,9 @@ CanvasRenderer& CanvasRenderer::Get() {
 
 void CanvasRenderer::Draw(const std::vector<PlacedGraphic>& graphics, Vec2 surface) {
     m_Painter.Clear(Gpu::HasDepth());
+    if (graphics.empty()) return;
+    // A software driver draws what came before while the canvas is painted, where it would wait for the whole frame.
+    Gpu::Flush();
     for (const PlacedGraphic& placed : graphics) {
         if (placed.alpha > 0 && !placed.clip.IsEmpty()) Faults::Guard(placed.graphic, [&] { Paint(placed); });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/physics/geometry/TriangleSurface.h"
 #include "engine/scene/Layers.h"
 
@@ -8,6 +9,8 @@ struct btDbvtNode;
 namespace Engine {
 
 class Collider;
+class RigidBody;
+class SceneObject;
 
 /// A collider as the physics world last saw it.
 struct ColliderProxy {
@@ -22,6 +25,17 @@ struct ColliderProxy {
     std::optional<SurfaceHit> Cast(const Solid& moving, const Vec3& heading, float maxDistance) const;
 
     Collider& collider;
+
+    /// The body that a search last found for the collider, and what it takes for that answer to hold.
+    struct BodyLink {
+        Ref<RigidBody> body;
+        const SceneObject* holder = nullptr;
+        /// The world's count of bodies made, at the search; 0 before any search.
+        std::uint64_t bodiesMade = 0;
+        /// The collider's pose at the search: any change of parent above it changes the pose's version.
+        std::uint32_t poseVersion = 0;
+    };
+    BodyLink bodyLink;
 
     /// New each time the collider is switched on, and 0 while it is off. Orders all that physics reports.
     std::uint64_t serial = 0;

@@ -34,6 +34,10 @@ public:
     /// Up to date.
     ColliderIndex& Index();
 
+    /// Counts the bodies made, so that a collider knows when one may have come between it and its own.
+    void NoteBodyMade() { ++m_BodiesMade; }
+    std::uint64_t BodiesMade() const { return m_BodiesMade; }
+
 private:
     void Refresh(ColliderProxy& proxy);
     void MoveBodies();
@@ -49,6 +53,8 @@ private:
     TouchTracker m_Contacts;
     TouchTracker m_Overlaps;
     std::uint64_t m_LastSerial = 0;
+    /// From 1, so that a collider that never searched knows it.
+    std::uint64_t m_BodiesMade = 1;
     bool m_SteppedThisFrame = false;
 };
 

@@ -58,6 +58,10 @@ void ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void Flush() {
+    glFlush();
+}
+
 bool HasDepth() {
     GLint bits = 0;
     glGetIntegerv(GL_DEPTH_BITS, &bits);

@@ -35,6 +35,8 @@ void BindScreen();
 /// Clears the colour and depth of the bound target.
 void Clear(const Color& color);
 void ClearDepth();
+/// Starts the driver on all that was sent so far, so that a software one draws it while more is being made.
+void Flush();
 /// Whether the bound target has a depth buffer.
 bool HasDepth();
 /// Reads back the bound target.

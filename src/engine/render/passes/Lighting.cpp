@@ -108,8 +108,6 @@ void Lighting::Apply(Shader& shader) const {
     shader.Set("uHighlight", Math::Normalized(toCamera + (Math::IsZero(toonLight) ? toSun : toonLight)));
     shader.Set("uAmbientAbove", Rgb(m_Atmosphere ? m_Atmosphere->ambientAbove : Atmosphere::kAmbientAbove));
     shader.Set("uAmbientBelow", Rgb(m_Atmosphere ? m_Atmosphere->ambientBelow : Atmosphere::kAmbientBelow));
-    shader.Set("uWorldToShadow", m_WorldToShadow);
-    shader.Set("uShadowOffset", m_ShadowTexel * 2.5f);
     shader.Set("uShadowSpread", 1.1f / float(ShadowMapSize()));
 }
 

@@ -30,6 +30,8 @@ public:
     /// Whether the shadow of something within these bounds could be in view.
     bool CouldShade(const Bounds& bounds) const { return m_HasShadows && m_ShadowFrustum.Touches(bounds); }
     const Mat4& WorldToShadow() const { return m_WorldToShadow; }
+    /// In world units.
+    float ShadowTexel() const { return m_ShadowTexel; }
     static int ShadowMapSize();
 
     /// Sets the uniforms of the include "Backdrop".

@@ -23,7 +23,6 @@ constexpr size_t kMostMergedVertices = 2048;
 
 struct Resources {
     Shared<Texture> joints;
-    Shared<RenderTarget> shadowMap;
     Texture white;
     Material standard;
 };
@@ -95,14 +94,11 @@ void MeshPass::DrawShadows() {
     for (const Batch& batch : m_Casters) {
         for (const Instance& instance : batch.instances) casters.Add(*batch.mesh, instance.record);
     }
+    const ShadowMaps::Map& map = m_Kept.Shadows().Begin(m_Lighting, !casters.IsEmpty());
     if (casters.IsEmpty()) return;
 
     Resources& resources = PerRun<Resources>();
-    const Vec2i size(Lighting::ShadowMapSize());
-    if (!resources.shadowMap || resources.shadowMap->Size() != size) {
-        resources.shadowMap = MakeShared<RenderTarget>(size, Texture::Format::Depth);
-    }
-    resources.shadowMap->Begin();
+    map.target->Begin();
     Gpu::Clear(Color::Clear());
     Gpu::SetState(Blend::Opaque, Depth::TestAndWrite, true);
     Shader& shader = Shader::Use("ShadowCaster");
@@ -208,7 +204,7 @@ void MeshPass::DrawLit(const List<Batch>& batches, bool glowInAlpha) const {
 }
 
 void MeshPass::Prepare(LitState& state, const Batch& batch, bool glowInAlpha) const {
-    const bool wantsShadows = batch.receivesShadows && !m_Casters.empty();
+    const bool wantsShadows = batch.receivesShadows && m_Kept.Shadows().Read().hasCasters;
     if (!state.shader || state.shadows != wantsShadows || state.clearOfFog != batch.clearOfFog) {
         state.shader = &UseLitShader(wantsShadows, batch.clearOfFog, glowInAlpha);
     }
@@ -228,7 +224,12 @@ Shader& MeshPass::UseLitShader(bool shadows, bool clearOfFog, bool glowInAlpha) 
     shader.Set("uViewProjection", m_View.viewProjection);
     shader.Set("uGlowInAlpha", glowInAlpha ? 1.0f : 0.0f);
     shader.Set("uJoints", *resources.joints, kJointUnit);
-    if (shadows) shader.Set("uShadowMap", *resources.shadowMap, kShadowUnit);
+    if (shadows) {
+        const ShadowMaps::Map& map = m_Kept.Shadows().Read();
+        shader.Set("uShadowMap", *map.target, kShadowUnit);
+        shader.Set("uWorldToShadow", map.worldToShadow);
+        shader.Set("uShadowOffset", map.texel * 2.5f);
+    }
     return shader;
 }
 

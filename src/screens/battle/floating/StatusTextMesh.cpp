@@ -24,6 +24,7 @@ void StatusTextMesh::Describe(Fields<StatusTextMesh>& fields) {
     fields.Add("m_AnimType3", &StatusTextMesh::m_AnimType3);
     fields.Add("m_Animations", &StatusTextMesh::m_Animations);
     fields.Add("m_Lanes", &StatusTextMesh::m_Lanes);
+    fields.Add("m_OnTop", &StatusTextMesh::m_OnTop);
     fields.Method("OnFinished", &StatusTextMesh::OnFinished);
 }
 
@@ -47,7 +48,7 @@ void StatusTextMesh::Init(std::string text, Vec3 position, int type, StatusTextM
     const Asset<Clip>* clip = m_Animations.Find(trigger);
     if (!clip || !*clip) return;
     m_Shown = manager.Play(m_TextMesh, m_Text, Owner().WorldMatrix() * Math::Compose(Vec3(m_Lane, 0), Quat(), Vec3(1)),
-                           *clip, this);
+                           *clip, this, m_OnTop ? 1 : 0);
 }
 
 void StatusTextMesh::OnValidate() {

@@ -50,6 +50,9 @@ private:
     /// Places inside the text, in canvas units, that texts coming one after another take in turn, so that a burst of
     /// hits spreads out instead of piling up. The clips move the text from there.
     List<Vec2> m_Lanes;
+    /// Drawn over the texts that are not, wherever they stand: a word that says why a hit did nothing must never be
+    /// hidden under a number.
+    bool m_OnTop = false;
 
     std::string m_Text;
     Vec2 m_Lane{};

@@ -104,8 +104,8 @@ void StatusTextMeshsManager::Release(StatusTextMesh& textMesh, int group) {
 }
 
 TextBatch::Id StatusTextMeshsManager::Play(const Ref<Label>& look, std::string_view text, const Mat4& place,
-                                           const Asset<Clip>& clip, Ref<Component> listener) {
-    return m_Batch->Show(look, text, place, clip, std::move(listener));
+                                           const Asset<Clip>& clip, Ref<Component> listener, int layer) {
+    return m_Batch->Show(look, text, place, clip, std::move(listener), layer);
 }
 
 void StatusTextMeshsManager::Stop(TextBatch::Id text) {

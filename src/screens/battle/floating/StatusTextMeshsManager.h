@@ -30,7 +30,7 @@ public:
 
     // For the texts: their animations in the batch.
     TextBatch::Id Play(const Ref<Label>& look, std::string_view text, const Mat4& place, const Asset<Clip>& clip,
-                       Ref<Component> listener);
+                       Ref<Component> listener, int layer);
     void Stop(TextBatch::Id text);
     bool IsPlaying(TextBatch::Id text) const { return m_Batch && m_Batch->Contains(text); }
 
