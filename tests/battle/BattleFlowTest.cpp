@@ -27,6 +27,19 @@ protected:
     }
 
     static int PicksOffered() { return Screens().powerUpPicks.Count(); }
+
+    /// Four walls, head high, round a square of ground 2.6 m across, out of which nothing can walk.
+    void BuildPen(Vec3 middle) {
+        for (const auto& [offset, size] : {std::pair{Vec3(1.5f, 1, 0), Vec3(0.4f, 2, 3.4f)},
+                                           {Vec3(-1.5f, 1, 0), Vec3(0.4f, 2, 3.4f)},
+                                           {Vec3(0, 1, 1.5f), Vec3(3.4f, 2, 0.4f)},
+                                           {Vec3(0, 1, -1.5f), Vec3(3.4f, 2, 0.4f)}}) {
+            Spawn(fmt::format(R"({{"layer": "Obstacle", "BoxCollider": {{"size": [{}, {}, {}]}}}})", size.x, size.y,
+                              size.z))
+                ->SetPosition(middle + offset);
+        }
+        BattleMap::Instance()->CurrentArea()->ScanPathFinding();
+    }
 };
 
 // The hero and his deaths
@@ -258,21 +271,36 @@ TEST_F(BattleFlowTest, AHeroPennedInWhereNoEnemyCanComeIsPutBackOnGroundThatThey
     ProtectHero();
     Hero().enableAutoAttack = false;
     const Vec3 pen = HeroPosition();
-    for (const auto& [offset, size] : {std::pair{Vec3(1.5f, 1, 0), Vec3(0.4f, 2, 3.4f)},
-                                       {Vec3(-1.5f, 1, 0), Vec3(0.4f, 2, 3.4f)},
-                                       {Vec3(0, 1, 1.5f), Vec3(3.4f, 2, 0.4f)},
-                                       {Vec3(0, 1, -1.5f), Vec3(3.4f, 2, 0.4f)}}) {
-        Spawn(
-            fmt::format(R"({{"layer": "Obstacle", "BoxCollider": {{"size": [{}, {}, {}]}}}})", size.x, size.y, size.z))
-            ->SetPosition(pen + offset);
-    }
     Hero().startPosition = BattleMap::Instance()->GetRandomSpawnPosition();
     ASSERT_GT(glm::distance(Hero().startPosition, pen), 4);
-    BattleMap::Instance()->CurrentArea()->ScanPathFinding();
+    BuildPen(pen);
 
     ASSERT_TRUE(RunUntil([&] { return glm::distance(HeroPosition(), pen) > 1.5f; }, 30));
     EXPECT_FALSE(Pathfinder::Active()->Graphs().front().WayBack(Hero().startPosition, HeroPosition()));
     EXPECT_FALSE(Stats().CurAreaStats()->IsCleared()) << "its enemy is still to be beaten";
+}
+
+/// A robot knocked into a pocket of the walls, where the hero can neither reach nor see it, would keep its area waiting
+/// for ever.
+TEST_F(BattleFlowTest, ARobotPennedInWhereItCannotWalkToTheHeroIsPutBackOnGroundThatLeadsToHimAndTheAreaEnds) {
+    StartBattle();
+    PlanWaves(0, {{Robot()}});
+    ProtectHero();
+    Hero().enableAutoAttack = false;
+    ASSERT_TRUE(RunUntil([] { return !Pools().GetActiveEnemies().empty(); }, 10));
+    const Ref<EnemyController> robot = Pools().GetActiveEnemies().front();
+    ASSERT_TRUE(RunUntil([&] { return robot->StartedStateMachine(); }));
+    ASSERT_TRUE(robot->PathFinding());
+
+    const Vec3 pen = HeroPosition() + Vec3(5, 0, 0);
+    robot->Owner().SetPosition(pen);
+    BuildPen(pen);
+    ASSERT_TRUE(Pathfinder::Active()->Graphs().front().WayBack(Hero().startPosition, pen));
+
+    EXPECT_TRUE(RunUntil([&] { return glm::distance(robot->Owner().Position(), pen) > 1.5f; }, 30));
+    EXPECT_FALSE(Pathfinder::Active()->Graphs().front().WayBack(Hero().startPosition, robot->Owner().Position()));
+    Hero().enableAutoAttack = true;
+    EXPECT_TRUE(RunUntil([] { return Stats().CurAreaStats()->IsCleared(); }, 30)) << "the hero beats the robot";
 }
 
 /// Whole battles on every map, played as the pilot plays.

@@ -35,16 +35,6 @@ TEST_F(CareerScenario, ArmingOpensAWeaponFromFarDownTheListAndFightsWithIt) {
     EXPECT_EQ(equipment.GetEquipmentItemBySlot(IDs::EQUIP_SLOT_WEAPON)->Definition()->name, "Thumper");
 }
 
-/// On this seed a tanker ends up off the ground that leads to the hero in map 7's last wave, where the hero can neither
-/// reach nor see it. It is brought back to that ground, and the battle ends.
-TEST_F(CareerScenario, ARobotPushedWhereItCannotWalkToTheHeroIsBroughtBackAndTheBattleEnds) {
-    Pilot pilot;
-    pilot.Launch(9);
-    pilot.Run("until scene SceneBattle \n option level_20 \n until scene SceneHome \n wait 1");
-    EXPECT_NO_THROW(pilot.Run("career 1"));
-    EXPECT_THAT(pilot.Run("state"), testing::HasSubstr("\"scene\":\"SceneHome\""));
-}
-
 /// A line that runs a hand's breadth beside a wall is clear to the eye, but a shot along it meets the wall: the career
 /// must not stand and fire down it, as it did once with a rifle that aims only standing, at a robot round a corner.
 TEST_F(CareerScenario, AShotAlongAWallIsNotTakenForOneThatReachesItsTarget) {
