@@ -33,7 +33,6 @@ public:
 
     const List<Ref<OptimizedScrollItem>>& GetListItem() const { return m_ListItem; }
     Ref<RectTransform> Content() const;
-    float ScrollHeight() const;
 
     Ref<ScrollView> scrollView;
     Ref<RectTransform> container;
