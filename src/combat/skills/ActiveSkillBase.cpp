@@ -13,7 +13,7 @@ namespace BW::GamePlay {
 
 namespace {
 
-/// Standing still, a skill that charges by itself does so at half the pace of moving.
+/// A skill charges while its owner moves; with the auto-charge modifier also while it stands, this many times slower.
 constexpr float kStandingChargeSlowdown = 2;
 
 /// An enemy farther than this from the owner counts as no other target.
