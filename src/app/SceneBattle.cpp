@@ -10,15 +10,11 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Singleton.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/util/ColorHelper.h"
 
 namespace BW {
 
 REGISTER_COMPONENT(SceneBattle);
-
-void SceneBattle::Describe(Fields<SceneBattle>& fields) {
-    fields.Add("m_Fog", &SceneBattle::m_Fog);
-    fields.Add("m_FogHard", &SceneBattle::m_FogHard);
-}
 
 Ref<SceneBattle> SceneBattle::Instance() {
     return Singleton<SceneBattle>::Get();
@@ -40,7 +36,8 @@ Routine SceneBattle::IEStart() {
         audio->SetMasterVolume(1);
         audio->SetMusicVolume(0);
     }
-    AssetsCollection::Instance().matFog->SetColor("_Color", save->MapsGroup().hardMode ? m_FogHard : m_Fog);
+    const char* fog = save->MapsGroup().hardMode ? "#310000" : "#110035";
+    AssetsCollection::Instance().matFog->SetColor("_Color", ColorHelper::HexToColor(fog));
     Device::InitVibration();
 }
 

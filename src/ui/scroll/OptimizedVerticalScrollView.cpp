@@ -46,6 +46,10 @@ Ref<RectTransform> OptimizedVerticalScrollView::Content() const {
     return scrollView->Content();
 }
 
+float OptimizedVerticalScrollView::ScrollHeight() const {
+    return scrollView->Rect().Height();
+}
+
 void OptimizedVerticalScrollView::Init(Ref<OptimizedScrollItem> cellTemplate, int totalItems, bool force) {
     prefab = cellTemplate;
     for (const Ref<OptimizedScrollItem>& cell : m_ListItem) {

@@ -33,6 +33,7 @@ public:
 
     const List<Ref<OptimizedScrollItem>>& GetListItem() const { return m_ListItem; }
     Ref<RectTransform> Content() const;
+    float ScrollHeight() const;
 
     Ref<ScrollView> scrollView;
     Ref<RectTransform> container;
