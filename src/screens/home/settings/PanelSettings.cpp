@@ -119,6 +119,7 @@ void PanelSettings::OnLanguageChanged() {
     if (const std::optional<std::string> label = PanelLocalization::LanguageLabel(Texts::CurrentLanguage())) {
         m_BtnLanguage->LabelTMP()->SetText(*label);
     }
+    RefreshLoginButton();
 }
 
 void PanelSettings::OpenPolicy() {
