@@ -39,6 +39,23 @@ constexpr float kPauseFade = 1.5f;
 constexpr float kDeathRipple = 10;
 constexpr int kUnlimitedRerolls = 100;
 
+/// Seconds from the start of a run to the battle showing from behind the loading screen.
+constexpr float kRevealDelay = 0.15f;
+
+// A respawn, in seconds: the body is gone for a while, a beacon stands where the hero comes back while the camera
+// glides there, and the hero appears in a flash.
+constexpr float kRespawnPause = 2;
+constexpr float kBeaconTime = 1;
+constexpr float kFlashTime = 0.5f;
+
+// Heights above the respawn point.
+constexpr float kBeaconHeight = 0.5f;
+constexpr float kFlashHeight = 0.3f;
+constexpr float kRespawnHeight = 0.15f;
+
+/// Seconds for which a pick of power-ups keeps the hero from harm.
+constexpr float kPickInvincibility = 1;
+
 }  // namespace
 
 void Battle::Describe(Fields<Battle>& fields) {
@@ -143,7 +160,7 @@ void Battle::BeginRun(Shared<BattleStatistics> stats) {
 }
 
 Routine Battle::IERevealBattle() {
-    co_await Seconds(0.15f);
+    co_await Seconds(kRevealDelay);
     BattleScreens::Current().HideLoadingPanel();
     BattleScreens::Current().ShowGamePlayPanel();
 }
@@ -174,26 +191,26 @@ Routine Battle::IERespawnPlayer() {
     const Ref<PoolsManager> pools = PoolsManager::Instance();
     const Ref<PlayerController> hero = Player();
     hero->SetActiveCharacterBody(false);
-    co_await Seconds(2);
+    co_await Seconds(kRespawnPause);
 
     const Vec3 point = hero->startPosition;
-    const auto beacon = pools->SpawnFX(BattleAssets::Instance().fxPlayerRespawned, point + Math::kUp * 0.5f);
+    const auto beacon = pools->SpawnFX(BattleAssets::Instance().fxPlayerRespawned, point + Math::kUp * kBeaconHeight);
     beacon->onHidden = Bind(pools, [pools, beacon] { pools->ReleaseFX(beacon); });
     beacon->Scale(hero->GetCollider());
     beacon->Play(true);
-    CinemaCamera()->MoveTo(hero->Owner().Position(), point, 1);
+    CinemaCamera()->MoveTo(hero->Owner().Position(), point, kBeaconTime);
     hero->Owner().SetPosition(point);
-    co_await Seconds(1);
+    co_await Seconds(kBeaconTime);
 
     beacon->Stop();
-    const auto flash =
-        pools->SpawnInstantFX(BattleAssets::Instance().fxSpawningPlayer, hero->Owner().Position() + Math::kUp * 0.3f);
+    const auto flash = pools->SpawnInstantFX(BattleAssets::Instance().fxSpawningPlayer,
+                                             hero->Owner().Position() + Math::kUp * kFlashHeight);
     if (flash) flash->Scale(hero->GetCollider());
     AudioManager::Instance()->PlaySFX(SfxIDs::PLAYER_REVIE);
-    co_await Seconds(0.5f);
+    co_await Seconds(kFlashTime);
 
     hero->SetActiveCharacterBody(true);
-    InitPlayer(point + Math::kUp * 0.15f, true);
+    InitPlayer(point + Math::kUp * kRespawnHeight, true);
     if (flash && flash->Owner().IsActive()) flash->Owner().SetParent(hero->Owner());
     CinemaCamera()->SetState(CameraFollowingRig::State::Battle);
     SetState(BattleState::Run);
@@ -208,7 +225,7 @@ void Battle::Revive() {
 
 void Battle::ShowPanelSelectPowerUp(int levels) {
     BattleScreens::Current().ShowPanelSelectAbility(levels);
-    Player()->Invincible(1);
+    Player()->Invincible(kPickInvincibility);
 }
 
 // Pauses and sound

@@ -152,7 +152,7 @@ public:
 
     StylistStats stylist;
 
-    // Running frames below 50 and below 40 frames a second.
+    // The frames so far that ran at fewer than 50, and at fewer than 40, frames a second.
     int disableLandscapeThreshold = 0;
     int disableShadowThreshold = 0;
 

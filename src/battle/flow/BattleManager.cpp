@@ -46,6 +46,21 @@ constexpr std::array<float, 6> kLifeChances = {20, 16, 12, 8, 4, 3};
 constexpr float kMusicFade = 3;
 constexpr float kTeleportRipple = 15;
 
+// Seconds over which the screen clears as the hero comes into the first area, and into a later one.
+constexpr float kFirstAreaFade = 2;
+constexpr float kNextAreaFade = 1.5f;
+
+/// Seconds between an area's last kill and the loot flying to the hero.
+constexpr float kLeavingPause = 0.5f;
+/// Seconds over which the screen darkens after the hero has teleported out, and waits dark.
+constexpr float kTeleportOutFade = 0.5f;
+/// The hero walks to the exit this many times as fast as it runs.
+constexpr float kWalkOutSpeed = 2;
+
+// A jump into the next area rises half as high as it is long, and takes a second for every six units of height.
+constexpr float kJumpHeightPerLength = 0.5f;
+constexpr float kJumpHeightPerSecond = 6;
+
 /// The level at which a developer's test begins; 0 for none.
 int TestPlayerLevel() {
     const auto& map = GameSettings::TestMap();
@@ -170,7 +185,7 @@ Routine BattleManager::IEWaitForCharacterCreation() {
     if (!BattleTutorials::Current().IsCreatingCharacter()) co_return;
 
     SetState(BattleState::Run);
-    BattleScreens::Current().FadeOut(2);
+    BattleScreens::Current().FadeOut(kFirstAreaFade);
     Player()->Owner().SetActive(false);
     co_await While([] { return BattleTutorials::Current().IsCreatingCharacter(); });
     Player()->Owner().SetActive(true);
@@ -179,14 +194,14 @@ Routine BattleManager::IEWaitForCharacterCreation() {
 Routine BattleManager::IEMovePlayerToStartPosition() {
     const RoutineHandle teleport = StartRoutine(IETeleportPlayerIn());
     if (m_BattleStats->mapId == kFirstMap && !m_HardMode) Player()->AnimController()->Die(nullptr, -1);
-    BattleScreens::Current().FadeOut(2);
+    BattleScreens::Current().FadeOut(kFirstAreaFade);
     co_await teleport;
 }
 
 Routine BattleManager::IEMovePlayerToNewAreaEntrance() {
     CinemaCamera()->SetState(CameraState::Transit);
     Player()->LockControl(true);
-    BattleScreens::Current().FadeOut(1.5f);
+    BattleScreens::Current().FadeOut(kNextAreaFade);
     if (BattleMap::Instance()->GetAreaTransition() == AreaTransition::TeleportToNextArea) {
         if (const Ref<AreaManager> previous = BattleMap::Instance()->PrevArea()) previous->ActiveGroundTiles(false);
         co_await IETeleportPlayerIn();
@@ -208,9 +223,9 @@ Routine BattleManager::IEJumpPlayerIn() {
     area->ActiveBoundary(false);
     area->PrepareForRasingGroundTiles(entry);
 
-    const float power = glm::distance(from, entry) * 0.5f;
+    const float power = glm::distance(from, entry) * kJumpHeightPerLength;
     hero->AnimController()->SpecialAct("roll", nullptr, nullptr, nullptr);
-    const Tween jump = Tweens::Jump(hero->Owner(), entry, power, power / 6)
+    const Tween jump = Tweens::Jump(hero->Owner(), entry, power, power / kJumpHeightPerSecond)
                            .SetEase(BattleAssets::Instance().throwCurve)
                            .OnUpdate([hero, entry] { hero->LookAtTarget(entry); });
     hero->startPosition = entry;
@@ -232,7 +247,7 @@ void BattleManager::OfferStarterPowerUp() {
 
 Routine BattleManager::IELeaveArea() {
     SetState(BattleState::Idle);
-    co_await Seconds(0.5f);
+    co_await Seconds(kLeavingPause);
     co_await IEForceCollectingLoots();
     co_await IEPostAreaLevelUp([](int levels) { BattleScreens::Current().ShowPanelSelectAbility(levels); });
 
@@ -248,10 +263,10 @@ Routine BattleManager::IELeaveArea() {
                           gone.Raiser());
         co_await gone;
         hero->LockControl(false);
-        BattleScreens::Current().FadeIn(0.5f);
-        co_await Seconds(0.5f);
+        BattleScreens::Current().FadeIn(kTeleportOutFade);
+        co_await Seconds(kTeleportOutFade);
     } else {
-        hero->AutoMoveTo(area->JumpOutPosition(), 2, gone.Raiser());
+        hero->AutoMoveTo(area->JumpOutPosition(), kWalkOutSpeed, gone.Raiser());
         co_await gone;
         hero->LockControl(false);
     }

@@ -36,11 +36,16 @@ constexpr float kBatchGap = 0.5f;
 constexpr float kLostHeight = -30;
 constexpr float kLostCheckInterval = 3;
 
+/// Puts a character down at once, without the speed that it had.
+void PutAt(CharacterBase& character, Vec3 position) {
+    character.Owner().SetPosition(position);
+    if (const Ref<RigidBody> body = character.GetRigidBody()) body->SetVelocity({});
+}
+
 void RescueLostEnemies() {
     for (const Ref<EnemyController>& enemy : PoolsManager::Instance()->GetActiveEnemies()) {
         if (enemy->Owner().Position().y >= kLostHeight) continue;
-        enemy->Owner().SetPosition(BattleMap::Instance()->GetSpawnPosition(true, Battle::Player()->Owner().Position()));
-        if (const Ref<RigidBody> body = enemy->GetRigidBody()) body->SetVelocity({});
+        PutAt(*enemy, BattleMap::Instance()->GetSpawnPosition(true, Battle::Player()->Owner().Position()));
         Debug::LogError("Found an enemy underground!");
     }
 }
@@ -54,8 +59,7 @@ void BringBackStrandedHero(bool& strandedBefore) {
     const std::optional<Vec3> back =
         pathfinder->Graphs().front().WayBack(hero->startPosition, hero->Owner().Position());
     if (!std::exchange(strandedBefore, back.has_value()) || !back) return;
-    hero->Owner().SetPosition(*back);
-    if (const Ref<RigidBody> body = hero->GetRigidBody()) body->SetVelocity({});
+    PutAt(*hero, *back);
     strandedBefore = false;
     Debug::LogWarning("Brought the hero back from where no enemy could reach.");
 }
@@ -78,8 +82,7 @@ void BringBackStrandedEnemies(List<Ref<EnemyController>>& strandedBefore) {
             stranded.push_back(enemy);
             continue;
         }
-        enemy->Owner().SetPosition(*back);
-        if (const Ref<RigidBody> body = enemy->GetRigidBody()) body->SetVelocity({});
+        PutAt(*enemy, *back);
         Debug::LogWarning("Brought a robot back from where it could not reach the hero.");
     }
     strandedBefore = std::move(stranded);

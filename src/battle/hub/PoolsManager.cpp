@@ -350,10 +350,6 @@ void PoolsManager::ReleasePortalFX(Ref<FXPortal> portal) {
     m_PortalsPools.Release(portal);
 }
 
-List<Ref<FXPortal>> PoolsManager::GetActivePortals() const {
-    return m_PortalsPools.GetActiveList();
-}
-
 // Loot
 
 Ref<Loot> PoolsManager::SpawnLoot(LootType type, Vec3 position) {

@@ -145,7 +145,6 @@ public:
 
     Ref<FXPortal> SpawnPortal(Ref<FXPortal> prefab, Vec3 position);
     void ReleasePortalFX(Ref<FXPortal> portal);
-    List<Ref<FXPortal>> GetActivePortals() const;
 
     // Loot. The caller gives it its value, with Init.
 

@@ -40,6 +40,9 @@ constexpr int kLivesWithoutLifeDrops = 2;
 constexpr float kStarterPickGap = 1;
 constexpr float kGapBetweenAreas = 1;
 
+/// The first area whose start is reported to the boards.
+constexpr int kFirstScoredArea = 2;
+
 /// An area's score on the boards: ten for each area passed, and one for each wave.
 int Score(int areaId, int wave) {
     return areaId * 10 + wave;
@@ -103,7 +106,7 @@ Shared<BattleStatistics> SpecialBattle::StoredCheckpoint() const {
 Routine SpecialBattle::IEProcessArea(int areaIndex) {
     BeginArea(areaIndex);
     const int areaId = m_BattleStats->CurAreaStats()->areaId;
-    if (ModeRules().countsAreas && areaId >= 2)
+    if (ModeRules().countsAreas && areaId >= kFirstScoredArea)
         GameServices::ReportScore(Score(areaId, areaIndex), ModeRules().leaderboard);
 
     co_await BattleMap::Instance()->ActiveArea(areaIndex);
@@ -121,12 +124,11 @@ Routine SpecialBattle::IEProcessArea(int areaIndex) {
 
     if (IsLastArea()) {
         co_await IEWin();
-        CountAreaCleared();
     } else {
         co_await IELeaveArea();
         StartRoutine(IEProcessArea(areaIndex + 1));
-        CountAreaCleared();
     }
+    CountAreaCleared();
 }
 
 void SpecialBattle::CentreScenery() {

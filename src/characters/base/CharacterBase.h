@@ -172,7 +172,7 @@ public:
     Event<int> onStateChanged;
     /// With the attack value, or 0 for a dodge.
     Event<float> onGetHit;
-    // With the change.
+    /// With the change.
     Event<float> onHPChanged;
     /// Raised before the new maximum is stored.
     Event<float> onMaxHPChanged;

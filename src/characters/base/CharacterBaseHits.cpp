@@ -23,6 +23,9 @@ constexpr float kParalysisRespite = 1;
 /// Percent.
 constexpr float kBossParalysisResistance = 50;
 
+/// A hit that kills pushes this many times as hard.
+constexpr float kDeathPush = 2;
+
 float RollPercent() {
     return static_cast<float>(Random::Range(0, 100));
 }
@@ -107,7 +110,7 @@ bool CharacterBase::KnockBack(Vec3 direction, float force) {
     direction = Math::Flat(direction);
     if (force <= 0 || GameSettings::NoKnockback() || Math::IsZero(direction)) return false;
 
-    if (m_CurHP < 1) force *= 2;
+    if (m_CurHP < 1) force *= kDeathPush;
     force *= 1 - m_Stats->KnockBackResistanceTotal() / 100;
     if (force <= 0) return false;
 

@@ -30,6 +30,8 @@ constexpr float kBlastAttackFactor = 1.5f;
 constexpr Vec3 kBlastOffset{0.5f, 0, 0};
 
 constexpr Vec3 kBurstOffset{0, 0.3f, 0};
+/// The most copies of the burst's sound that play at once.
+constexpr int kBurstSoundVoices = 3;
 
 }  // namespace
 
@@ -133,7 +135,7 @@ void PlayerController::SpawnDeadExplosion(Action<> onFinished) {
 void PlayerController::PlayDeadFX() {
     const auto burst = PoolsManager::Instance()->SpawnInstantFX(m_DeathExplosionVFX, Owner().Position() + kBurstOffset);
     if (burst) burst->Scale(m_Collider);
-    AudioManager::Instance()->PlaySFX(SfxIDs::SCI_FI_EXPLOSION, 3);
+    AudioManager::Instance()->PlaySFX(SfxIDs::SCI_FI_EXPLOSION, kBurstSoundVoices);
 }
 
 }  // namespace BW::GamePlay

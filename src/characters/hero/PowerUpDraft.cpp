@@ -9,6 +9,18 @@ namespace BW::GamePlay {
 
 namespace {
 
+// Places in a RarityRates.
+constexpr int kCommon = 0;
+constexpr int kRare = 1;
+constexpr int kEpic = 2;
+
+/// A special mode offers no more epics once the hero holds this many.
+constexpr int kMostEpicsInSpecialModes = 4;
+
+/// In the campaign the second epic is this many times rarer than the first, and most of what it loses goes to commons.
+constexpr float kSecondEpicRarity = 3;
+constexpr float kSecondEpicShareToCommon = 0.67f;
+
 /// Power-ups that can still be dealt, with their weights.
 class Deck {
 public:
@@ -50,7 +62,7 @@ PowerUpDraft::Offers PowerUpDraft::Deal(bool removedEpic, const List<int>& excep
     Offers offers;
     while (offers.Count() < kOfferCount && !deck.IsEmpty()) {
         const int rarity = Randomize::GetRandomIndexOfChances(rates) + 1;
-        if (rarity == IDs::RARITY_EPIC) rates.back() = 0;
+        if (rarity == IDs::RARITY_EPIC) rates[kEpic] = 0;
         offers.push_back(deck.Draw(rarity));
     }
     AddEvolutions(offers);
@@ -114,17 +126,19 @@ PowerUpDraft::RarityRates PowerUpDraft::BaseRates() const {
 PowerUpDraft::RarityRates PowerUpDraft::Rates(bool removedEpic) const {
     RarityRates rates = BaseRates();
     const auto setEpic = [&rates](float rate, float shareToCommon) {
-        const float freed = std::exchange(rates[2], rate) - rate;
-        rates[0] += freed * shareToCommon;
-        rates[1] += freed * (1 - shareToCommon);
+        const float freed = std::exchange(rates[kEpic], rate) - rate;
+        rates[kCommon] += freed * shareToCommon;
+        rates[kRare] += freed * (1 - shareToCommon);
     };
 
     const int epics = CountEpics();
     const bool afterEpic = !owned.empty() && lastRarity == IDs::RARITY_EPIC;
     if (mode != BattleMode::Campaign) {
-        setEpic(epics < 4 && !afterEpic ? rates[2] / static_cast<float>(epics + 1) + epicBonusRate : 0, 1);
+        const bool open = epics < kMostEpicsInSpecialModes && !afterEpic;
+        setEpic(open ? rates[kEpic] / static_cast<float>(epics + 1) + epicBonusRate : 0, 1);
     } else if (epics > 0) {
-        setEpic(epics == 1 && !afterEpic ? rates[2] / 3 + epicBonusRate : 0, 0.67f);
+        const bool open = epics == 1 && !afterEpic;
+        setEpic(open ? rates[kEpic] / kSecondEpicRarity + epicBonusRate : 0, kSecondEpicShareToCommon);
     }
     if (removedEpic) setEpic(0, 1);
     return rates;

@@ -23,7 +23,8 @@ void RangeAttackRenderer::Init(float radius) {
     line->SetUsesWorldSpace(false);
     line->SetPointCount(m_Segments + 1);
     for (int i = 0; i <= m_Segments; ++i) {
-        const Vec3 direction = Math::DirectionOfYaw(kFirstAngle + float(i) * 360 / float(m_Segments));
+        const Vec3 direction =
+            Math::DirectionOfYaw(kFirstAngle + static_cast<float>(i) * 360 / static_cast<float>(m_Segments));
         line->SetPoint(i, {direction.x * m_XRradius, direction.z * m_YRadius, 0});
     }
 }

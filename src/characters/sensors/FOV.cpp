@@ -60,7 +60,8 @@ List<Vec3> FOV::TraceOutline() {
     List<Vec3> points;
     ViewCastInfo previous;
     for (int i = 0; i <= steps; ++i) {
-        const ViewCastInfo cast = CalcViewCastInfo(first + mViewAngle / float(steps) * float(i));
+        const ViewCastInfo cast =
+            CalcViewCastInfo(first + mViewAngle / static_cast<float>(steps) * static_cast<float>(i));
         const bool jumps = cast.hit && std::abs(cast.distance - previous.distance) > mEdgeDistanceThreshold;
         if (i > 0 && (cast.hit != previous.hit || jumps)) {
             const EdgeInfo edge = FindEdge(previous, cast);

@@ -13,9 +13,11 @@ namespace {
 /// Seconds, by the number of candidates.
 constexpr std::array kScanIntervals{2.0f, 1.0f, 0.5f, 0.25f};
 
-/// Both the sensor's eye and the point on a target at which it looks.
+/// The height above an object's feet of both the sensor's eye and the point on a target at which it looks.
+constexpr Vec3 kEyeHeight{0, 0.5f, 0};
+
 Vec3 EyeOf(const SceneObject& object) {
-    return object.Position() + Vec3(0, 0.5f, 0);
+    return object.Position() + kEyeHeight;
 }
 
 }  // namespace

@@ -11,6 +11,16 @@
 
 namespace BW::GamePlay {
 
+namespace {
+
+/// A skill charges while its owner moves; with the auto-charge modifier also while it stands, this many times slower.
+constexpr float kStandingChargeSlowdown = 2;
+
+/// An enemy farther than this from the owner counts as no other target.
+constexpr float kFarthestOtherTarget = 1000;
+
+}  // namespace
+
 void ActiveSkillBase::Describe(Fields<ActiveSkillBase>& fields) {
     fields.Add("m_AttackCtrl", &ActiveSkillBase::m_AttackCtrl);
 }
@@ -81,7 +91,7 @@ void ActiveSkillBase::OnUpdate() {
     if (m_Owner->IsMoving()) {
         chargeTimer.Update(Time::Delta());
     } else if (m_Owner->GetStats().autoCharge > 0) {
-        chargeTimer.Update(Time::Delta() / 2);
+        chargeTimer.Update(Time::Delta() / kStandingChargeSlowdown);
     }
 }
 
@@ -140,8 +150,7 @@ Ref<SceneObject> ActiveSkillBase::OtherTarget() const {
     if (enemies.empty()) return m_Owner->CurTarget();
 
     Ref<SceneObject> nearest = enemies.front()->Owner();
-    // Farther than this counts as no other.
-    float least = 1000;
+    float least = kFarthestOtherTarget;
     for (const Ref<EnemyController>& enemy : enemies) {
         const float distance = glm::distance(enemy->Owner().Position(), m_Owner->Owner().Position());
         if (&enemy->Owner() == m_Owner->CurTarget().Get() || distance >= least) continue;

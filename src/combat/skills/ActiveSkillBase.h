@@ -55,7 +55,8 @@ protected:
     void StartCharge();
     void CheckFullCharge();
 
-    /// The nearest enemy that can be hurt and is not the hero's target; failing that, any enemy.
+    /// The nearest enemy that can be hurt and is not the owner's target; failing that, the first enemy that can be
+    /// hurt, and when there is none, the owner's target.
     Ref<SceneObject> OtherTarget() const;
 
     // What these give is armed for the hero's side; the caller sets it off or fires it.

@@ -24,6 +24,9 @@ constexpr float kGrowTime = 1;
 constexpr float kRaisedTime = 2;
 constexpr float kWarningTick = 0.1f;
 
+/// The box that is searched is half the scan box in each axis, so its half extents are a quarter of it.
+constexpr float kSearchedHalfExtents = 0.25f;
+
 }  // namespace
 
 void SpearTrapController::Describe(Fields<SpearTrapController>& fields) {
@@ -58,7 +61,7 @@ bool SpearTrapController::ScanTarget() {
     if (m_Triggered) return false;
     const Vec3 center = Owner().Position() + Math::kUp * m_YOffset;
     const bool found =
-        std::ranges::any_of(Physics::OverlapBox(center, m_ScanBox * 0.25f, Quat(), m_TargetLayerMask),
+        std::ranges::any_of(Physics::OverlapBox(center, m_ScanBox * kSearchedHalfExtents, Quat(), m_TargetLayerMask),
                             [](const Ref<Collider>& collider) { return SideOf(collider->Owner()).has_value(); });
     if (found && !m_Warning) StartRoutine(IEWarn());
     return found;

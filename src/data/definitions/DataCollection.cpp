@@ -55,6 +55,15 @@ Rows<AreaDefinition> OfMap(const Rows<AreaDefinition>& areas, int mapId) {
     return AllWhere(areas, [mapId](const AreaDefinition& area) { return area.mapId == mapId; });
 }
 
+// The style ranks. The first takes 100 points, and each one above it 30 percent more than the one below, or a little
+// more for the top two. A rank's points drain away over 3 s, and half a second longer for each rank.
+constexpr float kFirstRankPoints = 100;
+constexpr float kRankGrowth = 30;
+constexpr float kRankGrowthSS = 31.5f;
+constexpr float kRankGrowthSSS = 33;
+constexpr float kSustainPerRank = 0.5f;
+constexpr float kLeastSustain = 3;
+
 Stylist::Type NearestRank(Stylist::Type type) {
     return std::clamp(type, Stylist::Type::None, Stylist::Type::SSS);
 }
@@ -164,9 +173,11 @@ void DataCollection::ComputeStyleRanks() {
     for (int rank = 1; rank < stylists.Count(); ++rank) {
         Stylist& row = *stylists[rank];
         row.type = static_cast<Stylist::Type>(rank);
-        const float growth = row.type == Stylist::Type::SSS ? 33 : row.type == Stylist::Type::SS ? 31.5f : 30;
-        row.point = MathHelper::CalcCompoundingValue(100, growth, rank);
-        row.sustain = rank * 0.5f + 3;
+        const float growth = row.type == Stylist::Type::SSS  ? kRankGrowthSSS
+                             : row.type == Stylist::Type::SS ? kRankGrowthSS
+                                                             : kRankGrowth;
+        row.point = MathHelper::CalcCompoundingValue(kFirstRankPoints, growth, rank);
+        row.sustain = static_cast<float>(rank) * kSustainPerRank + kLeastSustain;
     }
 }
 

@@ -41,6 +41,11 @@ float GrownByLevel(float value, float growth, int level) {
     return value + value * growth * LevelsGained(level);
 }
 
+/// A price that rises faster with every step: each step costs `unit` times a share that grows by `growth` a step.
+float RisingCost(float steps, float growth, float share, float unit, float base) {
+    return (growth * steps + share) * unit * steps + base;
+}
+
 int PlayerLevel() {
     return GameData::Instance()->ProgressGroup().PlayerLevel();
 }
@@ -55,17 +60,17 @@ int LogicAPI::GetRequiredExp(int level) {
     const float steps = LevelsGained(level);
     const int tens = level / 10;
     const float growth = static_cast<float>(tens) * 0.003f + 0.01f;
-    return Math::FloorToInt((growth * steps + 0.5f) * 300 * steps + 250);
+    return Math::FloorToInt(RisingCost(steps, growth, 0.5f, 300, 250));
 }
 
 int LogicAPI::GetUpTalentCost(int talentLevel) {
     const float steps = LevelsGained(talentLevel);
-    return talentLevel == 0 ? 1 : Math::RoundToInt((steps * 0.011f + 0.4f) * 600 * steps + 600);
+    return talentLevel == 0 ? 1 : Math::RoundToInt(RisingCost(steps, 0.011f, 0.4f, 600, 600));
 }
 
 int LogicAPI::GetRerollPerkCost() {
     const float steps = LevelsGained(PlayerLevel());
-    return Math::FloorToInt((steps * 0.01f + 0.4f) * 300 * steps + 300);
+    return Math::FloorToInt(RisingCost(steps, 0.01f, 0.4f, 300, 300));
 }
 
 int LogicAPI::GetCoinForUpgradeWeapon(int level, int /*rarity*/) {

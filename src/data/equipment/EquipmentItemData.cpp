@@ -18,6 +18,10 @@ namespace BW::Data {
 
 namespace {
 
+// The share of a weapon's power that each target a shot pierces, and each shot of a spread, adds to it.
+constexpr float kPowerPerPierce = 0.4f;
+constexpr float kPowerPerSpread = 0.6f;
+
 EquipmentsGroupV2& Equipment() {
     return GameData::Instance()->EquipmentsGroupV2();
 }
@@ -78,8 +82,8 @@ float EquipmentItemData::GetPowerInfo(int level, int rarity, bool baseOnly) cons
     const float critChance = stats.CritChanceTotal();
     float power = stats.FireRateTotal() *
                   (attack * (1 - critChance / 100) + stats.CritMultiplierTotal() * (attack * critChance / 100));
-    power += power * stats.piercing * 0.4f;
-    power += power * stats.projectileSpread * 0.6f;
+    power += power * stats.piercing * kPowerPerPierce;
+    power += power * stats.projectileSpread * kPowerPerSpread;
     return power;
 }
 

@@ -15,6 +15,9 @@ namespace {
 constexpr float kEffectHeight = 0.2f;
 constexpr float kFieldHeight = 0.1f;
 
+/// The evolved aura's fire fields are this many times narrower than the aura.
+constexpr float kAuraPerFieldRadius = 3;
+
 }  // namespace
 
 void AbilityTriggerAuraFire::Describe(Fields<AbilityTriggerAuraFire>& fields) {
@@ -89,7 +92,7 @@ void AbilityTriggerAuraFire::OnUpdate() {
 
 void AbilityTriggerAuraFire::LayFireIfDue() {
     const Vec3 position = Owner().Position();
-    const float radius = m_Radius / 3;
+    const float radius = m_Radius / kAuraPerFieldRadius;
     const bool movedOn = glm::distance(position, m_Evol.lastPosition) > 2 * radius;
     if (!movedOn && Time::Elapsed() <= m_Evol.lastFire + m_Evol.fireDuration) return;
 

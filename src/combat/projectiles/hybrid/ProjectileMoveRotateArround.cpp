@@ -5,6 +5,13 @@
 
 namespace BW::GamePlay {
 
+namespace {
+
+/// Without a speed of its own, the circle widens at this share of the shot's speed.
+constexpr float kDefaultExtendShare = 0.25f;
+
+}  // namespace
+
 void ProjectileMoveRotateArround::Describe(Fields<ProjectileMoveRotateArround>& fields) {
     fields.Add("extendSpeed", &ProjectileMoveRotateArround::extendSpeed);
     fields.Add("maxRadius", &ProjectileMoveRotateArround::maxRadius);
@@ -34,7 +41,7 @@ void ProjectileMoveRotateArround::Update() {
     centre.y = main->InitialPosition().y;
 
     m_TimeCounter += speed * delta / m_Radius;
-    const float growth = (extendSpeed > 0 ? extendSpeed : speed * 0.25f) * delta;
+    const float growth = (extendSpeed > 0 ? extendSpeed : speed * kDefaultExtendShare) * delta;
     if (main->ReturningOwner()) {
         m_Radius -= growth;
         if (m_Radius <= 0) {
