@@ -72,7 +72,7 @@ void CurrenciesGroup::OnStaminaRegenerated(TimerTask& /*timer*/, std::int64_t re
 
 bool CurrenciesGroup::CanFuse(int outputCurrency, int numberFused, std::string& message) const {
     if (outputCurrency < IDs::CURRENCY_RARE_PART || outputCurrency > IDs::CURRENCY_LEGENDARY_PART) {
-        message = "Can't fuse!";
+        message = LocalizationCommon::Get(LocalizationCommon::CANT_FUSE);
         return false;
     }
     const bool enough = Value(outputCurrency - 1) >= std::int64_t{numberFused} * Constants::FUSION_COST;

@@ -11,13 +11,12 @@
 #include "data/stats/TotalStats.h"
 #include "engine/canvas/Sprite.h"
 #include "framework/debug/Debug.h"
+#include "localization/LocalizationCommon.h"
 #include "services/analytics/QBackendAnalytics.h"
 
 namespace BW::Data {
 
 namespace {
-
-constexpr const char* kTooPoor = "Not enough resouces!";
 
 // The share of a weapon's power that each target a shot pierces, and each shot of a spread, adds to it.
 constexpr float kPowerPerPierce = 0.4f;
@@ -92,11 +91,12 @@ bool EquipmentItemData::CanUpgrade(std::string& message) const {
     const int requiredLevel = l - Constants::EQUIPMENT_OVER_LEVEL + 1;
     message.clear();
     if (Maxed()) {
-        message = r < Constants::MAX_RARITY ? "Rank up to break limit!" : "Max Level!";
+        message = LocalizationCommon::Get(r < Constants::MAX_RARITY ? LocalizationCommon::RANK_UP_TO_BREAK_LIMIT
+                                                                    : LocalizationCommon::MAX_LEVEL_REACHED);
     } else if (GameData::Instance()->ProgressGroup().PlayerLevel() < requiredLevel) {
-        message = Format("Require level {0}", requiredLevel);
+        message = LocalizationCommon::Get(LocalizationCommon::REQUIRE_LEVEL_X, requiredLevel);
     } else if (!Currencies().CanPayGold(GetUpgradeCost())) {
-        message = kTooPoor;
+        message = LocalizationCommon::Get(LocalizationCommon::NOT_ENOUGH_RES);
     }
     return message.empty();
 }
@@ -119,9 +119,9 @@ bool EquipmentItemData::CanRankup(std::string& message) const {
     const auto isAffordable = [](const auto& cost) { return Currencies().CanPay(cost.first, cost.second); };
     message.clear();
     if (r >= Constants::MAX_RARITY) {
-        message = "Max Rarity";
+        message = LocalizationCommon::Get(LocalizationCommon::MAX_RARITY);
     } else if (!std::ranges::all_of(LogicAPI::GetRankUpCost(r), isAffordable)) {
-        message = kTooPoor;
+        message = LocalizationCommon::Get(LocalizationCommon::NOT_ENOUGH_RES);
     }
     return message.empty();
 }

@@ -51,9 +51,9 @@ bool TalentSelectionData::AppointTalentMod(int index, std::string& message) {
     const SkillsGroup& skills = GameData::Instance()->SkillsGroup();
     message.clear();
     if (ModMaxLevel(index)) {
-        message = "Max Point";
+        message = LocalizationCommon::Get(LocalizationCommon::MAX_POINT);
     } else if (skills.FreeTalentPoint() <= 0) {
-        message = "No Free Talent Point";
+        message = LocalizationCommon::Get(LocalizationCommon::NO_FREE_TALENT_POINT);
     } else if (!GameData::Instance()->CurrenciesGroup().PayGold(skills.GetTalentCost(), true)) {
         message = LocalizationCommon::Get(LocalizationCommon::NOT_ENOUGH_RES);
     } else {

@@ -10,6 +10,7 @@
 #include "engine/platform/Input.h"
 #include "localization/LocalizationCommon.h"
 #include "localization/LocalizationTutorial.h"
+#include "localization/LocalizationsManager.h"
 #include "screens/home/HomeTest.h"
 #include "screens/home/areas/AreaRewardScrollItem.h"
 #include "screens/home/campaign/ScreenCampaign.h"
@@ -225,8 +226,22 @@ TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {
     TutorialsManager::Instance()->ActiveFocus(false);
     m_Pilot.Tap("TabShop");
     RunSeconds(1);
-    EXPECT_TRUE(Shows(UI::PanelHome::INACCESSIBLE_FEATURE));
+    EXPECT_TRUE(Shows("This feature is not accessible yet!"));
     EXPECT_EQ(Home().GetScreenCampaign()->Showed(), true);
+}
+
+TEST_F(PanelHomeScenario, AChangeOfLanguageRewritesWhatThePagesWroteThemselves) {
+    GoHome([] { ReachLevelQuietly(2); });
+    m_Pilot.Tap("TabEquipment");
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("Header/Level"), "Lv.2");
+    EXPECT_EQ(TextOf("Weapon_2/Locked/Requirement"), "Requires level 3\nReach map 3 to unlock");
+
+    LocalizationsManager::Init("russian (ru)");
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf("Header/Level"), "Ур.2");
+    EXPECT_EQ(TextOf("Weapon_2/Locked/Requirement"), "Нужен уровень 3\nОткроется на карте 3");
+    LocalizationsManager::Init("english (en)");
 }
 
 TEST_F(PanelHomeScenario, ABubblePopsAsItOpensAndSettlesAtItsOwnSize) {

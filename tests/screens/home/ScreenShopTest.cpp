@@ -58,7 +58,7 @@ TEST_F(ScreenShopTest, AChestGoesFreeForEachVideoOfTheSessionAndIsThenBoughtOnce
     EXPECT_EQ(chest->SoldCount(), 0) << "a video closed early pays nothing";
     EXPECT_FALSE(RewardsShown());
 
-    for (const char* left : {"1 attempts left!", ""}) {
+    for (const char* left : {"1 attempt left!", ""}) {
         const int parts = PartsHeld();
         WatchVideo("ChestNormal/Buttons/BtnWatchAd");
         EXPECT_GT(PartsHeld(), parts);

@@ -69,6 +69,7 @@ TEST_F(SettingsPanelTest, TheLanguageButtonNamesTheLanguage) {
     RunSeconds(1);
     EXPECT_EQ(LocalizationsManager::CurrentLanguage(), "russian (ru)");
     EXPECT_EQ(TextOf("Language/Button/Label"), Texts::Get(Texts::LANGUAGE_RU));
+    EXPECT_EQ(TextOf("Account/Button/Label"), "Войти") << "the sign-in button speaks the new language too";
 
     EXPECT_FALSE(UI::PanelLocalization::LanguageLabel("klingon (tlh)")) << "an unknown name leaves the label alone";
     EXPECT_EQ(UI::PanelLocalization::LanguageLabel("chinese"), Texts::Get(Texts::LANGUAGE_TC));

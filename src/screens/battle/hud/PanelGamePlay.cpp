@@ -19,6 +19,7 @@
 #include "engine/canvas/graphics/Label.h"
 #include "engine/platform/Input.h"
 #include "framework/scene/ItemLists.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/battle/hud/AreaView.h"
 #include "screens/battle/hud/SkillActiveButton.h"
 #include "screens/battle/root/GamePanel.h"
@@ -215,7 +216,7 @@ void PanelGamePlay::OnAreaInitialized() {
 
     const auto area = GamePlay::Battle::CurrentAreaStats();
     const int areaId = area ? area->areaId : 0;
-    ShowBanner(Format("Area {0}", areaId), "NewArea");
+    ShowBanner(LocalizationCommon::Get(LocalizationCommon::AREA_X, areaId), "NewArea");
 
     RefreshHearts();
     RefreshSkills();
@@ -309,9 +310,13 @@ void PanelGamePlay::OnHeroExpChanged(const HeroExpChangedEvent& event) {
     m_ProcessBarLevel->SetFillAmount(event.progress);
 }
 
+void PanelGamePlay::OnBossSpawned(const BossSpawnedEvent&) {
+    ShowBanner(LocalizationCommon::Get(LocalizationCommon::BOSS_IS_COMING), "Warning");
+}
+
 void PanelGamePlay::OnHeroLevelChanged(const HeroLevelChangedEvent&) {
     if (!m_Hero) return;
-    m_TxtLevel->SetText("Level " + std::to_string(m_Hero->record.level + 1));
+    m_TxtLevel->SetText(LocalizationCommon::Get(LocalizationCommon::LEVEL_X, m_Hero->record.level + 1));
     m_MaxLevel->SetActive(m_Hero->IsMaxLevel());
 }
 

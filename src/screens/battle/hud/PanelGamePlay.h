@@ -35,9 +35,6 @@ class PanelGamePlay final : public TesselonPanel {
 public:
     static void Describe(Fields<PanelGamePlay>& fields);
 
-    /// The three banners: text pattern and the animator's trigger.
-    static constexpr const char* kBossWarning = "BOSS IS COMING!!!";
-
     void OnAreaInitialized();
     void ShowBonusMessage(std::string message) { ShowBanner(std::move(message), "Info"); }
     void RefreshSkillsManually() { RefreshSkills(); }
@@ -79,7 +76,7 @@ private:
     void OnReload(bool reloading, const MiscTimer& timer) { ApplyReload(reloading, timer); }
     void OnAmmoChanged(GamePlay::AttackBase&) { RefreshMagazine(); }
     void OnChestDropCollected(const ChestDropCollectedEvent&) { RefreshRescueCounter(); }
-    void OnBossSpawned(const BossSpawnedEvent&) { ShowBanner(kBossWarning, "Warning"); }
+    void OnBossSpawned(const BossSpawnedEvent&);
     void OnBossHPChanged(const BossHPChangedEvent& event);
     void OnHeroExpChanged(const HeroExpChangedEvent& event);
     void OnHeroLevelChanged(const HeroLevelChangedEvent&);

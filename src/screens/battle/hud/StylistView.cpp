@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "localization/LocalizationCommon.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace BW::UI {
@@ -80,7 +81,7 @@ void StylistView::OnStylistChanged(const StylistChangedEvent& event) {
         m_ImgRankIcon->Owner().SetActive(false);
         if (event.reset && stats->newBest && stats->highestType > Stylist::Type::D) {
             m_ImgBestRankIcon->SetSprite(icons.GetAsset(static_cast<int>(stats->highestType) - 1));
-            ShowPoints(*m_TxtTopPoint, "NEW BEST\n{0} pt", stats->highestPoint);
+            m_TxtTopPoint->SetText(LocalizationCommon::Get(LocalizationCommon::NEW_BEST_X, stats->highestPoint));
             newBestPanel.SetActive(true);
             m_RankUpAnimator->SetTrigger(RankEnd);
         }

@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "framework/scene/ItemLists.h"
+#include "localization/LocalizationCommon.h"
 
 namespace BW::UI {
 
@@ -22,7 +23,7 @@ void BattleUpgradeView::Describe(Fields<BattleUpgradeView>& fields) {
 void BattleUpgradeView::Init(const Shared<PassiveAbilityDefinition>& definition, int level) {
     m_PowerUp = definition;
     m_MinorPowerUp = nullptr;
-    Init(definition->Icon(), "Lv." + std::to_string(level), definition->rarity);
+    Init(definition->Icon(), LocalizationCommon::Get(LocalizationCommon::LV_X, level), definition->rarity);
     if (m_MinorMask) m_MinorMask->SetActive(false);
 
     ComponentExtension::Free(m_ImgStars);

@@ -23,6 +23,7 @@
 #include "framework/scene/ItemLists.h"
 #include "framework/scene/SceneLoader.h"
 #include "framework/time/TimeHelper.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/battle/pause/BattleUpgradeView.h"
 #include "ui/widgets/JustButton.h"
 
@@ -110,27 +111,32 @@ void PanelPause::RefreshInfo() {
     const Ref<GamePlay::PlayerController> hero = GamePlay::Battle::Player();
     if (!stats || !hero) return;
 
-    mTxtBattleTime->SetText("Time: " + TimeHelper::FormatMMss(stats->elapsedTime, true));
-    mTxtKillsCount->SetText("Kills: " + std::to_string(stats->GetRealTotalEnemiesDied()));
-    mTxtLevel->SetText("Level: " + std::to_string(hero->record.level + 1));
+    mTxtBattleTime->SetText(
+        LocalizationCommon::Get(LocalizationCommon::TIME_X, TimeHelper::FormatMMss(stats->elapsedTime, true)));
+    mTxtKillsCount->SetText(LocalizationCommon::Get(LocalizationCommon::KILLS_X, stats->GetRealTotalEnemiesDied()));
+    mTxtLevel->SetText(LocalizationCommon::Get(LocalizationCommon::LEVEL_IS_X, hero->record.level + 1));
 
     const int areaId = stats->CurAreaStats()->areaId;
     const GameData& save = *GameData::Instance();
     switch (battle->Mode()) {
         case BattleMode::Campaign: {
-            m_TxtArea->SetText(Format("Area {0}/{1}", areaId, stats->areaStats.Count()));
+            m_TxtArea->SetText(
+                LocalizationCommon::Get(LocalizationCommon::AREA_X_OF_Y, areaId, stats->areaStats.Count()));
             const MapsGroup& maps = save.MapsGroup();
             const Ref<MapData> map = maps.GetCurrentMap();
-            m_TxtHighestArea->SetText(Format("Highest {0}", map ? map->CountFinishedAreas(maps.hardMode) : 0));
+            m_TxtHighestArea->SetText(LocalizationCommon::Get(LocalizationCommon::HIGHEST_X,
+                                                              map ? map->CountFinishedAreas(maps.hardMode) : 0));
             break;
         }
         case BattleMode::Endless:
-            m_TxtArea->SetText(Format("Area {0}", areaId));
-            m_TxtHighestArea->SetText(Format("Highest {0}", save.EndlessModeGroup().GetHighestRecord().areaId));
+            m_TxtArea->SetText(LocalizationCommon::Get(LocalizationCommon::AREA_X, areaId));
+            m_TxtHighestArea->SetText(LocalizationCommon::Get(LocalizationCommon::HIGHEST_X,
+                                                              save.EndlessModeGroup().GetHighestRecord().areaId));
             break;
         case BattleMode::BossRush:
-            m_TxtArea->SetText(Format("Area {0}", areaId));
-            m_TxtHighestArea->SetText(Format("Highest {0}", save.BossRushModeGroup().GetHighestRecord().areaId));
+            m_TxtArea->SetText(LocalizationCommon::Get(LocalizationCommon::AREA_X, areaId));
+            m_TxtHighestArea->SetText(LocalizationCommon::Get(LocalizationCommon::HIGHEST_X,
+                                                              save.BossRushModeGroup().GetHighestRecord().areaId));
             break;
     }
 }

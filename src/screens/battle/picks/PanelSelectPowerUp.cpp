@@ -14,6 +14,7 @@
 #include "engine/core/Strings.h"
 #include "engine/math/Random.h"
 #include "framework/scene/ItemLists.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/battle/hud/PanelGamePlay.h"
 #include "screens/battle/picks/AbilitySelection.h"
 #include "screens/battle/root/GamePanel.h"
@@ -293,7 +294,8 @@ void PanelSelectPowerUp::BtnReRollAllFree_Pressed() {
 
 void PanelSelectPowerUp::BtnReRollAll_Pressed() {
     if (!AdsHelper::IsRewardedVideoAvailable() && !IsVip3()) {
-        if (const Ref<GamePanel> root = GamePanel::Instance()) root->ShowWarningToastMessage("Ads is not available!");
+        if (const Ref<GamePanel> root = GamePanel::Instance())
+            root->ShowWarningToastMessage(LocalizationCommon::Get(LocalizationCommon::ADS_UNAVAILABLE));
         return;
     }
     AdsHelper::ShowVideoRewardedAd("reroll_abilities",

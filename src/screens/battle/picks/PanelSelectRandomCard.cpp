@@ -8,6 +8,7 @@
 #include "data/progress/ProgressGroup.h"
 #include "engine/animation/Tween.h"
 #include "engine/math/Random.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/battle/root/GamePanel.h"
 #include "ui/adverts/AdsHelper.h"
 #include "ui/widgets/SimpleButton.h"
@@ -169,7 +170,8 @@ Routine PanelSelectRandomCard::IERevealRest() {
 
 void PanelSelectRandomCard::BtnGetAll_Pressed() {
     if (!AdsHelper::IsRewardedVideoAvailable() && !IsVip3()) {
-        if (const Ref<GamePanel> root = GamePanel::Instance()) root->ShowWarningToastMessage("Ads is not available!");
+        if (const Ref<GamePanel> root = GamePanel::Instance())
+            root->ShowWarningToastMessage(LocalizationCommon::Get(LocalizationCommon::ADS_UNAVAILABLE));
         return;
     }
     AdsHelper::ShowVideoRewardedAd("get_all_cards",

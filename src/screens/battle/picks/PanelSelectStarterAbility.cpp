@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Strings.h"
 #include "framework/scene/ItemLists.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/battle/picks/AbilitySelection.h"
 #include "screens/battle/root/GamePanel.h"
 #include "services/analytics/QBackendAnalytics.h"
@@ -87,7 +88,8 @@ void PanelSelectStarterAbility::ShowContinue() {
 
 void PanelSelectStarterAbility::BtnCard_Pressed(int skillIndex) {
     if (!AdsHelper::IsRewardedVideoAvailable() && !IsVip3()) {
-        if (const Ref<GamePanel> root = GamePanel::Instance()) root->ShowWarningToastMessage("Ads is not available!");
+        if (const Ref<GamePanel> root = GamePanel::Instance())
+            root->ShowWarningToastMessage(LocalizationCommon::Get(LocalizationCommon::ADS_UNAVAILABLE));
         return;
     }
     AdsHelper::ShowVideoRewardedAd("select_starter_ability",

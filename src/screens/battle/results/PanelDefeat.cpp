@@ -11,6 +11,7 @@
 #include "engine/canvas/graphics/Label.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/battle/root/GamePanel.h"
 #include "services/BackEnds.h"
 #include "services/analytics/QBackendAnalytics.h"
@@ -86,12 +87,12 @@ void PanelDefeat::OnEnable() {
 std::string PanelDefeat::Tip() const {
     const Ref<PlayerController> hero = Battle::Player();
     if (hero && hero->record.triggerSkillCount <= kFewSkillUses) {
-        return "Tip: [DOUBLE TAP] or [2-FINGERS TAP] to Active Skill!";
+        return LocalizationCommon::Get(LocalizationCommon::TIP_SKILL_GESTURE);
     }
     if (GameData::Instance() && GameData::Instance()->EquipmentsGroupV2().Upgradable()) {
-        return "Tip: Upgrade your weapon to enhance the attack!";
+        return LocalizationCommon::Get(LocalizationCommon::TIP_UPGRADE_WEAPON);
     }
-    return "Tip: Upgrade your skill to increase the chance to survive!";
+    return LocalizationCommon::Get(LocalizationCommon::TIP_UPGRADE_SKILL);
 }
 
 void PanelDefeat::Open() {
@@ -183,7 +184,8 @@ void PanelDefeat::BtnGiveUp_Pressed() {
 void PanelDefeat::BtnReviveByGems_Pressed() {
     if (!m_WindowOpen) return;
     if (!GameData::Instance()->CurrenciesGroup().PayGem(REVIVE_GEMS, true)) {
-        if (const Ref<GamePanel> root = GamePanel::Instance()) root->ShowToastMessage("Not enough gems!");
+        if (const Ref<GamePanel> root = GamePanel::Instance())
+            root->ShowToastMessage(LocalizationCommon::Get(LocalizationCommon::NOT_ENOUGH_GEM));
         return;
     }
     Battle::Player()->record.usedGemToRevive = true;
@@ -194,7 +196,8 @@ void PanelDefeat::BtnReviveByGems_Pressed() {
 void PanelDefeat::BtnReviveByAds_Pressed() {
     if (!m_WindowOpen) return;
     if (!AdsHelper::IsRewardedVideoAvailable() && !IsVip2()) {
-        if (const Ref<GamePanel> root = GamePanel::Instance()) root->ShowWarningToastMessage("Ads is not available!");
+        if (const Ref<GamePanel> root = GamePanel::Instance())
+            root->ShowWarningToastMessage(LocalizationCommon::Get(LocalizationCommon::ADS_UNAVAILABLE));
         return;
     }
     const bool skip = IsVip2();

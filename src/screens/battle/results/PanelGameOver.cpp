@@ -22,6 +22,7 @@
 #include "framework/scene/SceneLoader.h"
 #include "framework/storage/PlayerPrefObject.h"
 #include "framework/time/TimeHelper.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/battle/results/RecordView.h"
 #include "screens/battle/root/GamePanel.h"
 #include "services/analytics/QBackendAnalytics.h"
@@ -290,7 +291,8 @@ void PanelGameOver::OfferBonus(int exp, Ref<Button> claim, Ref<RectTransform> co
 
 void PanelGameOver::ClaimBonus(Ref<Button> claim) {
     if (!AdsHelper::IsRewardedVideoAvailable() && !IsVip2()) {
-        if (const Ref<GamePanel> root = GamePanel::Instance()) root->ShowWarningToastMessage("Ads is not available!");
+        if (const Ref<GamePanel> root = GamePanel::Instance())
+            root->ShowWarningToastMessage(LocalizationCommon::Get(LocalizationCommon::ADS_UNAVAILABLE));
         return;
     }
     AdsHelper::ShowVideoRewardedAd("rewards_bonus",

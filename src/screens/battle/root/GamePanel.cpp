@@ -13,6 +13,7 @@
 #include "engine/core/Errors.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Singleton.h"
+#include "engine/text/Unicode.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/battle/hud/PanelGamePlay.h"
 #include "screens/battle/hud/SkillActiveButton.h"
@@ -297,7 +298,7 @@ void GamePanel::ShowQuitPopup() {
     m_ShowingQuitPopup = true;
 
     auto message = MakeShared<MessagePopup::Message>();
-    message->title = ToUpperAscii(LocalizationCommon::Get(LocalizationCommon::WARNING));
+    message->title = Unicode::ToUpper(LocalizationCommon::Get(LocalizationCommon::WARNING));
     message->content = LocalizationCommon::Get(LocalizationCommon::QUIT_GAME);
     message->noActionLabel = LocalizationCommon::Get(LocalizationCommon::QUIT);
     message->noAction = Bind(this, [this] {

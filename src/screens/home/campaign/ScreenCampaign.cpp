@@ -280,7 +280,8 @@ void ScreenCampaign::ShowMap(Ref<MapData> map) {
     const bool hard = maps.hardMode;
     m_TogHardMode->SetIsOn(hard);
     m_TogHardMode->isLocked = !hardUnlocked;
-    const std::string lockText = "Beat " + map->Definition()->name + " in Normal Mode to unlock the Hard Mode!";
+    const std::string lockText =
+        LocalizationCommon::Get(LocalizationCommon::HARD_MODE_LOCKED_X, map->Definition()->name);
     m_TogHardMode->OnClickOnLock = Bind(this, [lockText] {
         if (const Ref<PanelHome> home = PanelHome::Instance()) home->ShowToastMessage(lockText);
     });
@@ -453,11 +454,11 @@ void ScreenCampaign::BtnDailyRewards_Pressed() {
     const Ref<PanelHome> home = PanelHome::Instance();
     if (!home) return;
     if (!Save().CheckinRewardsGroup().IsUnlocked()) {
-        home->ShowWarningToastMessage(PanelHome::INACCESSIBLE_FEATURE);
+        home->ShowWarningToastMessage(LocalizationCommon::Get(LocalizationCommon::FEATURE_NOT_YET));
     } else if (Save().ProgressGroup().checkedIn) {
         home->ShowPanelCheckin();
     } else {
-        home->ShowWarningToastMessage("Connection error!");
+        home->ShowWarningToastMessage(LocalizationCommon::Get(LocalizationCommon::CONNECTION_ERROR));
     }
 }
 
@@ -486,7 +487,8 @@ void ScreenCampaign::ShowResumeTip(BattleMode mode) {
     if (!home) return;
     const bool endless = mode == BattleMode::Endless;
     home->ShowPopupTip(
-        "Tip", LocalizationCommon::Get(endless ? LocalizationCommon::TIP_ENDLESS : LocalizationCommon::TIP_BOSS_RUSH),
+        LocalizationCommon::Get(LocalizationCommon::TIP_TITLE),
+        LocalizationCommon::Get(endless ? LocalizationCommon::TIP_ENDLESS : LocalizationCommon::TIP_BOSS_RUSH),
         Bind(this, [this, endless](bool stopDisplayTip) {
             if (stopDisplayTip) {
                 endless ? LocalSaver::SetShowTipAboutResumeEndless(false)
@@ -513,9 +515,7 @@ void ScreenCampaign::OfferSavedRun(BattleMode mode) {
         message->additionalAction = startNew;
         message->additionalActionLabel = LocalizationCommon::Get(LocalizationCommon::START_NEW);
     } else {
-        message->content =
-            "Due to many changes in Battle System, your previous battle is now unavailable. I'm sorry for the issue, "
-            "but it is necessary for changes.";
+        message->content = LocalizationCommon::Get(LocalizationCommon::SAVED_RUN_LOST);
         message->yesAction = startNew;
         message->yesActionLabel = LocalizationCommon::Get(LocalizationCommon::START_NEW);
     }

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/scene/Screen.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/home/customize/UICharacterRender.h"
 #include "services/players/GameServices.h"
 #include "ui/popups/HomeCalls.h"
@@ -22,9 +23,6 @@ namespace BW::UI {
 REGISTER_COMPONENT(PanelCustomizeCharacter);
 
 namespace {
-
-constexpr const char* kNameRequired = "Name is required!";
-constexpr const char* kReachLevel = "Reach level {0} to unlock";
 
 Color PaletteColor(std::string_view name) {
     return Color::Parse(name).value_or(Color::White());
@@ -131,7 +129,8 @@ void PanelCustomizeCharacter::CheckUnlock() {
     const bool headOutOfReach = !m_UnlockedHead && !m_CanUnlockHead;
     const bool bodyOutOfReach = !m_UnlockedBody && !m_CanUnlockBody;
     m_TxtLock->Owner().SetActive(headOutOfReach || bodyOutOfReach);
-    m_TxtLock->SetText(fmt::format(fmt::runtime(kReachLevel), std::max(levelHead, levelBody)));
+    m_TxtLock->SetText(
+        LocalizationCommon::Get(LocalizationCommon::REACH_LEVEL_X_TO_UNLOCK, std::max(levelHead, levelBody)));
     m_TxtLock->SetColor(PaletteColor("red"));
 
     const auto partColor = [](bool canUnlock, int level) {
@@ -194,7 +193,7 @@ void PanelCustomizeCharacter::BtnUnlock_Pressed() {
 void PanelCustomizeCharacter::BtnOk_Pressed() {
     const std::string& name = m_TxtFieldName->Text();
     if (CharacterCount(name) < kMinNameLength) {
-        ShowWarningToast(kNameRequired);
+        ShowWarningToast(LocalizationCommon::Get(LocalizationCommon::NAME_REQUIRED));
         return;
     }
 

@@ -125,33 +125,36 @@ void PanelSelectEquipment::BuildWeaponStats() {
     TotalStats stats;
     stats.AddMods(item.GetMods(item.l, IDs::RARITY_NONE));
 
-    const auto add = [&](int icon, const char* name, float value, float next) {
+    const auto add = [&](int icon, int name, float value, float next) {
         const Ref<EquipmentBasicStatView> line = ComponentExtension::Obtain(m_BasicStatViews, m_StatsContainer);
-        line->Init(icon, name, value, next);
+        line->Init(icon, LocalizationCommon::Get(name), value, next);
         line->Owner().SetActive(true);
     };
-    const auto addSame = [&](int icon, const char* name, float value) { add(icon, name, value, value); };
+    const auto addSame = [&](int icon, int name, float value) { add(icon, name, value, value); };
 
     const float power = std::trunc(item.GetPowerInfo(item.l, item.r, false));
     const float nextPower = item.Maxed() ? power : std::trunc(item.GetPowerInfo(item.l + 1, item.r, false));
-    add(IDs::MOD_ATK, "Power", power, nextPower);
+    add(IDs::MOD_ATK, LocalizationCommon::STAT_POWER, power, nextPower);
 
     const float range = MathHelper::Round(stats.RangeTotal(), 2);
-    if (range != 0) addSame(IDs::MOD_ATTACK_RANGE, "Range", range);
+    if (range != 0) addSame(IDs::MOD_ATTACK_RANGE, LocalizationCommon::STAT_RANGE, range);
     const float fireRate = MathHelper::Round(stats.FireRateTotal(), 2);
-    if (fireRate != 0) addSame(IDs::MOD_FIRE_RATE, "Fire Rate", fireRate);
+    if (fireRate != 0) addSame(IDs::MOD_FIRE_RATE, LocalizationCommon::STAT_FIRE_RATE, fireRate);
     const float crit = MathHelper::Round(stats.CritChanceTotal(), 2);
-    if (crit != 0) addSame(IDs::MOD_CRIT_CHANCE, "Crit Chance", crit);
-    if (MathHelper::Round(stats.AccuracyTotal(), 2) != 0) addSame(IDs::MOD_ACCURACY, "Accuracy", stats.AccuracyTotal());
+    if (crit != 0) addSame(IDs::MOD_CRIT_CHANCE, LocalizationCommon::STAT_CRIT_CHANCE, crit);
+    if (MathHelper::Round(stats.AccuracyTotal(), 2) != 0)
+        addSame(IDs::MOD_ACCURACY, LocalizationCommon::STAT_ACCURACY, stats.AccuracyTotal());
     if (stats.projectileSpread != 0) {
-        addSame(IDs::MOD_PROJECTILE_SPREAD, "Spread", static_cast<float>(stats.projectileSpread));
+        addSame(IDs::MOD_PROJECTILE_SPREAD, LocalizationCommon::STAT_SPREAD,
+                static_cast<float>(stats.projectileSpread));
     }
-    if (stats.piercing != 0) addSame(IDs::MOD_PIERCING, "Piercing", static_cast<float>(stats.piercing));
+    if (stats.piercing != 0)
+        addSame(IDs::MOD_PIERCING, LocalizationCommon::STAT_PIERCING, static_cast<float>(stats.piercing));
     if (stats.ReloadTimeTotal() > 0) {
-        addSame(IDs::MOD_RELOAD_TIME, "Reload Time", stats.ReloadTimeTotal());
+        addSame(IDs::MOD_RELOAD_TIME, LocalizationCommon::STAT_RELOAD_TIME, stats.ReloadTimeTotal());
         // A magazine is a count of shots, loaded as the attack loads it.
         if (stats.MagazineTotal() > 0) {
-            addSame(IDs::MOD_MAGAZINE, "Magazine", static_cast<float>(stats.MagazineCount()));
+            addSame(IDs::MOD_MAGAZINE, LocalizationCommon::STAT_MAGAZINE, static_cast<float>(stats.MagazineCount()));
         }
     }
 }
@@ -178,7 +181,8 @@ void PanelSelectEquipment::BuildUpgradeCost() {
     const Ref<SceneObject> row = m_UpgradeCostViews[0]->Owner().Parent();
     const bool maxed = m_EquipmentData->Maxed();
     row->SetActive(!maxed);
-    m_BtnUpgrade->LabelTMP()->SetText(maxed ? "Max Level" : "Upgrade");
+    m_BtnUpgrade->LabelTMP()->SetText(
+        LocalizationCommon::Get(maxed ? LocalizationCommon::MAX_LEVEL : LocalizationCommon::UPGRADE));
     m_BtnUpgrade->SetEnable(!maxed);
     if (maxed) return;
     if (const int cost = m_EquipmentData->GetUpgradeCost(); cost > 0) {
@@ -193,7 +197,8 @@ void PanelSelectEquipment::BuildRankUpCost() {
     const Ref<SceneObject> row = m_EvolveCostViews[0]->Owner().Parent();
     const bool ranked = m_EquipmentData->r >= IDs::RARITY_LEGENDARY;
     row->SetActive(!ranked);
-    m_BtnEvolve->LabelTMP()->SetText(ranked ? "Max Rank" : "Rankup");
+    m_BtnEvolve->LabelTMP()->SetText(
+        LocalizationCommon::Get(ranked ? LocalizationCommon::MAX_RANK : LocalizationCommon::RANKUP));
     m_BtnEvolve->SetEnable(!ranked);
     if (ranked) return;
     for (const auto& [currency, count] : LogicAPI::GetRankUpCost(m_EquipmentData->r)) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "framework/scene/ItemLists.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/home/equipment/ProgressionCalls.h"
 #include "ui/views/items/CostView.h"
 #include "ui/widgets/ImageWithText.h"
@@ -65,7 +66,7 @@ void PopupPerk::BtnReroll_Pressed() {
         Init(m_EquipmentData, perk);
         return;
     }
-    ProgressionCalls::Get().showToast("Not enough resources");
+    ProgressionCalls::Get().showToast(LocalizationCommon::Get(LocalizationCommon::NOT_ENOUGH_RES));
 }
 
 }  // namespace BW::UI

@@ -17,6 +17,7 @@
 #include "framework/debug/Debug.h"
 #include "framework/storage/JsonHelper.h"
 #include "framework/time/TimeHelper.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/home/leaderboard/LeaderobardScoreView.h"
 #include "services/analytics/QBackendAnalytics.h"
 #include "services/players/GameServices.h"
@@ -272,10 +273,12 @@ PanelLeaderboard::Record PanelLeaderboard::GetRecord(int index) const {
 
 std::string PanelLeaderboard::ConvertToDisplayScore(int score, Compare compare) {
     switch (compare) {
-        case Compare::CampaignProgress: return Format("Tower {0}, Area {1}", score / 100, score % 100);
+        case Compare::CampaignProgress:
+            return LocalizationCommon::Get(LocalizationCommon::TOWER_X_AREA_Y, score / 100, score % 100);
         case Compare::Score: return ToText(score);
         case Compare::Time: return TimeHelper::FormatHHMMss(score, false);
-        case Compare::EndlessProgress: return Format("Area {0}, Wave {1}", score / 10, score % 10);
+        case Compare::EndlessProgress:
+            return LocalizationCommon::Get(LocalizationCommon::AREA_X_WAVE_Y, score / 10, score % 10);
     }
     return ToText(score);
 }

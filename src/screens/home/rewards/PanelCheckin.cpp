@@ -7,6 +7,7 @@
 #include "engine/canvas/graphics/Label.h"
 #include "framework/scene/ItemLists.h"
 #include "framework/time/TimeHelper.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/home/shop/ShopCalls.h"
 #include "ui/views/items/DayView.h"
 #include "ui/widgets/JustButton.h"
@@ -43,7 +44,8 @@ void PanelCheckin::OnEnable() {
 Routine PanelCheckin::IECountdown() {
     for (;; co_await Seconds(1)) {
         const auto seconds = static_cast<double>(GameData::Instance()->ProgressGroup().DayRemainSeconds());
-        m_TxtCountdown->SetText("Available in: " + TimeHelper::FormatHHMMss(seconds, false));
+        m_TxtCountdown->SetText(
+            LocalizationCommon::Get(LocalizationCommon::CHECK_IN_IN_X, TimeHelper::FormatHHMMss(seconds, false)));
     }
 }
 

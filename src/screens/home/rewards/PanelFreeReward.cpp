@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/Label.h"
 #include "framework/scene/ItemLists.h"
 #include "framework/time/TimeHelper.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/home/rewards/FreeRewardView.h"
 #include "screens/home/shop/ShopCalls.h"
 
@@ -43,8 +44,9 @@ Routine PanelFreeReward::IEWatchReset() {
         m_RewardsContainer->SetActive(!closed);
         m_TxtResetTime->Owner().SetActive(closed);
         if (closed) {
-            m_TxtResetTime->SetText("Free rewards will come back in\n " +
-                                    TimeHelper::FormatHMs(static_cast<double>(reset.RemainSeconds()), false));
+            m_TxtResetTime->SetText(
+                LocalizationCommon::Get(LocalizationCommon::FREE_REWARDS_BACK_X,
+                                        TimeHelper::FormatHMs(static_cast<double>(reset.RemainSeconds()), false)));
         }
     }
 }

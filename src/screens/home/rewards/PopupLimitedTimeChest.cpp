@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/economy/TimeGiftsGroup.h"
 #include "engine/canvas/graphics/Label.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/home/rewards/PopupTimeChest.h"
 #include "screens/home/shop/ShopCalls.h"
 #include "ui/popups/HomeCalls.h"
@@ -28,7 +29,7 @@ void PopupLimitedTimeChest::OnStart() {
 void PopupLimitedTimeChest::Init(Shared<TimeGiftData> pData) {
     m_Data = std::move(pData);
     PopupTimeChest::ShowRewards(m_ChestRewardViews, *m_Data);
-    m_TxtTitle->SetText(Format("Lucky Gift Box (Level {0})", m_Data->level));
+    m_TxtTitle->SetText(LocalizationCommon::Get(LocalizationCommon::LUCKY_GIFT_BOX_LEVEL_X, m_Data->level));
 }
 
 void PopupLimitedTimeChest::Btn_OpenNow() {

@@ -31,6 +31,7 @@
 #include "framework/events/EventDispatcher.h"
 #include "framework/time/TimeHelper.h"
 #include "localization/LocalizationCommon.h"
+#include "localization/LocalizationsManager.h"
 #include "screens/home/areas/PanelAreaRewards.h"
 #include "screens/home/campaign/ScreenCampaign.h"
 #include "screens/home/customize/PanelCustomizeCharacter.h"
@@ -208,6 +209,7 @@ void PanelHome::OnEnable() {
     EventDispatcher::AddListener<NotifyClaimableAchievementEvent>(
         this, &PanelHome::OnNoticeChanged<NotifyClaimableAchievementEvent>);
     EventDispatcher::AddListener<VipActivatedEvent>(this, &PanelHome::OnVipActivated);
+    LocalizationsManager::OnLanguageChanged().Add(this, &PanelHome::OnLanguageChanged);
     StartRoutine(IEStaminaCountdown());
 }
 
@@ -221,6 +223,7 @@ void PanelHome::OnDisable() {
     EventDispatcher::RemoveListener<NotifyClaimableAchievementEvent>(
         this, &PanelHome::OnNoticeChanged<NotifyClaimableAchievementEvent>);
     EventDispatcher::RemoveListener<VipActivatedEvent>(this, &PanelHome::OnVipActivated);
+    LocalizationsManager::OnLanguageChanged().Remove(this, &PanelHome::OnLanguageChanged);
 }
 
 void PanelHome::OnDestroy() {
@@ -320,7 +323,8 @@ void PanelHome::Init() {
 
     RefreshTabLocks();
     for (const Ref<CustomToggleTab>& tab : Tabs()) {
-        tab->OnClickOnLock = Bind(this, [this] { ShowWarningToastMessage(INACCESSIBLE_FEATURE); });
+        tab->OnClickOnLock = Bind(
+            this, [this] { ShowWarningToastMessage(LocalizationCommon::Get(LocalizationCommon::FEATURE_NOT_YET)); });
     }
 
     m_BtnCustomCharacter->onClick().RemoveAll(this);
@@ -350,7 +354,7 @@ void PanelHome::RefreshAvatar() {
 void PanelHome::RefreshLevelInfo() {
     const ProgressGroup& progress = Save().ProgressGroup();
     m_ExpBar->SetFillAmount(progress.GetLevelUpProgress());
-    m_TxtLevel->SetText("Lv." + ToText(progress.PlayerLevel()));
+    m_TxtLevel->SetText(LocalizationCommon::Get(LocalizationCommon::LV_X, progress.PlayerLevel()));
 }
 
 void PanelHome::CheckBuzzs() {
@@ -414,6 +418,13 @@ void PanelHome::ShowQuitQuestion() {
 }
 
 // Events
+
+void PanelHome::OnLanguageChanged() {
+    RefreshLevelInfo();
+    if (m_ScreenEquipment) m_ScreenEquipment->Init();
+    if (m_ScreenTasks) m_ScreenTasks->Init();
+    if (m_ShopScreen) m_ShopScreen->Stage();
+}
 
 void PanelHome::OnPlayerLevelChanged(const PlayerLevelChangedEvent&) {
     RefreshLevelInfo();

@@ -62,8 +62,6 @@ public:
     /// Also the index of its page.
     enum class Tab { None = -1, Shop, Equipment, Campaign, Talent, Tasks };
 
-    static constexpr const char* INACCESSIBLE_FEATURE = "This feature is not accessible yet!";
-
     static void Describe(Fields<PanelHome>& fields);
 
     /// Empty outside the home scene.
@@ -253,6 +251,8 @@ private:
     void OnPlayerLevelChanged(const PlayerLevelChangedEvent&);
     void OnPlayerExpChanged(const PlayerExpChangedEvent&) { RefreshLevelInfo(); }
     void OnVipActivated(const VipActivatedEvent& event);
+    /// Rewrites what the pages wrote in themselves, which no text table refreshes.
+    void OnLanguageChanged();
 
     template <class Record>
     void OnNoticeChanged(const Record&) {

@@ -110,7 +110,8 @@ void PanelSettings::BtnLoginGameService_Pressed() {
 void PanelSettings::RefreshLoginButton() {
     // There is no signing out: the button only says that the player is signed in.
     const bool signedIn = GameServices::IsInitialized();
-    m_BtnLoginGameService->LabelTMP()->SetText(signedIn ? "Logout" : "Login");
+    m_BtnLoginGameService->LabelTMP()->SetText(
+        LocalizationCommon::Get(signedIn ? LocalizationCommon::LOGOUT : LocalizationCommon::LOGIN));
     m_BtnLoginGameService->SetEnable(!signedIn);
 }
 
@@ -118,6 +119,7 @@ void PanelSettings::OnLanguageChanged() {
     if (const std::optional<std::string> label = PanelLocalization::LanguageLabel(Texts::CurrentLanguage())) {
         m_BtnLanguage->LabelTMP()->SetText(*label);
     }
+    RefreshLoginButton();
 }
 
 void PanelSettings::OpenPolicy() {

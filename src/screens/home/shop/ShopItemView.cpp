@@ -124,7 +124,9 @@ void ShopItemView::Refresh() {
         if (m_TxtFreeNotification) m_TxtFreeNotification->Owner().SetActive(false);
     } else if (free) {
         if (m_TxtFreeNotification) {
-            m_TxtFreeNotification->SetText(Format("{0} attempts left!", freeLeft));
+            m_TxtFreeNotification->SetText(
+                freeLeft == 1 ? LocalizationCommon::Get(LocalizationCommon::ONE_ATTEMPT_LEFT)
+                              : LocalizationCommon::Get(LocalizationCommon::ATTEMPTS_LEFT_X, freeLeft));
             m_TxtFreeNotification->Owner().SetActive(true);
         }
     } else {
@@ -142,8 +144,8 @@ void ShopItemView::ShowCost() {
     const bool hasFreeUnits = item.freeAtStartSession > 0;
     m_TxtFreeNotification->Owner().SetActive(hasFreeUnits);
     if (hasFreeUnits) {
-        m_TxtFreeNotification->SetText("Free in: " +
-                                       TimeHelper::FormatHHMMss(m_Data->GetSecondsTillNextSession(), true));
+        m_TxtFreeNotification->SetText(LocalizationCommon::Get(
+            LocalizationCommon::FREE_IN_X, TimeHelper::FormatHHMMss(m_Data->GetSecondsTillNextSession(), true)));
     }
 }
 
@@ -158,7 +160,8 @@ Routine ShopItemView::IEClock() {
         const bool waitsForSession =
             m_Data->Definition().freeAtStartSession > 0 && FreeUnitsLeft() <= 0 && m_Data->StockNumber() <= 0;
         if (!waitsForSession) continue;
-        std::string text = "Free in: " + TimeHelper::FormatDayHHMMss(m_Data->GetSecondsTillNextSession(), true);
+        std::string text = LocalizationCommon::Get(
+            LocalizationCommon::FREE_IN_X, TimeHelper::FormatDayHHMMss(m_Data->GetSecondsTillNextSession(), true));
         if (ShopItemsGroup::ShowFullTime()) {
             text += "\n" + TimeHelper::FormatHHMMss(static_cast<double>(m_Data->SessionDuration()), true);
         }

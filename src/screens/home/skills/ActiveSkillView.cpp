@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "framework/events/EventDispatcher.h"
+#include "localization/LocalizationCommon.h"
 #include "screens/home/equipment/ProgressionCalls.h"
 #include "ui/popups/HomeCalls.h"
 #include "ui/widgets/SimpleButton.h"
@@ -104,7 +105,8 @@ void ActiveSkillView::DrawUnlocked() {
     m_ImgBg->SetColor(Color::White());
     m_ImgIcon->SetSprite(m_Data->GetIcon());
     m_TxtName->SetText(m_Data->Definition()->GetLocalizedName());
-    m_TxtLevel->SetText("Lvl." + ToText(m_Data->Level()) + (m_Data->Maxed() ? " (max)" : ""));
+    m_TxtLevel->SetText(LocalizationCommon::Get(
+        m_Data->Maxed() ? LocalizationCommon::LVL_X_MAX : LocalizationCommon::LVL_X, m_Data->Level()));
     const bool equipped = m_Data->IsEquipped();
     m_BtnEquip->Owner().SetActive(!equipped);
     m_BtnUnequip->Owner().SetActive(equipped);

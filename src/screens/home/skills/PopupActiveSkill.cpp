@@ -48,14 +48,15 @@ void PopupActiveSkill::Init(Ref<ActiveSkillData> pData) {
     m_ImgIcon->SetSprite(m_Data->GetIcon());
     m_TxtGroup->SetText(DataCollection::AS_TYPE_NAME.ValueOr(definition.type, ""));
     m_TxtName->SetText(definition.GetLocalizedName());
-    m_TxtLevel->SetText(Format("Lv.{0}", m_Data->Level()));
+    m_TxtLevel->SetText(LocalizationCommon::Get(LocalizationCommon::LV_X, m_Data->Level()));
     m_TxtDescription->SetText(m_Data->GetDescription());
     m_TxtCooldown->SetText(ToText(definition.chargeTime));
     m_TxtStack->SetText(ToText(definition.stack));
 
     const bool maxed = m_Data->Maxed();
     m_UpgradeCostView->Owner().SetActive(!maxed);
-    m_BtnUpgrade->LabelTMP()->SetText(maxed ? "Max Level" : "Level Up");
+    m_BtnUpgrade->LabelTMP()->SetText(
+        LocalizationCommon::Get(maxed ? LocalizationCommon::MAX_LEVEL : LocalizationCommon::LEVEL_UP_BUTTON));
     m_BtnUpgrade->SetEnable(!maxed);
     if (!maxed) {
         m_UpgradeCost = m_Data->GetUpgradeCost();

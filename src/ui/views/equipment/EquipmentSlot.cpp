@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "framework/scene/ComponentExtension.h"
 #include "framework/scene/ImageExtension.h"
+#include "localization/LocalizationCommon.h"
 #include "ui/styles/UIRarityVariant.h"
 #include "ui/widgets/JustButton.h"
 
@@ -53,7 +54,7 @@ void EquipmentSlot::Refresh() {
 
     m_ImgIcon->SetSprite(m_Data->GetIcon());
     ComponentExtension::SetNativeSize(m_ImgIcon, m_MaxBgSize * 0.9f);
-    m_TxtDetail->SetText("Lv." + ToText(m_Data->l));
+    m_TxtDetail->SetText(LocalizationCommon::Get(LocalizationCommon::LV_X, m_Data->l));
     m_RarityVariant->SetRarity(m_Data->r);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/Label.h"
 #include "engine/core/Strings.h"
 #include "framework/scene/ItemLists.h"
+#include "localization/LocalizationCommon.h"
 #include "ui/views/items/RewardView.h"
 
 namespace BW::UI {
@@ -26,7 +27,7 @@ void DayView::Init(const CheckinRewardDefinition& day) {
         view->Init(reward);
         view->Owner().SetActive(true);
     }
-    m_TxtName->SetText(Format("DAY {0}", day.day));
+    m_TxtName->SetText(LocalizationCommon::Get(LocalizationCommon::DAY_X, day.day));
 
     const CheckinRewardsGroup& checkin = GameData::Instance()->CheckinRewardsGroup();
     const bool isToday = day.day == checkin.LastDayClaimed() + (checkin.TodayClaimed() ? 0 : 1);
