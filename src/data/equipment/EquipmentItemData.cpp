@@ -96,7 +96,7 @@ bool EquipmentItemData::CanUpgrade(std::string& message) const {
     } else if (GameData::Instance()->ProgressGroup().PlayerLevel() < requiredLevel) {
         message = LocalizationCommon::Get(LocalizationCommon::REQUIRE_LEVEL_X, requiredLevel);
     } else if (!Currencies().CanPayGold(GetUpgradeCost())) {
-        message = LocalizationCommon::Get(LocalizationCommon::NOT_ENOUGH_RES);
+        message = LocalizationCommon::Get(LocalizationCommon::CANT_AFFORD_ITEM);
     }
     return message.empty();
 }
@@ -121,7 +121,7 @@ bool EquipmentItemData::CanRankup(std::string& message) const {
     if (r >= Constants::MAX_RARITY) {
         message = LocalizationCommon::Get(LocalizationCommon::MAX_RARITY);
     } else if (!std::ranges::all_of(LogicAPI::GetRankUpCost(r), isAffordable)) {
-        message = LocalizationCommon::Get(LocalizationCommon::NOT_ENOUGH_RES);
+        message = LocalizationCommon::Get(LocalizationCommon::CANT_AFFORD_ITEM);
     }
     return message.empty();
 }

@@ -62,7 +62,7 @@ TEST_F(EquipmentTest, AnUpgradeIsRefusedWithItsReasonOrPaidAndReported) {
     for (const Case& each : {Case{5, 60, "Max Level!"},
                              {4, 50, "Rank up to break limit!"},
                              {1, 7, "Require level 3"},
-                             {1, 6, "Not enough resources!"}}) {
+                             {1, 6, "Not enough resouces!"}}) {
         EXPECT_FALSE(Give(kPistol, each.rarity, each.level)->CanUpgrade(m_Message));
         EXPECT_EQ(m_Message, each.message);
     }

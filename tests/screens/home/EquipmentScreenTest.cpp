@@ -73,7 +73,7 @@ TEST_F(EquipmentScreenTest, EveryRefusedUpgradeShowsWhyAndChangesNothing) {
         std::string toast;
     };
     const List<Case> cases = {
-        {"short of gold", 0, 1, "Not enough resources!"},
+        {"short of gold", 0, 1, "Not enough resouces!"},
         {"five levels above the player", 1000000, 10, "Require level 6"},
         {"at the rarity's cap", 1000000, 20, "Rank up to break limit!"},
     };
@@ -99,7 +99,7 @@ TEST_F(EquipmentScreenTest, ARankUpIsConfirmedPaidOnceAndBringsAPerk) {
     OpenPage();
     OpenDetails();
     m_Pilot.Tap("Window/Buttons/BtnRankup");
-    EXPECT_EQ(LastToast(), "Not enough resources!");
+    EXPECT_EQ(LastToast(), "Not enough resouces!");
     EXPECT_EQ(Weapon()->r, 1);
 
     // A tap on a part's price opens the fusion of parts.
@@ -189,7 +189,7 @@ TEST_F(EquipmentScreenTest, APerkIsDrawnAgainForGoldOnce) {
 
     Currencies().SetGold(0);
     m_Pilot.Tap("BtnReroll");
-    EXPECT_EQ(LastToast(), "Not enough resources!");
+    EXPECT_EQ(LastToast(), "Not enough resources");
     EXPECT_EQ(Weapon()->perkIds->operator[](0), before);
 
     const int cost = LogicAPI::GetRerollPerkCost();

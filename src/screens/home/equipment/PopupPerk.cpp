@@ -66,7 +66,7 @@ void PopupPerk::BtnReroll_Pressed() {
         Init(m_EquipmentData, perk);
         return;
     }
-    ProgressionCalls::Get().showToast(LocalizationCommon::Get(LocalizationCommon::NOT_ENOUGH_RES));
+    ProgressionCalls::Get().showToast(LocalizationCommon::Get(LocalizationCommon::CANT_AFFORD_REROLL));
 }
 
 }  // namespace BW::UI
