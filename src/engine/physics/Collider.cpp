@@ -53,7 +53,7 @@ Bounds Collider::WorldBounds() const {
 
 const ColliderProxy& Collider::Measured() const {
     if (m_Proxy->serial != 0) {
-        PhysicsWorld::Get().CatchUp();
+        PhysicsWorld::Get().CatchUp(*m_Proxy);
     } else {
         Measure(*m_Proxy);
     }

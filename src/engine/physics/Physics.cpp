@@ -13,7 +13,7 @@ std::vector<ColliderProxy*> Candidates(const Solid& solid, const Vec3& way, Laye
     const Vec3 high = glm::max(solid.center, solid.center + way) + reach;
 
     std::vector<ColliderProxy*> found;
-    ColliderIndex& index = PhysicsWorld::Get().Index();
+    ColliderIndex& index = PhysicsWorld::Get().Index(triggers == Triggers::Include ? mask : LayerMask());
     index.FindSolids(low, high, mask, found);
     if (triggers == Triggers::Include) index.FindTriggers(low, high, mask, found);
     std::ranges::sort(found, {}, &ColliderProxy::serial);

@@ -69,6 +69,41 @@ TEST_F(QueryTest, SeesChangesMadeInTheSameFrame) {
     EXPECT_EQ(Physics::Raycast({}, Math::kRight, INFINITY, LayerMask::Of(0)).distance, 8.5f);
 }
 
+TEST_F(QueryTest, ATriggerMovedAfterASearchOfAnotherLayerIsSeenWhereItWent) {
+    const auto shot = Place<SphereCollider>("PlayerWeapon", {5, 0, 0});
+    shot->SetTrigger(true);
+    SceneObject& object = shot->Owner();
+    const auto look = [](std::string_view layer) {
+        return Physics::Raycast({}, Math::kRight, INFINITY, Mask(layer)).distance;
+    };
+    const auto elsewhere = [&] { EXPECT_EQ(look("Obstacle"), 0); };
+
+    EXPECT_EQ(look("PlayerWeapon"), 4.5f);
+    const std::tuple<const char*, Action<>, Action<>> changes[] = {
+        {"moving", [&] { object.SetPosition({7, 0, 0}); }, [&] { EXPECT_EQ(look("PlayerWeapon"), 6.5f); }},
+        {"moving, then measured", [&] { object.SetPosition({8, 0, 0}); },
+         [&] { EXPECT_EQ(shot->ClosestPoint({}), Vec3(7.5f, 0, 0)); }},
+        {"growing", [&] { shot->SetRadius(1); }, [&] { EXPECT_EQ(look("PlayerWeapon"), 7); }},
+        {"changing layer", [&] { object.SetLayer(Layers::IndexOf("EnemyWeapon")); },
+         [&] {
+             EXPECT_EQ(look("PlayerWeapon"), 0);
+             EXPECT_EQ(look("EnemyWeapon"), 7);
+         }},
+        {"moving on the new layer", [&] { object.SetPosition({6, 0, 0}); }, [&] { EXPECT_EQ(look("EnemyWeapon"), 5); }},
+        {"becoming solid", [&] { shot->SetTrigger(false); },
+         [&] {
+             EXPECT_EQ(Physics::Raycast({}, Math::kRight, INFINITY, Mask("EnemyWeapon"), Triggers::Skip).distance, 5);
+         }},
+    };
+    for (const auto& [name, change, check] : changes) {
+        SCOPED_TRACE(name);
+        elsewhere();
+        change();
+        elsewhere();
+        check();
+    }
+}
+
 TEST_F(QueryTest, CastsAndOverlapsUseTheTrueShapes) {
     const auto wall = MeshWall(9);
     const auto capsule = Place<CapsuleCollider>("Enemy", {5, 0, 0.6f});

@@ -75,6 +75,13 @@ bool Solid::Overlaps(const Solid& other) const {
     if (IsSphere()) return glm::distance(center, other.ClosestCorePoint(center)) <= reach;
     if (other.IsSphere()) return other.Overlaps(*this);
 
+    // Cores whose bounding boxes lie farther apart than that are apart for certain; the distance routine is dearer,
+    // and its answers near a touch are the ones that count. A leaf's bounds in the index are padded, so such pairs
+    // are common among the candidates.
+    constexpr float kSurelyApart = 0.01f;
+    const Vec3 gap = glm::abs(center - other.center) - (Reach() - radius) - (other.Reach() - other.radius);
+    if (glm::length(glm::max(gap, Vec3(0))) > reach + kSurelyApart) return false;
+
     SolidShape mine(*this);
     SolidShape theirs(other);
     btGjkEpaSolver2::sResults cores;

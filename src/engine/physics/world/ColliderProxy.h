@@ -40,6 +40,10 @@ struct ColliderProxy {
     /// New each time the collider is switched on, and 0 while it is off. Orders all that physics reports.
     std::uint64_t serial = 0;
     bool isStale = false;
+    /// Its entries in the lists of stale colliders: that of the colliders that the bodies' world may need, and those
+    /// of the triggers of each layer. An entry outlives being measured, so a collider may be listed where it is fresh.
+    bool listedAsSolid = false;
+    LayerMask listedAsTrigger;
 
     bool isTrigger = false;
     int layer = 0;

@@ -1,5 +1,7 @@
 #include "engine/physics/world/PhysicsWorld.h"
 
+#include <bit>
+
 #include "engine/physics/Collision.h"
 #include "engine/physics/world/Dynamics.h"
 
@@ -75,28 +77,70 @@ void PhysicsWorld::Remove(RigidBody& body) {
 }
 
 void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
-    if (proxy.serial != 0 && !std::exchange(proxy.isStale, true)) m_Stale.emplace_back(proxy.collider);
+    if (proxy.serial == 0) return;
+    proxy.isStale = true;
+    const Collider& collider = proxy.collider;
+    const int layer = proxy.isTrigger && collider.IsTrigger() ? collider.Owner().Layer() : -1;
+    if (!LayerMask::All().Contains(layer)) {
+        if (!std::exchange(proxy.listedAsSolid, true)) m_Stale.emplace_back(proxy.collider);
+        return;
+    }
+    // Listed under its layer and under the one that it is leaving, as a search of either must find it measured.
+    for (const int listed : {proxy.layer, layer}) {
+        if (proxy.listedAsTrigger.Contains(listed)) continue;
+        proxy.listedAsTrigger = proxy.listedAsTrigger | LayerMask::Of(listed);
+        m_StaleTriggers[listed].emplace_back(proxy.collider);
+        m_StaleTriggerLayers = m_StaleTriggerLayers | LayerMask::Of(listed);
+    }
+}
+
+template <class Unlist>
+void PhysicsWorld::CatchUp(std::vector<Ref<Collider>>& stale, Unlist unlist) {
+    // Colliders lie all over the heap. Asking for the memory of those a little further on lets it arrive meanwhile.
+    constexpr std::size_t kFar = 4, kNear = 2;
+    for (std::size_t i = 0, count = stale.size(); i < count; ++i) {
+        if (i + kFar < count) __builtin_prefetch(stale[i + kFar].Get());
+        if (i + kNear < count) {
+            if (const Collider* ahead = stale[i + kNear].Get()) ahead->Prefetch();
+        }
+        const Ref<Collider>& collider = stale[i];
+        if (!collider) continue;
+        ColliderProxy& proxy = *collider->m_Proxy;
+        unlist(proxy);
+        if (!std::exchange(proxy.isStale, false)) continue;
+        if (proxy.serial != 0) Faults::Guard(&proxy.collider, [&] { Refresh(proxy); });
+    }
+    stale.clear();
+}
+
+void PhysicsWorld::CatchUpSolids() {
+    CatchUp(m_Stale, [](ColliderProxy& proxy) { proxy.listedAsSolid = false; });
+}
+
+void PhysicsWorld::CatchUpTriggers(LayerMask layers) {
+    for (std::uint32_t due = (layers & m_StaleTriggerLayers).bits; due != 0; due &= due - 1) {
+        const int layer = std::countr_zero(due);
+        const LayerMask unlisted = ~LayerMask::Of(layer);
+        CatchUp(m_StaleTriggers[layer],
+                [&](ColliderProxy& proxy) { proxy.listedAsTrigger = proxy.listedAsTrigger & unlisted; });
+        m_StaleTriggerLayers = m_StaleTriggerLayers & unlisted;
+    }
 }
 
 void PhysicsWorld::CatchUp() {
-    // Colliders lie all over the heap. Asking for the memory of those a little further on lets it arrive meanwhile.
-    constexpr std::size_t kFar = 4, kNear = 2;
-    for (std::size_t i = 0, count = m_Stale.size(); i < count; ++i) {
-        if (i + kFar < count) __builtin_prefetch(m_Stale[i + kFar].Get());
-        if (i + kNear < count) {
-            if (const Collider* ahead = m_Stale[i + kNear].Get()) ahead->Prefetch();
-        }
-        const Ref<Collider>& collider = m_Stale[i];
-        if (!collider) continue;
-        ColliderProxy& proxy = *collider->m_Proxy;
-        proxy.isStale = false;
-        if (proxy.serial != 0) Faults::Guard(&proxy.collider, [&] { Refresh(proxy); });
-    }
-    m_Stale.clear();
+    CatchUpSolids();
+    CatchUpTriggers(LayerMask::All());
 }
 
-ColliderIndex& PhysicsWorld::Index() {
-    CatchUp();
+void PhysicsWorld::CatchUp(ColliderProxy& proxy) {
+    CatchUpSolids();
+    if (!std::exchange(proxy.isStale, false) || proxy.serial == 0) return;
+    Faults::Guard(&proxy.collider, [&] { Refresh(proxy); });
+}
+
+ColliderIndex& PhysicsWorld::Index(LayerMask triggers) {
+    CatchUpSolids();
+    CatchUpTriggers(triggers);
     return m_Index;
 }
 
@@ -153,7 +197,7 @@ void PhysicsWorld::FinishFrame() {
 }
 
 void PhysicsWorld::MoveBodies() {
-    CatchUp();
+    CatchUpSolids();
     for (RigidBody* body : m_Bodies) body->Accelerate();
     if (m_Dynamics) m_Dynamics->Step(m_Contacts);
 

@@ -29,16 +29,25 @@ public:
 
     /// A changed collider is only noted. It is measured again when a step or a query next needs it.
     void MarkStale(ColliderProxy& proxy);
+    /// Every collider.
     void CatchUp();
+    /// Whatever the bodies' world may need, and this collider.
+    void CatchUp(ColliderProxy& proxy);
 
-    /// Up to date.
-    ColliderIndex& Index();
+    /// Up to date, but for the triggers of the layers outside `triggers`.
+    ColliderIndex& Index(LayerMask triggers = LayerMask::All());
 
     /// Counts the bodies made, so that a collider knows when one may have come between it and its own.
     void NoteBodyMade() { ++m_BodiesMade; }
     std::uint64_t BodiesMade() const { return m_BodiesMade; }
 
 private:
+    /// Solids, and the triggers that are to become solid, in the order in which they changed: that order reaches
+    /// Bullet. A trigger that stays one never does, and waits until a search of its layer or the triggers' test.
+    void CatchUpSolids();
+    void CatchUpTriggers(LayerMask layers);
+    template <class Unlist>
+    void CatchUp(std::vector<Ref<Collider>>& stale, Unlist unlist);
     void Refresh(ColliderProxy& proxy);
     void MoveBodies();
     std::vector<TouchTracker::Touch> FindTriggerEnters();
@@ -50,6 +59,8 @@ private:
     std::unique_ptr<Dynamics> m_Dynamics;
     std::vector<RigidBody*> m_Bodies;
     std::vector<Ref<Collider>> m_Stale;
+    std::array<std::vector<Ref<Collider>>, Layers::kCount> m_StaleTriggers;
+    LayerMask m_StaleTriggerLayers;
     TouchTracker m_Contacts;
     TouchTracker m_Overlaps;
     std::uint64_t m_LastSerial = 0;
