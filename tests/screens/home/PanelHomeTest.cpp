@@ -226,7 +226,7 @@ TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {
     TutorialsManager::Instance()->ActiveFocus(false);
     m_Pilot.Tap("TabShop");
     RunSeconds(1);
-    EXPECT_TRUE(Shows("This feature is not accessible yet!"));
+    EXPECT_TRUE(Shows(PanelHome::INACCESSIBLE_FEATURE));
     EXPECT_EQ(Home().GetScreenCampaign()->Showed(), true);
 }
 

@@ -62,6 +62,9 @@ public:
     /// Also the index of its page.
     enum class Tab { None = -1, Shop, Equipment, Campaign, Talent, Tasks };
 
+    /// What a locked feature says in English; its toast says it in the player's language (`FEATURE_NOT_YET`).
+    static constexpr const char* INACCESSIBLE_FEATURE = "This feature is not accessible yet!";
+
     static void Describe(Fields<PanelHome>& fields);
 
     /// Empty outside the home scene.
