@@ -8,6 +8,7 @@
 #include "engine/physics/world/PhysicsWorld.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/ConsoleWindow.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/HttpRequest.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -99,6 +100,7 @@ void Runtime::Step(double seconds) {
 
     world.EndFrame();
     Preferences::EndFrame();
+    Heap::KeepLargePages();
 }
 
 void Runtime::Pause(bool paused) {
