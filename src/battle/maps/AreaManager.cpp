@@ -6,6 +6,7 @@
 #include "data/settings/GameSettings.h"
 #include "engine/navigation/Pathfinder.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 
 namespace BW::GamePlay {
 
@@ -38,6 +39,10 @@ void AreaManager::OnStart() {
     m_Started = true;
     AttachObjectsToGroundTile();
     if (m_Underground) m_Underground->Owner().SetActive(true);
+}
+
+void AreaManager::OnLateUpdate() {
+    if (const Ref<Camera> camera = Camera::Main()) GroundTile::ShowShaftsInSight(m_Floors, camera->Owner().Forward());
 }
 
 bool AreaManager::Contain(const Vec3& position) const {

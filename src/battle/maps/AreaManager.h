@@ -109,6 +109,8 @@ private:
 
     void OnValidate() override;
     void OnStart() override;
+    /// After the tiles have moved, for the frame's drawing.
+    void OnLateUpdate() override;
 
     Vec3 OnGround(const Vec3& offset) const { return Owner().Position() + Vec3(offset.x, mGroundHeight, offset.z); }
     List<Vec3> AllOnGround(const List<Vec3>& offsets) const;

@@ -1,10 +1,13 @@
 #include "battle/tiles/GroundTile.h"
 
+#include <set>
+
 #include "battle/maps/AreaManager.h"
 #include "battle/tiles/GroundAttachedObject.h"
 #include "characters/base/AnimationEventsListener.h"
 #include "characters/enemies/SentryPlatform.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 
 namespace BW::GamePlay {
@@ -12,6 +15,9 @@ namespace {
 
 /// In the order of the states.
 constexpr std::string_view kTriggers[] = {"Stay", "Up", "Down", "Wave"};
+
+/// How far the camera's rays spread from its heading, as the sine of the angle: beyond half the view's width.
+constexpr float kSightSpread = 0.6f;
 
 }  // namespace
 
@@ -26,6 +32,49 @@ void GroundTile::Describe(Fields<GroundTile>& fields) {
     fields.Add("center", &GroundTile::center);
 }
 
+bool GroundTile::SealsItsCell() const {
+    return Owner().IsActive() && Displayed() && (m_State == State::Idle || m_State == State::Wave) &&
+           !IsSentryPlatform();
+}
+
+void GroundTile::ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const Vec3& view) {
+    if (tiles.empty()) return;
+    // Cells counted from the first tile's, in whose middles the tiles' centres stand.
+    const float width = tiles.front()->m_DecoBounds.size.x;
+    const Vec3 origin = tiles.front()->center->Position();
+    const auto cellOf = [&](const GroundTile& tile) {
+        const Vec3 offset = (tile.center->Position() - origin) / width;
+        return Vec2i(Math::RoundToInt(offset.x), Math::RoundToInt(offset.z));
+    };
+    std::set<std::pair<int, int>> sealed;
+    for (const Ref<GroundTile>& tile : tiles) {
+        if (tile && tile->SealsItsCell()) sealed.insert({cellOf(*tile).x, cellOf(*tile).y});
+    }
+
+    // A shaft's faces that the camera sees are those towards it, and they show only through cells on its side.
+    const Vec2 heading = Math::Normalized(Vec2(view.x, view.z));
+    List<Vec2i> towardsCamera;
+    for (int i = 0; i < 9; ++i) {
+        const Vec2i step(i % 3 - 1, i / 3 - 1);
+        if (glm::all(glm::lessThan(Vec2(step) * heading, Vec2(kSightSpread)))) towardsCamera.push_back(step);
+    }
+    for (const Ref<GroundTile>& tile : tiles) {
+        if (!tile) continue;
+        const Vec2i cell = cellOf(*tile);
+        tile->ShowShaft(std::ranges::any_of(
+            towardsCamera, [&](const Vec2i& step) { return !sealed.contains({cell.x + step.x, cell.y + step.y}); }));
+    }
+}
+
+void GroundTile::ShowShaft(bool shown) {
+    const Ref<MeshRenderer> shaft = m_ScaledPart ? m_ScaledPart->GetComponent<MeshRenderer>() : nullptr;
+    if (!shaft) return;
+    // Without its mesh it draws nothing. Switching it off would reorder the drawables, and with them the cosmetic
+    // chances that the effects stepped after it draw.
+    if (!m_ShaftMesh) m_ShaftMesh = shaft->SharedMesh();
+    shaft->SetSharedMesh(shown ? m_ShaftMesh : nullptr);
+}
+
 void GroundTile::OnCreate() {
     m_AnimEventsListener->callback.Add(this, &GroundTile::HandleAnimEvent);
     if (!m_ScaledPart) return;
@@ -35,6 +84,7 @@ void GroundTile::OnCreate() {
 
 /// The animator returns to rest, so the end of its clip will never come.
 void GroundTile::OnDisable() {
+    ShowShaft(true);
     m_State = State::Idle;
     m_NextState.reset();
     m_OnFallEnd = nullptr;

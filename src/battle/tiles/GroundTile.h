@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Bounds.h"
+#include "engine/render/mesh/Mesh.h"
 #include "framework/Namespaces.h"
 
 namespace Engine {
@@ -42,6 +43,18 @@ public:
     /// From now on the object rides on the body, as though it had been put there at rest.
     void AddAttachedObject(Ref<SceneObject> object);
 
+    /// Whether its top fills its cell level with the ground, which hides what lies below it and the shafts beside it:
+    /// it is shown and at rest or rippling. A ripple lowers it by less than its shaft lies below its top.
+    bool SealsItsCell() const;
+
+    /// Draws the shafts that a camera looking along `view` can see. A shaft stands in the open only at the rim of the
+    /// ground and beside a hole or a tile that rises or falls, and shows unless its own cell and those around it on
+    /// the camera's side are sealed.
+    static void ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const Vec3& view);
+
+    /// Play never sees the difference.
+    void ShowShaft(bool shown);
+
     /// Notes which of the area's loose decorations stand on it.
     void CollectObjectsOnSurface();
     const List<Ref<GroundAttachedObject>>& AttachedObjects() const { return m_AttachedObjects; }
@@ -66,6 +79,9 @@ private:
 
     /// The shaft below it, which is stretched down into the fog.
     Ref<SceneObject> m_ScaledPart;
+
+    /// Its mesh, kept while it is hidden.
+    Asset<Mesh> m_ShaftMesh;
 
     /// Its footprint, from `center`.
     Bounds m_DecoBounds{{-2.5f, 2.5f, 2.5f}, {5, 10, 5}};
