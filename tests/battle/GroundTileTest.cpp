@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/tiles/SealedGround.h"
+#include "engine/render/Camera.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "framework/debug/TextOf.h"
 #include "support/GameDataTest.h"
@@ -107,7 +109,7 @@ protected:
     /// Shows the shafts of the tiles given, and draws them as a row for each z from the far side: "S" where a tile's
     /// shaft is drawn, "-" where it is not, and "." where there is no tile.
     static std::string ShaftsSeenAlong(const List<Ref<GroundTile>>& tiles, const Vec3& view) {
-        GroundTile::ShowShaftsInSight(tiles, view);
+        GroundTile::ShowShaftsInSight(tiles, SealedGround(tiles), view);
         std::string rows = "....\n....\n....\n....";
         for (const Ref<GroundTile>& tile : tiles) {
             const Vec2i cell(glm::round(Vec2(tile->Owner().Position().x, tile->Owner().Position().z) / 5.0f));
@@ -140,6 +142,35 @@ TEST_F(GroundShaftsTest, ATileOnItsWayDownOrUpOpensItsCell) {
 
     m_Tiles.back()->Owner().SetActive(false);
     EXPECT_TRUE(IsShaftDrawn(*m_Tiles.back())) << "a tile that is put away keeps its shaft for when it comes back";
+}
+
+TEST_F(GroundShaftsTest, TheGroundHidesFromAboveOnlyWhatLiesBelowItsTilesTopsWhereverTheyAreSealed) {
+    List<Ref<GroundTile>> holed = m_Tiles;
+    holed.RemoveAt(5);
+    const Ref<Camera> flat = Spawn<Camera>(R"({"Camera": {"orthographic": true}, "rotation": [50, 45, 0]})");
+    const Ref<Camera> deep = Spawn<Camera>(R"({"Camera": {}, "position": [-27, 46, -27], "rotation": [50, 45, 0]})");
+    const auto box = [](float x, float y, float z) { return Bounds({x, y, z}, Vec3(2)); };
+    struct Case {
+        const char* what;
+        Bounds bounds;
+        bool holed;
+        Ref<Camera> camera;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"under the middle", box(10, -3, 10), false, flat, true},
+        {"seen through the hole", box(10, -3, 10), true, flat, false},
+        {"beyond the hole", box(15, -3, 15), true, flat, true},
+        {"through the tiles' tops", box(15, -1, 15), false, flat, false},
+        {"seen past the rim", box(0, -3, 0), false, flat, false},
+        {"under the middle, in perspective", box(15, -3, 15), false, deep, true},
+        {"past the rim, in perspective", box(0, -3, 0), false, deep, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SealedGround(c.holed ? holed : m_Tiles).Hides(c.bounds, *c.camera), c.hidden) << c.what;
+    }
+    m_Tiles.back()->Fall([] {});
+    EXPECT_FALSE(SealedGround(m_Tiles).Hides(box(15, -3, 15), *flat)) << "under a tile that falls";
 }
 
 }  // namespace

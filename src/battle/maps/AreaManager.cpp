@@ -3,6 +3,7 @@
 #include "battle/tiles/AreaWallsCreator.h"
 #include "battle/tiles/GroundAttachedObject.h"
 #include "battle/tiles/GroundTile.h"
+#include "battle/tiles/SealedGround.h"
 #include "data/settings/GameSettings.h"
 #include "engine/navigation/Pathfinder.h"
 #include "engine/physics/BoxCollider.h"
@@ -42,7 +43,19 @@ void AreaManager::OnStart() {
 }
 
 void AreaManager::OnLateUpdate() {
-    if (const Ref<Camera> camera = Camera::Main()) GroundTile::ShowShaftsInSight(m_Floors, camera->Owner().Forward());
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const auto ground = MakeShared<const SealedGround>(Tiles());
+    GroundTile::ShowShaftsInSight(Tiles(), *ground, camera->Owner().Forward());
+    // Asked as the frame is drawn, from where the camera has come to by then.
+    camera->SetOcclusion([ground, camera](const Bounds& bounds) { return ground->Hides(bounds, *camera); });
+    if (m_Occluding && m_Occluding != camera) m_Occluding->SetOcclusion(nullptr);
+    m_Occluding = camera;
+}
+
+void AreaManager::OnDisable() {
+    if (m_Occluding) m_Occluding->SetOcclusion(nullptr);
+    m_Occluding = nullptr;
 }
 
 bool AreaManager::Contain(const Vec3& position) const {

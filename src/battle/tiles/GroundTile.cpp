@@ -1,9 +1,8 @@
 #include "battle/tiles/GroundTile.h"
 
-#include <set>
-
 #include "battle/maps/AreaManager.h"
 #include "battle/tiles/GroundAttachedObject.h"
+#include "battle/tiles/SealedGround.h"
 #include "characters/base/AnimationEventsListener.h"
 #include "characters/enemies/SentryPlatform.h"
 #include "engine/animation/Animator.h"
@@ -27,30 +26,17 @@ void GroundTile::Describe(Fields<GroundTile>& fields) {
     fields.Add("m_Animator", &GroundTile::m_Animator);
     fields.Add("m_AnimEventsListener", &GroundTile::m_AnimEventsListener);
     fields.Add("m_ScaledPart", &GroundTile::m_ScaledPart);
+    fields.Add("m_TopDepth", &GroundTile::m_TopDepth);
     fields.Add("m_DecoBounds", &GroundTile::m_DecoBounds);
     fields.Add("m_AttachedObjects", &GroundTile::m_AttachedObjects);
     fields.Add("center", &GroundTile::center);
 }
 
 bool GroundTile::SealsItsCell() const {
-    return Owner().IsActive() && Displayed() && (m_State == State::Idle || m_State == State::Wave) &&
-           !IsSentryPlatform();
+    return Owner().IsActive() && Displayed() && m_State == State::Idle && !IsSentryPlatform();
 }
 
-void GroundTile::ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const Vec3& view) {
-    if (tiles.empty()) return;
-    // Cells counted from the first tile's, in whose middles the tiles' centres stand.
-    const float width = tiles.front()->m_DecoBounds.size.x;
-    const Vec3 origin = tiles.front()->center->Position();
-    const auto cellOf = [&](const GroundTile& tile) {
-        const Vec3 offset = (tile.center->Position() - origin) / width;
-        return Vec2i(Math::RoundToInt(offset.x), Math::RoundToInt(offset.z));
-    };
-    std::set<std::pair<int, int>> sealed;
-    for (const Ref<GroundTile>& tile : tiles) {
-        if (tile && tile->SealsItsCell()) sealed.insert({cellOf(*tile).x, cellOf(*tile).y});
-    }
-
+void GroundTile::ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const SealedGround& ground, const Vec3& view) {
     // A shaft's faces that the camera sees are those towards it, and they show only through cells on its side.
     const Vec2 heading = Math::Normalized(Vec2(view.x, view.z));
     List<Vec2i> towardsCamera;
@@ -60,9 +46,9 @@ void GroundTile::ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const Vec
     }
     for (const Ref<GroundTile>& tile : tiles) {
         if (!tile) continue;
-        const Vec2i cell = cellOf(*tile);
-        tile->ShowShaft(std::ranges::any_of(
-            towardsCamera, [&](const Vec2i& step) { return !sealed.contains({cell.x + step.x, cell.y + step.y}); }));
+        const Vec2i cell = ground.CellOf(tile->center->Position());
+        tile->ShowShaft(
+            std::ranges::any_of(towardsCamera, [&](const Vec2i& step) { return !ground.IsSealed(cell + step); }));
     }
 }
 

@@ -15,6 +15,7 @@ class AnimationEventsListener;
 namespace BW::GamePlay {
 
 class GroundAttachedObject;
+class SealedGround;
 
 /// A piece of ground that rises, ripples and falls. What moves is its body, the object of its animator.
 class GroundTile : public Component {
@@ -44,13 +45,17 @@ public:
     void AddAttachedObject(Ref<SceneObject> object);
 
     /// Whether its top fills its cell level with the ground, which hides what lies below it and the shafts beside it:
-    /// it is shown and at rest or rippling. A ripple lowers it by less than its shaft lies below its top.
+    /// it is shown and at rest.
     bool SealsItsCell() const;
 
+    /// Across its cell.
+    float Width() const { return m_DecoBounds.size.x; }
+    float TopDepth() const { return m_TopDepth; }
+
     /// Draws the shafts that a camera looking along `view` can see. A shaft stands in the open only at the rim of the
-    /// ground and beside a hole or a tile that rises or falls, and shows unless its own cell and those around it on
-    /// the camera's side are sealed.
-    static void ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const Vec3& view);
+    /// ground and beside a hole or a tile that rises, falls or ripples, and shows unless its own cell and those
+    /// around it on the camera's side are sealed.
+    static void ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const SealedGround& ground, const Vec3& view);
 
     /// Play never sees the difference.
     void ShowShaft(bool shown);
@@ -82,6 +87,9 @@ private:
 
     /// Its mesh, kept while it is hidden.
     Asset<Mesh> m_ShaftMesh;
+
+    /// How far below its surface the blocks of its top reach, which close its cell to a view from above.
+    float m_TopDepth = 0;
 
     /// Its footprint, from `center`.
     Bounds m_DecoBounds{{-2.5f, 2.5f, 2.5f}, {5, 10, 5}};
