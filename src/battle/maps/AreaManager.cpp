@@ -45,8 +45,9 @@ void AreaManager::OnStart() {
 void AreaManager::OnLateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const auto ground = MakeShared<const SealedGround>(Tiles());
-    GroundTile::ShowShaftsInSight(Tiles(), *ground, camera->Owner().Forward());
+    const List<Ref<GroundTile>> tiles = Tiles();
+    const auto ground = MakeShared<const SealedGround>(tiles);
+    GroundTile::ShowShaftsInSight(tiles, *ground, camera->Owner().Forward());
     // Asked as the frame is drawn, from where the camera has come to by then.
     camera->SetOcclusion([ground, camera](const Bounds& bounds) { return ground->Hides(bounds, *camera); });
     if (m_Occluding && m_Occluding != camera) m_Occluding->SetOcclusion(nullptr);

@@ -33,7 +33,7 @@ void GroundTile::Describe(Fields<GroundTile>& fields) {
 }
 
 bool GroundTile::SealsItsCell() const {
-    return Owner().IsActive() && Displayed() && m_State == State::Idle && !IsSentryPlatform();
+    return m_State == State::Idle && Owner().IsActive() && Displayed() && !IsSentryPlatform();
 }
 
 void GroundTile::ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const SealedGround& ground, const Vec3& view) {
@@ -53,12 +53,12 @@ void GroundTile::ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const Sea
 }
 
 void GroundTile::ShowShaft(bool shown) {
-    const Ref<MeshRenderer> shaft = m_ScaledPart ? m_ScaledPart->GetComponent<MeshRenderer>() : nullptr;
-    if (!shaft) return;
+    if (!m_Shaft && m_ScaledPart) m_Shaft = m_ScaledPart->GetComponent<MeshRenderer>();
+    if (!m_Shaft) return;
     // Without its mesh it draws nothing. Switching it off would reorder the drawables, and with them the cosmetic
     // chances that the effects stepped after it draw.
-    if (!m_ShaftMesh) m_ShaftMesh = shaft->SharedMesh();
-    shaft->SetSharedMesh(shown ? m_ShaftMesh : nullptr);
+    if (!m_ShaftMesh) m_ShaftMesh = m_Shaft->SharedMesh();
+    m_Shaft->SetSharedMesh(shown ? m_ShaftMesh : nullptr);
 }
 
 void GroundTile::OnCreate() {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Animator;
-}
+class MeshRenderer;
+}  // namespace Engine
 
 namespace BW {
 class AnimationEventsListener;
@@ -85,7 +86,8 @@ private:
     /// The shaft below it, which is stretched down into the fog.
     Ref<SceneObject> m_ScaledPart;
 
-    /// Its mesh, kept while it is hidden.
+    /// Its renderer, and its mesh, kept while it is hidden.
+    Ref<MeshRenderer> m_Shaft;
     Asset<Mesh> m_ShaftMesh;
 
     /// How far below its surface the blocks of its top reach, which close its cell to a view from above.
