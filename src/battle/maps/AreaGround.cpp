@@ -130,6 +130,8 @@ Ref<GroundTile> AreaManager::AttachToGroundTile(Ref<SceneObject> object) {
 }
 
 AreaManager& AreaManager::SetGroundTiles(List<Ref<GroundTile>> tiles) {
+    // Those left out may still be falling, beside the new ground.
+    for (const Ref<GroundTile>& tile : Tiles()) tile->ShowShaft(true);
     m_Floors = std::move(tiles);
     RefreshGroundAttachedObjects();
     AttachObjectsToGroundTile();

@@ -3,9 +3,11 @@
 #include "battle/tiles/AreaWallsCreator.h"
 #include "battle/tiles/GroundAttachedObject.h"
 #include "battle/tiles/GroundTile.h"
+#include "battle/tiles/SealedGround.h"
 #include "data/settings/GameSettings.h"
 #include "engine/navigation/Pathfinder.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 
 namespace BW::GamePlay {
 
@@ -38,6 +40,23 @@ void AreaManager::OnStart() {
     m_Started = true;
     AttachObjectsToGroundTile();
     if (m_Underground) m_Underground->Owner().SetActive(true);
+}
+
+void AreaManager::OnLateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const List<Ref<GroundTile>> tiles = Tiles();
+    const auto ground = MakeShared<const SealedGround>(tiles);
+    GroundTile::ShowShaftsInSight(tiles, *ground, camera->Owner().Forward());
+    // Asked as the frame is drawn, from where the camera has come to by then.
+    camera->SetOcclusion([ground, camera](const Bounds& bounds) { return ground->Hides(bounds, *camera); });
+    if (m_Occluding && m_Occluding != camera) m_Occluding->SetOcclusion(nullptr);
+    m_Occluding = camera;
+}
+
+void AreaManager::OnDisable() {
+    if (m_Occluding) m_Occluding->SetOcclusion(nullptr);
+    m_Occluding = nullptr;
 }
 
 bool AreaManager::Contain(const Vec3& position) const {

@@ -4,7 +4,8 @@
 
 namespace Engine {
 class BoxCollider;
-}
+class Camera;
+}  // namespace Engine
 
 namespace BW::GamePlay {
 
@@ -109,6 +110,9 @@ private:
 
     void OnValidate() override;
     void OnStart() override;
+    /// After the tiles have moved, for the frame's drawing: which shafts show, and what the ground hides.
+    void OnLateUpdate() override;
+    void OnDisable() override;
 
     Vec3 OnGround(const Vec3& offset) const { return Owner().Position() + Vec3(offset.x, mGroundHeight, offset.z); }
     List<Vec3> AllOnGround(const List<Vec3>& offsets) const;
@@ -145,6 +149,9 @@ private:
     /// Oldest first.
     List<Vec3> m_LastSelectedPositions;
     bool m_Started = false;
+
+    /// The camera told what the ground hides.
+    Ref<Camera> m_Occluding;
 };
 
 }  // namespace BW::GamePlay

@@ -2,9 +2,11 @@
 
 #include "battle/maps/AreaManager.h"
 #include "battle/tiles/GroundAttachedObject.h"
+#include "battle/tiles/SealedGround.h"
 #include "characters/base/AnimationEventsListener.h"
 #include "characters/enemies/SentryPlatform.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 
 namespace BW::GamePlay {
@@ -12,6 +14,9 @@ namespace {
 
 /// In the order of the states.
 constexpr std::string_view kTriggers[] = {"Stay", "Up", "Down", "Wave"};
+
+/// How far the camera's rays spread from its heading, as the sine of the angle: beyond half the view's width.
+constexpr float kSightSpread = 0.6f;
 
 }  // namespace
 
@@ -21,9 +26,39 @@ void GroundTile::Describe(Fields<GroundTile>& fields) {
     fields.Add("m_Animator", &GroundTile::m_Animator);
     fields.Add("m_AnimEventsListener", &GroundTile::m_AnimEventsListener);
     fields.Add("m_ScaledPart", &GroundTile::m_ScaledPart);
+    fields.Add("m_TopDepth", &GroundTile::m_TopDepth);
     fields.Add("m_DecoBounds", &GroundTile::m_DecoBounds);
     fields.Add("m_AttachedObjects", &GroundTile::m_AttachedObjects);
     fields.Add("center", &GroundTile::center);
+}
+
+bool GroundTile::SealsItsCell() const {
+    return m_State == State::Idle && Owner().IsActive() && Displayed() && !IsSentryPlatform();
+}
+
+void GroundTile::ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const SealedGround& ground, const Vec3& view) {
+    // A shaft's faces that the camera sees are those towards it, and they show only through cells on its side.
+    const Vec2 heading = Math::Normalized(Vec2(view.x, view.z));
+    List<Vec2i> towardsCamera;
+    for (int i = 0; i < 9; ++i) {
+        const Vec2i step(i % 3 - 1, i / 3 - 1);
+        if (glm::all(glm::lessThan(Vec2(step) * heading, Vec2(kSightSpread)))) towardsCamera.push_back(step);
+    }
+    for (const Ref<GroundTile>& tile : tiles) {
+        if (!tile) continue;
+        const Vec2i cell = ground.CellOf(tile->center->Position());
+        tile->ShowShaft(
+            std::ranges::any_of(towardsCamera, [&](const Vec2i& step) { return !ground.IsSealed(cell + step); }));
+    }
+}
+
+void GroundTile::ShowShaft(bool shown) {
+    if (!m_Shaft && m_ScaledPart) m_Shaft = m_ScaledPart->GetComponent<MeshRenderer>();
+    if (!m_Shaft) return;
+    // Without its mesh it draws nothing. Switching it off would reorder the drawables, and with them the cosmetic
+    // chances that the effects stepped after it draw.
+    if (!m_ShaftMesh) m_ShaftMesh = m_Shaft->SharedMesh();
+    m_Shaft->SetSharedMesh(shown ? m_ShaftMesh : nullptr);
 }
 
 void GroundTile::OnCreate() {
@@ -35,6 +70,7 @@ void GroundTile::OnCreate() {
 
 /// The animator returns to rest, so the end of its clip will never come.
 void GroundTile::OnDisable() {
+    ShowShaft(true);
     m_State = State::Idle;
     m_NextState.reset();
     m_OnFallEnd = nullptr;

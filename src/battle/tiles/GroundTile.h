@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/math/Bounds.h"
+#include "engine/render/mesh/Mesh.h"
 #include "framework/Namespaces.h"
 
 namespace Engine {
 class Animator;
-}
+class MeshRenderer;
+}  // namespace Engine
 
 namespace BW {
 class AnimationEventsListener;
@@ -14,6 +16,7 @@ class AnimationEventsListener;
 namespace BW::GamePlay {
 
 class GroundAttachedObject;
+class SealedGround;
 
 /// A piece of ground that rises, ripples and falls. What moves is its body, the object of its animator.
 class GroundTile : public Component {
@@ -42,6 +45,22 @@ public:
     /// From now on the object rides on the body, as though it had been put there at rest.
     void AddAttachedObject(Ref<SceneObject> object);
 
+    /// Whether its top fills its cell level with the ground, which hides what lies below it and the shafts beside it:
+    /// it is shown and at rest.
+    bool SealsItsCell() const;
+
+    /// Across its cell.
+    float Width() const { return m_DecoBounds.size.x; }
+    float TopDepth() const { return m_TopDepth; }
+
+    /// Draws the shafts that a camera looking along `view` can see. A shaft stands in the open only at the rim of the
+    /// ground and beside a hole or a tile that rises, falls or ripples, and shows unless its own cell and those
+    /// around it on the camera's side are sealed.
+    static void ShowShaftsInSight(const List<Ref<GroundTile>>& tiles, const SealedGround& ground, const Vec3& view);
+
+    /// Play never sees the difference.
+    void ShowShaft(bool shown);
+
     /// Notes which of the area's loose decorations stand on it.
     void CollectObjectsOnSurface();
     const List<Ref<GroundAttachedObject>>& AttachedObjects() const { return m_AttachedObjects; }
@@ -66,6 +85,13 @@ private:
 
     /// The shaft below it, which is stretched down into the fog.
     Ref<SceneObject> m_ScaledPart;
+
+    /// Its renderer, and its mesh, kept while it is hidden.
+    Ref<MeshRenderer> m_Shaft;
+    Asset<Mesh> m_ShaftMesh;
+
+    /// How far below its surface the blocks of its top reach, which close its cell to a view from above.
+    float m_TopDepth = 0;
 
     /// Its footprint, from `center`.
     Bounds m_DecoBounds{{-2.5f, 2.5f, 2.5f}, {5, 10, 5}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Action.h"
 #include "engine/render/Frustum.h"
 #include "engine/scene/Component.h"
 
@@ -45,6 +46,11 @@ public:
     bool HasPostProcessing() const { return m_PostProcessing; }
     void SetPostProcessing(bool on) { m_PostProcessing = on; }
 
+    /// Whether what lies within world bounds is wholly hidden behind something else that the camera sees, such as
+    /// the ground, and so need not be drawn. Only the game knows what covers what; without an answer all is drawn.
+    const Function<bool(const Bounds&)>& Occlusion() const { return m_Occlusion; }
+    void SetOcclusion(Function<bool(const Bounds&)> occlusion) { m_Occlusion = std::move(occlusion); }
+
     /// Without a target it draws to the screen.
     const Shared<RenderTarget>& Target() const { return m_Target; }
     void SetTarget(Shared<RenderTarget> target) { m_Target = std::move(target); }
@@ -83,6 +89,7 @@ private:
     bool m_PostProcessing = false;
     Shared<RenderTarget> m_Target;
     Shared<CameraBuffers> m_Buffers;
+    Function<bool(const Bounds&)> m_Occlusion;
 };
 
 }  // namespace Engine

@@ -160,6 +160,24 @@ TEST_F(RendererTest, ACrowdCostsNoMoreDrawsAndWhatIsOutOfViewCostsNothing) {
     EXPECT_EQ(Renderer::Counters().draws, few.draws);
 }
 
+TEST_F(RendererTest, WhatTheCamerasOcclusionHidesIsNotDrawnAndOnlyWhatFogLeavesIsAskedAbout) {
+    StageBattle();
+    Draw();
+    const DrawCounters all = Renderer::Counters();
+    float lowest = 0;
+    Camera::Main()->SetOcclusion([&](const Bounds& bounds) {
+        lowest = std::min(lowest, bounds.Min().y);
+        return bounds.Max().y < -1;
+    });
+    Draw();
+    EXPECT_LT(Renderer::Counters().triangles, all.triangles) << "the columns below the ground";
+    EXPECT_FLOAT_EQ(lowest, -13) << "the columns' feet, raised to where fog hides everything";
+
+    Camera::Main()->SetOcclusion(nullptr);
+    Draw();
+    EXPECT_EQ(Renderer::Counters().triangles, all.triangles);
+}
+
 TEST_F(RendererTest, KeptMeshesCopyNothingWhenStillAndFollowWhatMovesComesAndGoes) {
     const Ref<SceneObject> robot = StageBattle()->Find("Struck");
     const KeptMeshes& kept = Camera::Main()->Buffers().meshes;

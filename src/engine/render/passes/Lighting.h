@@ -26,6 +26,13 @@ public:
     bool IsLostInFog(const Bounds& bounds) const { return bounds.center.y + bounds.size.y / 2 < m_FogRange.y; }
     /// Whether fog would fade no part of it enough to show.
     bool IsClearOfFog(const Bounds& bounds) const;
+    /// What is drawn of something within the bounds, as the standard shader raises all that lies below where fog
+    /// hides everything up to there.
+    Bounds DrawnPart(const Bounds& bounds) const {
+        const float floor = m_FogRange.y;
+        return Bounds::FromCorners(Vec3(bounds.Min().x, std::max(bounds.Min().y, floor), bounds.Min().z),
+                                   glm::max(bounds.Max(), Vec3(bounds.Max().x, floor, bounds.Max().z)));
+    }
 
     /// Whether the shadow of something within these bounds could be in view.
     bool CouldShade(const Bounds& bounds) const { return m_HasShadows && m_ShadowFrustum.Touches(bounds); }

@@ -62,7 +62,7 @@ void MeshPass::Add(const Mesh& mesh, const Mat4& matrix, const MeshLook& look) {
 bool MeshPass::AddPosed(const Mesh& mesh, const Bounds& bounds, const MeshLook& look) {
     if (look.tint.a == 0 || m_Lighting.IsLostInFog(bounds)) return false;
     const bool opaque = look.tint.a == 255;
-    const bool seen = m_View.frustum.Touches(bounds);
+    const bool seen = m_View.frustum.Touches(bounds) && !m_View.Occludes(m_Lighting.DrawnPart(bounds));
     const bool shades = opaque && look.castsShadows && m_Lighting.CouldShade(bounds);
     if (!seen && !shades) return false;
 

@@ -14,7 +14,12 @@ namespace {
 
 View ViewOf(const Camera& camera) {
     const SceneObject& eye = camera.Owner();
-    return {camera.ViewProjection(), camera.GetFrustum(), eye.Right(), eye.Up(), eye.Forward()};
+    return {camera.ViewProjection(),
+            camera.GetFrustum(),
+            eye.Right(),
+            eye.Up(),
+            eye.Forward(),
+            camera.Occlusion() ? &camera.Occlusion() : nullptr};
 }
 
 void DrawSky(const Lighting& lighting, bool glowInAlpha) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Action.h"
 #include "engine/render/Frustum.h"
 
 namespace Engine {
@@ -11,6 +12,10 @@ struct View {
     Vec3 right = Math::kRight;
     Vec3 up = Math::kUp;
     Vec3 forward = Math::kForward;
+    /// The camera's, if any: whether something is hidden behind what else it sees.
+    const Function<bool(const Bounds&)>* occlusion = nullptr;
+
+    bool Occludes(const Bounds& bounds) const { return occlusion && (*occlusion)(bounds); }
 };
 
 }  // namespace Engine
