@@ -39,8 +39,7 @@ public:
     Pool& Add(Shared<Pool> pool) {
         Shared<Pool>& kept = poolDict[IdOf(pool->Prefab())];
         if (!kept) kept = pool;
-        AddMissing(kept->ActiveList(), pool->ActiveList());
-        AddMissing(kept->InactiveList(), pool->InactiveList());
+        kept->AddMissing(*pool);
         return *kept;
     }
 
@@ -115,12 +114,6 @@ public:
 
 private:
     static int IdOf(Ref<T> component) { return component->Owner().InstanceId(); }
-
-    static void AddMissing(Items& items, const Items& others) {
-        for (const Ref<T>& item : others) {
-            if (!items.Contains(item)) items.push_back(item);
-        }
-    }
 
     /// By index, since an item that is switched off may spawn from a new pool.
     void ForEachPool(auto visit) const {
