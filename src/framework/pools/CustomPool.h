@@ -131,6 +131,7 @@ public:
     void ReleaseAll() {
         // Detached first, since an item may release itself as it is switched off. Shelving passes over the holes.
         m_Places.Clear();
+        m_Dropped = 0;
         m_Holes = 0;
         for (const Ref<T>& item : std::exchange(m_ActiveList, {})) Shelve(item);
     }
@@ -154,7 +155,7 @@ public:
         CloseUp();
         if (const int index = m_ActiveList.IndexOf(item); index >= 0) {
             m_ActiveList.RemoveAt(index);
-            if (index < m_ActiveList.Count()) Reindex();
+            for (int i = index; i < m_ActiveList.Count(); ++i) Mark(i);
         }
         m_InactiveList.Remove(item);
         if (item) item->Owner().Destroy();
@@ -213,10 +214,12 @@ protected:
 private:
     /// Where a live item stands in the active list, or -1.
     int PlaceOf(const Ref<T>& item) const {
-        if (!item) return -1;
-        const int* place = m_Places.Find(item.GetHandle());
-        return place && m_ActiveList.HasIndex(*place) && m_ActiveList[*place].GetHandle() == item.GetHandle() ? *place
-                                                                                                              : -1;
+        const std::uint32_t* mark = item ? m_Places.Find(item.GetHandle()) : nullptr;
+        if (!mark) return -1;
+        const std::uint32_t place = *mark - m_Dropped;
+        return m_ActiveList.HasIndex(place) && m_ActiveList[place].GetHandle() == item.GetHandle()
+                   ? static_cast<int>(place)
+                   : -1;
     }
 
     /// The active item that came out first among these components.
@@ -248,17 +251,28 @@ private:
         item->Owner().SetActive(false);
     }
 
+    /// The holes before it leave the front with it.
     void RecycleOldest() {
         int oldest = 0;
         while (m_ActiveList[oldest].IsNull()) ++oldest;
         m_InactiveList.push_back(m_ActiveList[oldest]);
-        Vacate(oldest);
-        CloseUpIfSparse();
+        DropFront(oldest + 1);
+        m_Holes -= oldest;
     }
 
     void PushActive(const Ref<T>& item) {
         m_ActiveList.push_back(item);
-        m_Places.Set(item.GetHandle(), m_ActiveList.Count() - 1);
+        Mark(m_ActiveList.Count() - 1);
+    }
+
+    void Mark(int place) {
+        m_Places.Set(m_ActiveList[place].GetHandle(), static_cast<std::uint32_t>(place) + m_Dropped);
+    }
+
+    /// Those behind keep their marks, as the count of those dropped goes up by as many.
+    void DropFront(int count) {
+        m_ActiveList.erase(m_ActiveList.begin(), m_ActiveList.begin() + count);
+        m_Dropped += static_cast<std::uint32_t>(count);
     }
 
     /// Leaves a hole, which reads as empty and has no handle.
@@ -272,17 +286,27 @@ private:
         if (2 * m_Holes > m_ActiveList.Count()) CloseUp();
     }
 
-    /// Takes the holes out, keeping the order of the rest.
+    /// Takes the holes out, keeping the order of the rest. Only those behind the first hole that is not at the front
+    /// move, and the marks of items given back stay until they outnumber the items.
     void CloseUp() {
         if (m_Holes == 0) return;
-        m_ActiveList.RemoveIf([](const Ref<T>& item) { return item.IsNull(); });
+        const auto isHole = [](const Ref<T>& item) { return item.IsNull(); };
+        const int leading = static_cast<int>(std::ranges::find_if_not(m_ActiveList, isHole) - m_ActiveList.begin());
+        DropFront(leading);
+        m_Holes -= leading;
+        if (m_Holes == 0) return;
+
+        const int moved = static_cast<int>(std::ranges::find_if(m_ActiveList, isHole) - m_ActiveList.begin());
+        m_ActiveList.RemoveIf(isHole);
         m_Holes = 0;
-        Reindex();
+        if (m_Places.Count() > 2 * m_ActiveList.size() + kSpareMarks) return Reindex();
+        for (int i = moved; i < m_ActiveList.Count(); ++i) Mark(i);
     }
 
     void Reindex() {
         m_Places.Clear();
-        for (int i = 0; i < m_ActiveList.Count(); ++i) m_Places.Set(m_ActiveList[i].GetHandle(), i);
+        m_Dropped = 0;
+        for (int i = 0; i < m_ActiveList.Count(); ++i) Mark(i);
     }
 
     Ref<T> TakeFreeItem() {
@@ -320,9 +344,14 @@ private:
     Items m_ActiveList;
     Items m_InactiveList;
 
-    /// Where each active item stands, and how many holes the list holds.
+    /// The place of each active item in the list, plus the count of those dropped from its front since, which wraps
+    /// round as unsigned numbers do; and how many holes the list holds.
     PlaceTable m_Places;
+    std::uint32_t m_Dropped = 0;
     int m_Holes = 0;
+
+    /// Marks of items no longer out that are kept before the table is cleared.
+    static constexpr std::size_t kSpareMarks = 64;
 };
 
 // Names kept for pools whose templates load on demand. They add nothing.

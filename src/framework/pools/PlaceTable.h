@@ -8,25 +8,28 @@
 
 namespace Orvik::Common {
 
-/// From the handles of the items of a list to their places in it, in one flat array, so that finding an item reads a
-/// slot or a few neighbouring ones. A place is only a hint: whoever reads it checks the list, and so nothing is ever
-/// taken out; the owner clears the table and sets the places again when the list closes up.
+/// From the handles of the items of a list to numbers that tell their places in it, in one flat array, so that finding
+/// an item reads a slot or a few neighbouring ones. A mark is only a hint: whoever reads it checks the list, and so
+/// nothing is ever taken out, and the owner clears the table once it holds too many marks of items no longer there.
 class PlaceTable {
 public:
-    /// Replaces the place of the same handle.
-    void Set(Engine::Handle handle, int place) {
+    /// Replaces the mark of the same handle.
+    void Set(Engine::Handle handle, std::uint32_t mark) {
         if (2 * (m_Count + 1) > m_Slots.size()) Grow();
         Slot& slot = m_Slots[IndexOf(m_Slots, handle)];
         if (slot.handle.slot == kFree) ++m_Count;
-        slot = {handle, place};
+        slot = {handle, mark};
     }
 
     /// Null for a handle not set since the table was last cleared.
-    const int* Find(Engine::Handle handle) const {
+    const std::uint32_t* Find(Engine::Handle handle) const {
         if (m_Slots.empty()) return nullptr;
         const Slot& slot = m_Slots[IndexOf(m_Slots, handle)];
-        return slot.handle.slot == kFree ? nullptr : &slot.place;
+        return slot.handle.slot == kFree ? nullptr : &slot.mark;
     }
+
+    /// The handles set since the table was last cleared.
+    std::size_t Count() const { return m_Count; }
 
     /// Keeps the room.
     void Clear() {
@@ -37,7 +40,7 @@ public:
 private:
     struct Slot {
         Engine::Handle handle;
-        int place = 0;
+        std::uint32_t mark = 0;
     };
 
     /// No object has slot 0.

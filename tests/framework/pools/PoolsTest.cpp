@@ -165,12 +165,15 @@ TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
         int steps;
         int releasePercent;  ///< Of the steps, the rest spawning.
         int readEvery;       ///< Steps between reads of the active list, which close it up.
+        int limit = 0;
     };
-    const Case cases[] = {{1, 600, 50, 1}, {2, 900, 45, 13}, {3, 900, 55, 1000}, {4, 400, 70, 50}};
+    const Case cases[] = {
+        {1, 600, 50, 1}, {2, 900, 45, 13}, {3, 900, 55, 1000}, {4, 400, 70, 50}, {5, 900, 35, 100, 9}};
 
     for (const Case& test : cases) {
         SCOPED_TRACE(test.seed);
         CustomPool<PooledShot> pool{m_Prefab, 0, nullptr};
+        pool.limitNumber = test.limit;
         CustomPool<PooledShot> other{m_Prefab, 3, nullptr};
         List<Ref<PooledShot>> active, inactive, ever;
         std::mt19937 random(test.seed);
@@ -181,6 +184,10 @@ TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
 
         for (int step = 1; step <= test.steps; ++step) {
             if (int(random() % 100) >= test.releasePercent || ever.empty()) {
+                if (test.limit > 0 && active.Count() == test.limit) {
+                    inactive.push_back(active.front());
+                    active.RemoveAt(0);
+                }
                 const Ref<PooledShot> item = pool.Spawn();
                 if (inactive.empty()) {
                     ever.push_back(item);
