@@ -167,6 +167,11 @@ public:
     }
 
     Ref<T> FindFromActive(Ref<T> item) const { return PlaceOf(item) >= 0 ? item : nullptr; }
+
+    /// As FindAmong with this one component.
+    Ref<T> FindItem(Ref<T> item) const {
+        return item && (PlaceOf(item) >= 0 || m_InactiveList.Contains(item)) ? item : nullptr;
+    }
     Ref<T> FindFromInactive(Ref<T> item) const { return m_InactiveList.Contains(item) ? item : nullptr; }
 
     Ref<T> GetFromActive(int index) {

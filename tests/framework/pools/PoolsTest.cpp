@@ -242,7 +242,7 @@ TEST_F(PoolsTest, AtTheLimitTheOldestStillOutIsHandedOutAgain) {
 }
 
 TEST(IdTableTest, FindsEveryIdThroughItsGrowthAndKeepsTheFirstValue) {
-    Common::IdTable table;
+    Common::IdTable<> table;
     EXPECT_EQ(table.Find(1), nullptr);
     // Runs of ids with gaps, as objects are made between the copies of a pool, and enough of them to grow many times.
     for (int id = 1; id < 20000; id += id % 7 == 0 ? 5 : 1) table.Add(id, -id);
