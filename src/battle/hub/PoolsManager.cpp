@@ -103,7 +103,8 @@ void PoolsManager::OnLateUpdate() {
     if (m_CountdownEventsManager.IsEmpty()) SetEnabled(false);
 }
 
-void PoolsManager::ReleaseAfter(int id, float delay, Action<> release) {
+template <class Release>
+void PoolsManager::ReleaseAfter(int id, float delay, Release release) {
     if (delay <= 0) {
         UnRegisterWait(id);
         return release();

@@ -168,8 +168,10 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    /// Runs the release after the delay or, without one, now and in place of any that is pending.
-    void ReleaseAfter(int id, float delay, Action<> release);
+    /// Runs the release after the delay or, without one, now and in place of any that is pending. It takes the
+    /// release as it is, so that one made now, as most shots are, puts no callback on the heap.
+    template <class Release>
+    void ReleaseAfter(int id, float delay, Release release);
     Ref<TrapController> SpawnAnyTrap(Ref<TrapController> prefab, Vec3 position);
     Ref<EnemyController> SpawnFromTemplate(Ref<EnemyController> prefab, Vec3 position);
     FX SpawnSelfReleasingFX(FX prefab, Vec3 position);

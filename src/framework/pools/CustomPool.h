@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/scene/Templates.h"
+#include "framework/pools/PlaceTable.h"
 #include "framework/waits/CoroutineMediator.h"
 
 namespace Orvik::Common {
 
 /// Reuses the copies of one template. They are children of the pool's parent, and die with it.
 /// Switching an item on or off runs its hooks, which may call back into the pool: the lists always change first.
+/// An item given back leaves a hole in the active list, found by its handle, and the list closes up in order when it
+/// is next read or once the holes outnumber the items, so that giving back one of thousands costs no search or copy.
 template <class T>
 class CustomPool : public Object {
 public:
@@ -43,8 +46,11 @@ public:
     void SetName(std::string name) { m_Name = std::move(name); }
 
     /// The live lists, oldest first. Walk a copy when items may be released meanwhile.
-    Items& ActiveList() { return m_ActiveList; }
-    Items& InactiveList() { return m_InactiveList; }
+    const Items& ActiveList() {
+        CloseUp();
+        return m_ActiveList;
+    }
+    const Items& InactiveList() const { return m_InactiveList; }
 
     /// When fewer than `count` items are free, makes that many more.
     void Prepare(int count) {
@@ -63,14 +69,14 @@ public:
 
     /// Hands out the item that was released last, or a new copy.
     Ref<T> Spawn(Vec3 position, bool isWorldPosition, bool& reused) {
-        if (limitNumber > 0 && m_ActiveList.Count() == limitNumber) RecycleOldest();
+        if (limitNumber > 0 && m_ActiveList.Count() - m_Holes == limitNumber) RecycleOldest();
         while (!m_InactiveList.empty() && !m_InactiveList.back()) m_InactiveList.pop_back();
         reused = !m_InactiveList.empty();
 
         const Ref<T> item = reused ? TakeFreeItem() : MakeItem();
         SceneObject& object = item->Owner();
         isWorldPosition ? object.SetPosition(position) : object.SetLocalPosition(position);
-        m_ActiveList.push_back(item);
+        PushActive(item);
         object.SetActive(true);
         onSpawn(item);
         if (pushToLastSibling && item) object.SetAsLastSibling();
@@ -79,8 +85,8 @@ public:
 
     /// Adopts an object of the scene as it is, on or off.
     void AddOutsider(Ref<T> item) {
-        if (m_ActiveList.Contains(item) || m_InactiveList.Contains(item)) return;
-        (item->Owner().IsActiveSelf() ? m_ActiveList : m_InactiveList).push_back(item);
+        if (PlaceOf(item) >= 0 || m_InactiveList.Contains(item)) return;
+        item->Owner().IsActiveSelf() ? PushActive(item) : m_InactiveList.push_back(item);
         item->Owner().SetParent(m_Parent);
     }
 
@@ -90,33 +96,28 @@ public:
 
     /// Anything but an active item of this pool is ignored.
     void Release(Ref<T> item) {
-        if (item && m_ActiveList.Remove(item)) Shelve(item);
+        const int place = PlaceOf(item);
+        if (place < 0) return;
+        Vacate(place);
+        CloseUpIfSparse();
+        Shelve(item);
     }
 
-    void Release(Ref<SceneObject> object) { Release(FindOn(m_ActiveList, object)); }
+    void Release(Ref<SceneObject> object) { Release(object ? FindActive(object->GetComponents<T>()) : nullptr); }
 
-    /// As Release for each, in one pass over the active items however many there are. It stops once it has found
-    /// them all, so items that go back in the order in which they came out cost little.
+    /// As Release for each, shelved in the order in which they came out.
     void Release(const Items& items) {
-        const auto key = [](Handle handle) { return (std::uint64_t{handle.generation} << 32) | handle.slot; };
-        std::vector<std::uint64_t> wanted;
+        std::vector<int> places;
         for (const Ref<T>& item : items) {
-            if (item) wanted.push_back(key(item.GetHandle()));
+            if (const int place = PlaceOf(item); place >= 0) places.push_back(place);
         }
-        std::ranges::sort(wanted);
-        wanted.erase(std::ranges::unique(wanted).begin(), wanted.end());
+        std::ranges::sort(places);
+        places.erase(std::ranges::unique(places).begin(), places.end());
 
         Items released;
-        auto kept = m_ActiveList.begin();
-        auto next = m_ActiveList.begin();
-        for (; next != m_ActiveList.end() && released.Count() < std::ssize(wanted); ++next) {
-            if (std::ranges::binary_search(wanted, key(next->GetHandle()))) {
-                released.push_back(*next);
-            } else {
-                *kept++ = *next;
-            }
-        }
-        m_ActiveList.erase(std::move(next, m_ActiveList.end(), kept), m_ActiveList.end());
+        for (const int place : places) released.push_back(m_ActiveList[place]);
+        for (const int place : places) Vacate(place);
+        CloseUpIfSparse();
         for (const Ref<T>& item : released) Shelve(item);
     }
 
@@ -128,13 +129,17 @@ public:
     void Release(Ref<SceneObject> object, ConditionalDelegate condition) { ReleaseWhen(object, condition); }
 
     void ReleaseAll() {
-        // Detached first, since an item may release itself as it is switched off.
+        // Detached first, since an item may release itself as it is switched off. Shelving passes over the holes.
+        m_Places.Clear();
+        m_Dropped = 0;
+        m_Holes = 0;
         for (const Ref<T>& item : std::exchange(m_ActiveList, {})) Shelve(item);
     }
 
     /// Takes back the active items that were switched off from outside.
     void RelocateInactive() {
         // The newest first, as they are shelved; those switched off run no hooks when they are switched off again.
+        CloseUp();
         Items relocated;
         for (int i = m_ActiveList.Count() - 1; i >= 0; --i) {
             const Ref<T>& item = m_ActiveList[i];
@@ -142,23 +147,49 @@ public:
         }
         if (relocated.empty()) return;
         m_ActiveList.RemoveIf([](const Ref<T>& item) { return !item || !item->Owner().IsActiveSelf(); });
+        Reindex();
         for (const Ref<T>& item : relocated) Shelve(item);
     }
 
     void Destroy(Ref<T> item) {
-        m_ActiveList.Remove(item);
+        CloseUp();
+        if (const int index = m_ActiveList.IndexOf(item); index >= 0) {
+            m_ActiveList.RemoveAt(index);
+            for (int i = index; i < m_ActiveList.Count(); ++i) Mark(i);
+        }
         m_InactiveList.Remove(item);
         if (item) item->Owner().Destroy();
     }
 
     void DestroyAll() {
-        while (!m_ActiveList.empty()) Destroy(m_ActiveList.back());
+        while (!ActiveList().empty()) Destroy(m_ActiveList.back());
         while (!m_InactiveList.empty()) Destroy(m_InactiveList.back());
     }
 
-    Ref<T> FindFromActive(Ref<T> item) const { return m_ActiveList.Contains(item) ? item : nullptr; }
+    Ref<T> FindFromActive(Ref<T> item) const { return PlaceOf(item) >= 0 ? item : nullptr; }
+
+    /// As FindAmong with this one component.
+    Ref<T> FindItem(Ref<T> item) const {
+        return item && (PlaceOf(item) >= 0 || m_InactiveList.Contains(item)) ? item : nullptr;
+    }
     Ref<T> FindFromInactive(Ref<T> item) const { return m_InactiveList.Contains(item) ? item : nullptr; }
-    Ref<T> GetFromActive(int index) const { return m_ActiveList.HasIndex(index) ? m_ActiveList[index] : nullptr; }
+
+    Ref<T> GetFromActive(int index) {
+        CloseUp();
+        return m_ActiveList.HasIndex(index) ? m_ActiveList[index] : nullptr;
+    }
+
+    /// Takes in the items of another pool that this one lacks, each into the same list as there.
+    void AddMissing(const CustomPool& other) {
+        if (&other == this) return;
+        CloseUp();
+        for (const Ref<T>& item : other.m_ActiveList) {
+            if (!item.IsNull() && !m_ActiveList.Contains(item)) PushActive(item);
+        }
+        for (const Ref<T>& item : other.m_InactiveList) {
+            if (!m_InactiveList.Contains(item)) m_InactiveList.push_back(item);
+        }
+    }
 
     Ref<T> FindComponent(Ref<SceneObject> object) const {
         return object ? FindAmong(object->GetComponents<T>()) : nullptr;
@@ -167,7 +198,7 @@ public:
     /// The first of these components that is an item, active or not: those of one object, say, which a search of
     /// several pools finds once for all of them. The lists are searched for their handles, which visits no items.
     Ref<T> FindAmong(const Items& components) const {
-        const Ref<T> active = FindOn(m_ActiveList, components);
+        const Ref<T> active = FindActive(components);
         return active ? active : FindOn(m_InactiveList, components);
     }
 
@@ -186,8 +217,24 @@ protected:
     bool m_AutoRelocate = false;
 
 private:
-    static Ref<T> FindOn(const Items& items, Ref<SceneObject> object) {
-        return object ? FindOn(items, object->GetComponents<T>()) : nullptr;
+    /// Where a live item stands in the active list, or -1.
+    int PlaceOf(const Ref<T>& item) const {
+        const std::uint32_t* mark = item ? m_Places.Find(item.GetHandle()) : nullptr;
+        if (!mark) return -1;
+        const std::uint32_t place = *mark - m_Dropped;
+        return m_ActiveList.HasIndex(place) && m_ActiveList[place].GetHandle() == item.GetHandle()
+                   ? static_cast<int>(place)
+                   : -1;
+    }
+
+    /// The active item that came out first among these components.
+    Ref<T> FindActive(const Items& components) const {
+        int first = -1;
+        for (const Ref<T>& component : components) {
+            const int place = PlaceOf(component);
+            if (place >= 0 && (first < 0 || place < first)) first = place;
+        }
+        return first < 0 ? nullptr : m_ActiveList[first];
     }
 
     /// An item on an object is one of its components, so the handle of a live one finds it without reading any item.
@@ -209,9 +256,62 @@ private:
         item->Owner().SetActive(false);
     }
 
+    /// The holes before it leave the front with it.
     void RecycleOldest() {
-        m_InactiveList.push_back(m_ActiveList.front());
-        m_ActiveList.RemoveAt(0);
+        int oldest = 0;
+        while (m_ActiveList[oldest].IsNull()) ++oldest;
+        m_InactiveList.push_back(m_ActiveList[oldest]);
+        DropFront(oldest + 1);
+        m_Holes -= oldest;
+    }
+
+    void PushActive(const Ref<T>& item) {
+        m_ActiveList.push_back(item);
+        Mark(m_ActiveList.Count() - 1);
+    }
+
+    void Mark(int place) {
+        m_Places.Set(m_ActiveList[place].GetHandle(), static_cast<std::uint32_t>(place) + m_Dropped);
+    }
+
+    /// Those behind keep their marks, as the count of those dropped goes up by as many.
+    void DropFront(int count) {
+        m_ActiveList.erase(m_ActiveList.begin(), m_ActiveList.begin() + count);
+        m_Dropped += static_cast<std::uint32_t>(count);
+    }
+
+    /// Leaves a hole, which reads as empty and has no handle.
+    void Vacate(int place) {
+        m_ActiveList[place] = nullptr;
+        ++m_Holes;
+    }
+
+    /// Once the holes outnumber the items, so that closing up costs little for each item given back.
+    void CloseUpIfSparse() {
+        if (2 * m_Holes > m_ActiveList.Count()) CloseUp();
+    }
+
+    /// Takes the holes out, keeping the order of the rest. Only those behind the first hole that is not at the front
+    /// move, and the marks of items given back stay until they outnumber the items.
+    void CloseUp() {
+        if (m_Holes == 0) return;
+        const auto isHole = [](const Ref<T>& item) { return item.IsNull(); };
+        const int leading = static_cast<int>(std::ranges::find_if_not(m_ActiveList, isHole) - m_ActiveList.begin());
+        DropFront(leading);
+        m_Holes -= leading;
+        if (m_Holes == 0) return;
+
+        const int moved = static_cast<int>(std::ranges::find_if(m_ActiveList, isHole) - m_ActiveList.begin());
+        m_ActiveList.RemoveIf(isHole);
+        m_Holes = 0;
+        if (m_Places.Count() > 2 * m_ActiveList.size() + kSpareMarks) return Reindex();
+        for (int i = moved; i < m_ActiveList.Count(); ++i) Mark(i);
+    }
+
+    void Reindex() {
+        m_Places.Clear();
+        m_Dropped = 0;
+        for (int i = 0; i < m_ActiveList.Count(); ++i) Mark(i);
     }
 
     Ref<T> TakeFreeItem() {
@@ -248,6 +348,15 @@ private:
 
     Items m_ActiveList;
     Items m_InactiveList;
+
+    /// The place of each active item in the list, plus the count of those dropped from its front since, which wraps
+    /// round as unsigned numbers do; and how many holes the list holds.
+    PlaceTable m_Places;
+    std::uint32_t m_Dropped = 0;
+    int m_Holes = 0;
+
+    /// Marks of items no longer out that are kept before the table is cleared.
+    static constexpr std::size_t kSpareMarks = 64;
 };
 
 // Names kept for pools whose templates load on demand. They add nothing.

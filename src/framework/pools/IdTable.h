@@ -5,12 +5,13 @@
 
 namespace Orvik::Common {
 
-/// From the ids of objects to other ids, in one flat array: a lookup reads one slot or a few neighbouring ones, where a
-/// map of nodes followed a pointer into the heap. Ids are never taken out.
+/// From the ids of objects to other ids, or to small records, in one flat array: a lookup reads one slot or a few
+/// neighbouring ones, where a map of nodes followed a pointer into the heap. Ids are never taken out.
+template <class Value = int>
 class IdTable {
 public:
     /// Keeps the value that came first for an id.
-    void Add(int id, int value) {
+    void Add(int id, Value value) {
         if (2 * (m_Count + 1) > m_Slots.size()) Grow();
         if (Slot& slot = m_Slots[IndexOf(m_Slots, id)]; slot.id == kFree) {
             slot = {id, value};
@@ -19,7 +20,7 @@ public:
     }
 
     /// Null for an id that was never added.
-    const int* Find(int id) const {
+    const Value* Find(int id) const {
         if (m_Slots.empty()) return nullptr;
         const Slot& slot = m_Slots[IndexOf(m_Slots, id)];
         return slot.id == kFree ? nullptr : &slot.value;
@@ -27,8 +28,8 @@ public:
 
 private:
     struct Slot {
-        int id;
-        int value;
+        int id = kFree;
+        Value value{};
     };
 
     /// Objects count their ids from 1.
@@ -45,7 +46,7 @@ private:
     }
 
     void Grow() {
-        std::vector<Slot> slots(m_Slots.empty() ? 64 : 2 * m_Slots.size(), Slot{kFree, 0});
+        std::vector<Slot> slots(m_Slots.empty() ? 64 : 2 * m_Slots.size());
         for (const Slot& slot : m_Slots) {
             if (slot.id != kFree) slots[IndexOf(slots, slot.id)] = slot;
         }

@@ -39,8 +39,7 @@ public:
     Pool& Add(Shared<Pool> pool) {
         Shared<Pool>& kept = poolDict[IdOf(pool->Prefab())];
         if (!kept) kept = pool;
-        AddMissing(kept->ActiveList(), pool->ActiveList());
-        AddMissing(kept->InactiveList(), pool->InactiveList());
+        kept->AddMissing(*pool);
         return *kept;
     }
 
@@ -50,15 +49,15 @@ public:
 
     Ref<T> Spawn(Ref<T> prefab, Vec3 position, bool isWorldPosition = true) {
         const Ref<T> item = Get(prefab).Spawn(position, isWorldPosition);
-        if (item) m_IdOfAllClones.Add(IdOf(item), IdOf(prefab));
+        if (item && !m_Clones.Find(IdOf(item))) m_Clones.Add(IdOf(item), {IdOf(prefab), SoleItem(item)});
         return item;
     }
 
     // An item of unknown origin is offered to every pool.
 
     void Release(Ref<T> item) {
-        const int* origin = item ? m_IdOfAllClones.Find(IdOf(item)) : nullptr;
-        Release(origin ? *origin : 0, item);
+        const Origin* origin = item ? m_Clones.Find(IdOf(item)) : nullptr;
+        Release(origin ? origin->prefabId : 0, item);
     }
 
     void Release(Ref<T> prefab, Ref<T> item) { Release(IdOf(prefab), item); }
@@ -93,12 +92,16 @@ public:
 
     Ref<T> FindComponent(Ref<SceneObject> object) const {
         if (!object) return nullptr;
+        // A copy's own pool is asked first. With one component there is one answer, whichever pool holds it; a copy
+        // that has only its item as such a component is known by its object, so that its components need no search.
+        const Origin* origin = m_Clones.Find(object->InstanceId());
+        const Shared<Pool>* pool = origin ? poolDict.Find(origin->prefabId) : nullptr;
+        if (const Ref<T> item = pool && origin->soleItem ? (*pool)->FindItem(origin->soleItem) : nullptr) return item;
+
         const Items components = object->GetComponents<T>();
         if (components.empty()) return nullptr;
-        // A copy's own pool is asked first. With one component there is one answer, whichever pool holds it.
-        if (const int* origin = m_IdOfAllClones.Find(object->InstanceId()); components.Count() == 1 && origin) {
-            const Shared<Pool>* pool = poolDict.Find(*origin);
-            if (const Ref<T> item = pool ? (*pool)->FindAmong(components) : nullptr) return item;
+        if (const Ref<T> item = pool && components.Count() == 1 ? (*pool)->FindAmong(components) : nullptr) {
+            return item;
         }
         for (const auto& [prefabId, pool] : poolDict) {
             if (const Ref<T> item = pool->FindAmong(components)) return item;
@@ -114,12 +117,17 @@ public:
     int limitNumber = 0;
 
 private:
+    /// Where a copy came from, by the id of its template's object.
+    struct Origin {
+        int prefabId = 0;
+        /// Null where its object has other such components, which a search must then weigh.
+        Ref<T> soleItem;
+    };
+
     static int IdOf(Ref<T> component) { return component->Owner().InstanceId(); }
 
-    static void AddMissing(Items& items, const Items& others) {
-        for (const Ref<T>& item : others) {
-            if (!items.Contains(item)) items.push_back(item);
-        }
+    static Ref<T> SoleItem(Ref<T> item) {
+        return item->Owner().template GetComponents<T>().Count() == 1 ? item : nullptr;
     }
 
     /// By index, since an item that is switched off may spawn from a new pool.
@@ -129,8 +137,8 @@ private:
 
     int m_InitialNumber = 0;
 
-    /// From the id of a copy's object to that of its template's.
-    IdTable m_IdOfAllClones;
+    /// By the id of a copy's object.
+    IdTable<Origin> m_Clones;
 };
 
 }  // namespace Orvik::Common

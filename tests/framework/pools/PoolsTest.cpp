@@ -1,3 +1,5 @@
+#include <random>
+
 #include "framework/pools/IdTable.h"
 #include "framework/pools/PoolsContainer.h"
 #include "support/EngineTest.h"
@@ -154,8 +156,93 @@ TEST_F(PoolsTest, AContainerFindsThePoolOfEachItem) {
     EXPECT_THAT(pools.GetActiveList(), IsEmpty());
 }
 
+// Giving back leaves holes that close up later, yet the pool must hand out and list what plain lists that close up at
+// once would. Such lists are played against the pool, step by step, over runs long enough to close up many times,
+// with items released twice, items that are already back, another pool's item, and items released by their objects.
+TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
+    struct Case {
+        int seed;
+        int steps;
+        int releasePercent;  ///< Of the steps, the rest spawning.
+        int readEvery;       ///< Steps between reads of the active list, which close it up.
+        int limit = 0;
+    };
+    const Case cases[] = {
+        {1, 600, 50, 1}, {2, 900, 45, 13}, {3, 900, 55, 1000}, {4, 400, 70, 50}, {5, 900, 35, 100, 9}};
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.seed);
+        CustomPool<PooledShot> pool{m_Prefab, 0, nullptr};
+        pool.limitNumber = test.limit;
+        CustomPool<PooledShot> other{m_Prefab, 3, nullptr};
+        List<Ref<PooledShot>> active, inactive, ever;
+        std::mt19937 random(test.seed);
+        const auto pick = [&](const List<Ref<PooledShot>>& items) { return items[int(random() % items.size())]; };
+        const auto release = [&](const Ref<PooledShot>& item) {
+            if (active.Remove(item)) inactive.push_back(item);
+        };
+
+        for (int step = 1; step <= test.steps; ++step) {
+            if (int(random() % 100) >= test.releasePercent || ever.empty()) {
+                if (test.limit > 0 && active.Count() == test.limit) {
+                    inactive.push_back(active.front());
+                    active.RemoveAt(0);
+                }
+                const Ref<PooledShot> item = pool.Spawn();
+                if (inactive.empty()) {
+                    ever.push_back(item);
+                } else {
+                    ASSERT_EQ(item, inactive.back()) << step;
+                    inactive.pop_back();
+                }
+                active.push_back(item);
+            } else if (const int kind = int(random() % 5); kind == 0) {
+                // Any item of the pool, out or not, and one of another pool's that this pool never had.
+                const Ref<PooledShot> item = pick(ever);
+                pool.Release(item);
+                release(item);
+                pool.Release(other.InactiveList().front());
+            } else if (kind == 1) {
+                const Ref<PooledShot> item = pick(ever);
+                pool.Release(item->Owner());
+                release(item);
+            } else if (kind == 2) {
+                List<Ref<PooledShot>> some;
+                for (int i = int(random() % 5); i >= 0; --i) some.push_back(pick(ever));
+                pool.Release(some);
+                // Shelved in the order in which they came out, each once.
+                for (const Ref<PooledShot>& item : List<Ref<PooledShot>>(active)) {
+                    if (some.Contains(item)) release(item);
+                }
+            } else if (!active.empty()) {
+                const Ref<PooledShot> item = pick(active);
+                pool.Release(item);
+                pool.Release(item);
+                release(item);
+            }
+            ASSERT_EQ(pool.InactiveList(), inactive) << step;
+            ASSERT_EQ(bool(pool.FindFromActive(ever.back())), active.Contains(ever.back())) << step;
+            if (step % test.readEvery == 0) ASSERT_EQ(pool.ActiveList(), active) << step;
+        }
+        EXPECT_EQ(pool.ActiveList(), active);
+        for (const Ref<PooledShot>& item : ever) EXPECT_EQ(item->Owner().IsActiveSelf(), active.Contains(item));
+    }
+}
+
+TEST_F(PoolsTest, AtTheLimitTheOldestStillOutIsHandedOutAgain) {
+    m_Pool.limitNumber = 3;
+    const auto a = m_Pool.Spawn();
+    const auto b = m_Pool.Spawn();
+    const auto c = m_Pool.Spawn();
+    m_Pool.Release(a);
+    EXPECT_EQ(m_Pool.Spawn(), a);
+    EXPECT_EQ(m_Pool.Spawn(), b);
+    EXPECT_THAT(m_Pool.ActiveList(), ElementsAre(c, a, b));
+    EXPECT_EQ(b->enables, 1);
+}
+
 TEST(IdTableTest, FindsEveryIdThroughItsGrowthAndKeepsTheFirstValue) {
-    Common::IdTable table;
+    Common::IdTable<> table;
     EXPECT_EQ(table.Find(1), nullptr);
     // Runs of ids with gaps, as objects are made between the copies of a pool, and enough of them to grow many times.
     for (int id = 1; id < 20000; id += id % 7 == 0 ? 5 : 1) table.Add(id, -id);
