@@ -40,6 +40,8 @@ public:
     void Init() override;
 
     bool Running() const override { return m_Running; }
+    /// Whether a player of level 1 at home is being shown where to press Play.
+    bool HintsPlay() const { return static_cast<bool>(m_HintedButton); }
     TutorialId CurTutorialId() const override;
     bool IsAboutToTeach() const override { return m_Running && !m_Teaching; }
     bool IsCreatingCharacter() const override { return creatingCharacter; }

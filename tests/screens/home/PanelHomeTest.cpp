@@ -230,6 +230,20 @@ TEST_F(PanelHomeScenario, LockedTabsSayWhyAndStay) {
     EXPECT_EQ(Home().GetScreenCampaign()->Showed(), true);
 }
 
+TEST_F(PanelHomeScenario, ADragFromTheHintedPlayLeavesThePagesWherePlayCanBePressed) {
+    GoHome();
+    ASSERT_TRUE(TutorialsManager::Instance()->HintsPlay());
+    const std::optional<Vec2> play = Pilot::TouchPoint("ScreenCampaign/Main/Room/Play");
+    ASSERT_TRUE(play);
+    for (const float across : {-400.0f, 400.0f}) {
+        m_Pilot.Drag(*play, *play + Vec2(across, 0), 0.3f);
+        RunSeconds(1);
+        EXPECT_EQ(Home().CurrentTab(), PanelHome::Tab::Campaign);
+    }
+    m_Pilot.Tap("ScreenCampaign/Main/Room/Play");
+    EXPECT_FALSE(TutorialsManager::Instance()->HintsPlay());
+}
+
 TEST_F(PanelHomeScenario, AChangeOfLanguageRewritesWhatThePagesWroteThemselves) {
     GoHome([] { ReachLevelQuietly(2); });
     m_Pilot.Tap("TabEquipment");
