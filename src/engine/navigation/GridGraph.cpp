@@ -2,6 +2,7 @@
 
 #include <queue>
 
+#include "engine/navigation/NearestCell.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine {
@@ -113,18 +114,8 @@ std::optional<Vec2i> GridGraph::NearestWalkable(const Vec3& position, std::optio
     const auto fits = [&](int number) { return region ? number == *region : number != 0; };
     if (!IsScanned()) return {};
     if (fits(RegionOf(CellAt(position)))) return CellAt(position);
-
-    const Vec2 target = ToGrid(position) - 0.5f;
-    std::optional<Vec2i> nearest;
-    float shortest = std::numeric_limits<float>::max();
-    for (int i = 0; i < m_Nodes.Count(); ++i) {
-        if (!fits(m_Nodes[i].region)) continue;
-        const float distance = Math::SqrLength(Vec2(CellOf(i)) - target);
-        if (distance >= shortest) continue;
-        shortest = distance;
-        nearest = CellOf(i);
-    }
-    return nearest;
+    return NearestCell({m_Width, m_Depth}, CellAt(position), ToGrid(position) - 0.5f,
+                       [&](Vec2i cell) { return fits(m_Nodes[IndexOf(cell)].region); });
 }
 
 std::optional<Vec3> GridGraph::WayBack(const Vec3& from, const Vec3& position) const {
