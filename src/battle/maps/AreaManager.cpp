@@ -45,18 +45,23 @@ void AreaManager::OnStart() {
 void AreaManager::OnLateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const List<Ref<GroundTile>> tiles = Tiles();
-    const auto ground = MakeShared<const SealedGround>(tiles);
-    GroundTile::ShowShaftsInSight(tiles, *ground, camera->Owner().Forward());
+    Sight sight{Tiles(), {}, camera->Owner().Forward()};
+    for (const Ref<GroundTile>& tile : sight.tiles) sight.sealing.push_back(tile && tile->SealsItsCell());
+    if (camera == m_Occluding && sight == m_Sight) return;
+
+    const auto ground = MakeShared<const SealedGround>(sight.tiles);
+    GroundTile::ShowShaftsInSight(sight.tiles, *ground, sight.heading);
     // Asked as the frame is drawn, from where the camera has come to by then.
     camera->SetOcclusion([ground, camera](const Bounds& bounds) { return ground->Hides(bounds, *camera); });
     if (m_Occluding && m_Occluding != camera) m_Occluding->SetOcclusion(nullptr);
     m_Occluding = camera;
+    m_Sight = std::move(sight);
 }
 
 void AreaManager::OnDisable() {
     if (m_Occluding) m_Occluding->SetOcclusion(nullptr);
     m_Occluding = nullptr;
+    m_Sight = {};
 }
 
 bool AreaManager::Contain(const Vec3& position) const {

@@ -150,8 +150,19 @@ private:
     List<Vec3> m_LastSelectedPositions;
     bool m_Started = false;
 
+    /// What the shafts and the hiding were last worked out from: the tiles, which of them sealed their cells, and the
+    /// camera's heading. Most frames none of it changes.
+    struct Sight {
+        List<Ref<GroundTile>> tiles;
+        List<bool> sealing;
+        Vec3 heading;
+
+        bool operator==(const Sight&) const = default;
+    };
+
     /// The camera told what the ground hides.
     Ref<Camera> m_Occluding;
+    Sight m_Sight;
 };
 
 }  // namespace BW::GamePlay
