@@ -6,6 +6,7 @@
 #include "engine/render/effects/SpriteRenderer.h"
 #include "framework/debug/Debug.h"
 #include "framework/scene/CameraHelper.h"
+#include "ui/messages/HoleGrip.h"
 
 namespace Orvik::Components {
 
@@ -70,6 +71,18 @@ void HoledLayerMask::OnValidate() {
 void HoledLayerMask::OnEnable() {
     mBounds = rectContainer->LocalBox();
     for (const Piece& side : kSides) (this->*side.image)->Rect().SetPivot(side.edge);
+    Grip(mCurrentTarget);
+}
+
+void HoledLayerMask::OnDisable() {
+    Grip(nullptr);
+}
+
+void HoledLayerMask::Grip(Ref<RectTransform> target) {
+    if (m_Grip && target && &m_Grip->Owner() == &target->Owner()) return;
+    if (m_Grip) m_Grip->HoldFor(nullptr);
+    m_Grip = target ? target->Owner().GetOrAddComponent<HoleGrip>() : nullptr;
+    if (m_Grip) m_Grip->HoldFor(this);
 }
 
 RectTransform& HoledLayerMask::GetHoleTransform() const {
@@ -114,9 +127,10 @@ void HoledLayerMask::OnUpdate() {
 void HoledLayerMask::BeginFocus(Ref<RectTransform> target) {
     m_PostValidating.Stop();
     m_Focusing.Kill();
+    mCurrentTarget = std::move(target);
     Active(true);
     mBounds = rectContainer->LocalBox();
-    mCurrentTarget = target;
+    Grip(mCurrentTarget);
     imgHole->SetTouchable(false);
 }
 

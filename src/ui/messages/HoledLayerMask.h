@@ -14,10 +14,13 @@ class SpriteRenderer;
 
 namespace Orvik::Components {
 
+class HoleGrip;
+
 /// Moves a rectangle onto the middle of another, whatever that one's pivot and canvas.
 void CenterOn(RectTransform& rect, const RectTransform& target);
 
-/// Darkens an area but for a hole over one control, which alone can still be touched.
+/// Darkens an area but for a hole over one control, which alone can still be touched: a tap in the hole presses it,
+/// and a drag that begins there stays with it, so that no list or page beneath moves the control away from the hole.
 class HoledLayerMask final : public Component {
 public:
     static void Describe(Fields<HoledLayerMask>& fields);
@@ -51,13 +54,18 @@ private:
     void OnValidate() override;
     void OnCreate() override { SetEnabled(false); }
     void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
+
+    /// Puts the grip on the lit control, or takes it off with none.
+    void Grip(Ref<RectTransform> target);
 
     void BeginFocus(Ref<RectTransform> target);
     void PlaceOnTarget();
     Routine IEPostValidate();
 
     Ref<RectTransform> mCurrentTarget;
+    Ref<HoleGrip> m_Grip;
 
     /// The container, in its own space.
     Box2 mBounds;

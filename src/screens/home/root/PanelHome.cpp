@@ -380,12 +380,6 @@ void PanelHome::MoveToPage(Tab tab, bool immediately) {
 }
 
 void PanelHome::OnScrollIndex_Changed(int index) {
-    // Only Play can be touched while it is hinted, but a drag from it still moves the pages, and on another page the
-    // hint's hole would show nothing that could be pressed: the pages go back.
-    const Ref<TutorialsManager> tutorials = TutorialsManager::Instance();
-    if (tutorials && tutorials->HintsPlay() && index != static_cast<int>(Tab::Campaign)) {
-        return ShowScreenCampaign(false);
-    }
     if (index != static_cast<int>(m_CurTap) && index >= 0 && index < Tabs().Count()) Tabs()[index]->SetIsOn(true);
     if (m_CurTap == Tab::Campaign) PushQueuedPanels(true);
 }
