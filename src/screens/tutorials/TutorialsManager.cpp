@@ -16,6 +16,8 @@
 #include "services/analytics/QBackendAnalytics.h"
 #include "services/analytics/QCrashReport.h"
 #include "ui/messages/HoledLayerMask.h"
+#include "ui/scroll/MainMenuScrollItem.h"
+#include "ui/widgets/CustomToggleTab.h"
 
 namespace BW {
 
@@ -95,7 +97,31 @@ void TutorialsManager::Init() {
     if (!play) return;
     m_HintedButton = play;
     play->onClick.Add(this, &TutorialsManager::BtnPlay_Pressed);
-    FocusTo(play->Owner().GetComponent<RectTransform>());
+    StartLastingRoutine(IEHintPlay());
+}
+
+Routine TutorialsManager::IEHintPlay() {
+    // Only Play can be touched while it is lit, so the light must never stay where Play cannot be pressed: it goes
+    // out while something covers Play or its page is away, and moves with Play when the screen's layout changes.
+    while (m_HintedButton) {
+        co_await Until([this] { return !m_HintedButton || CanPressHinted(); });
+        if (!m_HintedButton) co_return;
+        const Ref<RectTransform> play = m_HintedButton->Owner().GetComponent<RectTransform>();
+        FocusTo(play);
+        const Vec2 lit = play->ScreenBox().Center();
+        co_await Until([this, play, lit] {
+            return !m_HintedButton || !CanPressHinted() || glm::distance(play->ScreenBox().Center(), lit) >= 1;
+        });
+        if (m_HintedButton && !m_Running) ActiveFocus(false);
+    }
+}
+
+bool TutorialsManager::CanPressHinted() const {
+    const HomeScreens& home = HomeScreens::Current();
+    const Ref<CustomToggleTab> tab = home.TabOf(HomeScreens::Page::Campaign);
+    const Ref<MainMenuScrollItem> page = home.PageOf(HomeScreens::Page::Campaign);
+    return !m_Running && m_HintedButton && m_HintedButton->Owner().IsActive() && home.IsFreeOfPopups() &&
+           (!tab || tab->IsOn()) && (!page || page->Showed()) && !home.IsSnapping();
 }
 
 void TutorialsManager::BtnPlay_Pressed() {

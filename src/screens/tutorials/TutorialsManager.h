@@ -76,6 +76,10 @@ private:
 
     Routine IERunChain(Ref<ChainTutorial> chain, float delay);
     void SetTeaching(bool teaching);
+
+    /// Keeps Play lit while it can be pressed, and follows it when it moves.
+    Routine IEHintPlay();
+    bool CanPressHinted() const;
     void BtnPlay_Pressed();
 
     /// Whether tutorials run in this scene at all.

@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Screen.h"
 #include "localization/LocalizationCommon.h"
 #include "localization/LocalizationTutorial.h"
 #include "localization/LocalizationsManager.h"
@@ -240,6 +241,22 @@ TEST_F(PanelHomeScenario, ADragFromTheHintedPlayLeavesThePagesWherePlayCanBePres
         RunSeconds(1);
         EXPECT_EQ(Home().CurrentTab(), PanelHome::Tab::Campaign);
     }
+    m_Pilot.Tap("ScreenCampaign/Main/Room/Play");
+    EXPECT_FALSE(TutorialsManager::Instance()->HintsPlay());
+}
+
+TEST_F(PanelHomeScenario, TheHintedPlayGivesWayToAPopupAndMovesWithTheScreen) {
+    GoHome();
+    ASSERT_TRUE(TutorialsManager::Instance()->HintsPlay());
+    // What comes up over Play must be answerable, and once it has gone Play alone is lit again.
+    OpenTip();
+    m_Pilot.Tap("PopupTip/Window/Buttons/BtnConfirm");
+    RunSeconds(1);
+    EXPECT_TRUE(Pilot::TouchPoint("ScreenCampaign/Main/Room/Play"));
+    EXPECT_FALSE(Pilot::TouchPoint("TabCampaign"));
+
+    Screen::Resize({600, 1100});
+    RunSeconds(1);
     m_Pilot.Tap("ScreenCampaign/Main/Room/Play");
     EXPECT_FALSE(TutorialsManager::Instance()->HintsPlay());
 }
