@@ -299,32 +299,41 @@ TEST_F(WidgetsTest, TheMaskLetsOnlyItsTargetBeTouchedAndStaysOffOnceSwitchedOff)
 }
 
 TEST_F(WidgetsTest, ADragFromTheLitControlMovesNoListBeneathAndATapStillPressesIt) {
+    // "Bare" is a row with nothing drawn on most of it, where a touch would otherwise reach the list itself.
     const auto list = Show<ScrollView>(R"({
         "extends": "UI/Styles/Lists#Column", "RectTransform": {"anchor": "center", "size": [600, 700]},
         "children": {"Content": {"children": {
             "A": {"extends": "UI/Styles/Buttons#Primary"}, "Lit": {"extends": "UI/Styles/Buttons#Primary"},
-            "C": {"extends": "UI/Styles/Buttons#Primary"}, "D": {"extends": "UI/Styles/Buttons#Primary"},
-            "E": {"extends": "UI/Styles/Buttons#Primary"}, "F": {"extends": "UI/Styles/Buttons#Primary"}}}}})");
+            "Bare": {"RectTransform": {"size": [600, 164]}, "children": {"Cell": {"RectTransform": {"anchor": "left", "size": 100}, "Image": {}}}},
+            "D": {"extends": "UI/Styles/Buttons#Primary"}, "E": {"extends": "UI/Styles/Buttons#Primary"},
+            "F": {"extends": "UI/Styles/Buttons#Primary"}}}}})");
     const auto lit = list->Content()->Owner().Find("Lit")->GetComponent<JustButton>();
     int presses = 0;
     lit->onClick.Add([&] { ++presses; });
     const auto mask = Show<HoledLayerMask>("UI/Common/FocusMask");
-    mask->FocusToTargetImmediately(lit->Owner().GetComponent<RectTransform>(), true);
-    RunFrames(6);
-
     const Vec2 start = list->Content()->AnchoredPosition();
-    const std::optional<Vec2> at = Pilot::TouchPoint("Lit");
-    ASSERT_TRUE(at);
-    m_Pilot.Drag(*at, *at + Vec2(0, 300), 0.3f);
-    RunSeconds(1);
-    EXPECT_EQ(list->Content()->AnchoredPosition(), start) << "only the lit control can be touched";
+    const auto dragFrom = [&](const char* name) {
+        const Ref<RectTransform> target = list->Content()->Owner().Find(name)->GetComponent<RectTransform>();
+        mask->FocusToTargetImmediately(target, true);
+        RunFrames(6);
+        const Vec2 bare = target->ScreenBox().Center() + Vec2(target->ScreenBox().Size().x / 4, 0);
+        m_Pilot.Drag(bare, bare + Vec2(0, 300), 0.3f);
+        RunSeconds(1);
+        return bare;
+    };
+
+    for (const char* name : {"Lit", "Bare"}) {
+        dragFrom(name);
+        EXPECT_EQ(list->Content()->AnchoredPosition(), start) << name << ": only the lit control can be touched";
+    }
+    const Vec2 at = dragFrom("Lit");
     EXPECT_EQ(presses, 0) << "a drag away from it is no press";
     m_Pilot.Tap("Lit");
     EXPECT_EQ(presses, 1);
 
     // Once the light is off, the control is an ordinary part of its list again.
     mask->Active(false);
-    m_Pilot.Drag(*at, *at + Vec2(0, 300), 0.3f);
+    m_Pilot.Drag(at, at + Vec2(0, 300), 0.3f);
     RunSeconds(1);
     EXPECT_NE(list->Content()->AnchoredPosition(), start);
 }
