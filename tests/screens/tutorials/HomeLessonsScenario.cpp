@@ -73,6 +73,23 @@ TEST_F(HomeLessonsScenario, TheWeaponLessonLeadsToTheDetailsUpgradeButtonAndEnds
     EXPECT_TRUE(Game().IsAutoSaveEnabled());
 }
 
+TEST_F(HomeLessonsScenario, ALitTabMovesWithTheScreenWhenItsSizeChanges) {
+    GoHome([] {
+        Game().TutorialsGroup().Reset(TutorialId::Home_UpgradeWeapon);
+        ReachLevelQuietly(2);
+    });
+    ASSERT_TRUE(
+        RunUntil([] { return TutorialsManager::Instance()->CurTutorialId() == TutorialId::Home_UpgradeWeapon; }, 3));
+    RunSeconds(1);
+    Screen::Resize({600, 1100});
+    RunSeconds(1);
+    m_Pilot.Tap("TabEquipment");
+    RunSeconds(2);
+    TapControl(Home().GetScreenEquipment()->GetWeaponView(Weapon())->BtnUpgrade()->Owner());
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Home().IsWeaponDetailDisplayed());
+}
+
 TEST_F(HomeLessonsScenario, ALeaderboardThatArrivesOnceALessonTeachesStaysShutAndTheLessonGoesOn) {
     GoHome([] {
         Game().TutorialsGroup().Reset(TutorialId::Home_UpgradeWeapon);

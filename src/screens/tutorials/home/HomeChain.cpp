@@ -72,8 +72,7 @@ Routine HomeChain::IEOpenPage(Page page, std::string text) {
         const bool wasOn = tab->IsOn();
         co_await IEShowDialog(text, PanelDialog::Spot::Mid, wasOn);
         if (!wasOn) {
-            SpotlightTab(*tab);
-            co_await Until([tab] { return !tab || tab->IsOn() || !Home().IsFreeOfPopups(); });
+            co_await IELightTab(tab, [tab] { return !tab || tab->IsOn() || !Home().IsFreeOfPopups(); });
             HideDialog();
             TutorialsMgr()->ActiveFocus(false);
         }
@@ -109,9 +108,10 @@ Routine HomeChain::IEKeepLit(Ref<RectTransform> target, Function<bool()> until) 
     }
 }
 
-void HomeChain::SpotlightTab(const CustomToggleTab& tab) {
-    const SceneObject& lit = tab.imgBackground ? tab.imgBackground->Owner() : tab.Owner();
-    Spotlight(lit.GetComponent<RectTransform>());
+Routine HomeChain::IELightTab(Ref<CustomToggleTab> tab, Function<bool()> until) {
+    const SceneObject& shown = tab->imgBackground ? tab->imgBackground->Owner() : tab->Owner();
+    const Ref<RectTransform> lit = shown.GetComponent<RectTransform>();
+    if (Spotlight(lit)) co_await IEKeepLit(lit, std::move(until));
 }
 
 Routine HomeChain::IELightOnPage(Page page, std::string text, Function<Ref<RectTransform>()> control,

@@ -33,7 +33,9 @@ protected:
     /// Waits for `until` with the target lit. Should the player scroll the list it lies in, the light follows it
     /// and brings it back into view; without a target left on the screen it ends early, with the light off.
     Routine IEKeepLit(Ref<RectTransform> target, Function<bool()> until);
-    void SpotlightTab(const CustomToggleTab& tab);
+
+    /// Spot-lights a tab and keeps it lit, wherever a new layout moves it, until `until`.
+    Routine IELightTab(Ref<CustomToggleTab> tab, Function<bool()> until);
 
     /// A lesson of one press: leads to the page and keeps its one control lit until `done`, leading back to the page
     /// as often as the player leaves it. The lesson is done then, or not done without the control.

@@ -42,8 +42,7 @@ Routine Tut_Home_UpgradeSkill::IEProcess() {
         const Ref<CustomToggleTab> powers = Home().PowersTab();
         const auto onSkills = [powers] { return !HasLeft(Page::Equipment) && (!powers || powers->IsOn()); };
         if (powers && !powers->IsOn()) {
-            SpotlightTab(*powers);
-            co_await Until([powers] { return !powers || powers->IsOn() || HasLeft(Page::Equipment); });
+            co_await IELightTab(powers, [powers] { return !powers || powers->IsOn() || HasLeft(Page::Equipment); });
             TutorialsMgr()->ActiveFocus(false);
             if (onSkills()) co_await IEWaitFor(kSettle, true);
             if (!onSkills()) continue;
