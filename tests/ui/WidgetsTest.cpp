@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/layout/LayoutItem.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Screen.h"
 #include "framework/events/EventDispatcher.h"
@@ -53,8 +54,12 @@ TEST_F(WidgetsTest, RowsSqueezeAndATablesShortLastRowStaysOnTheGrid) {
     const auto row = Show<HorizontalAlignmentUI>(
         R"({"HorizontalAlignmentUI": {"alignmentType": "Center", "cellDistance": 100, "yOffset": 10, "maxContainerWidth": 150}})");
     AddCells(*row, 3);
+    // A child that the layouts leave out is no cell of the row, and stays where it is.
+    const Ref<SceneObject> aside = SceneObject::Create("Aside", row->Owner());
+    aside->AddComponent<RectTransform>();
+    aside->AddComponent<LayoutItem>()->ignored = true;
     row->Align();
-    EXPECT_THAT(PlacesOf(*row), ElementsAre(Vec2(-50, 10), Vec2(0, 20), Vec2(50, 30)));
+    EXPECT_THAT(PlacesOf(*row), ElementsAre(Vec2(-50, 10), Vec2(0, 20), Vec2(50, 30), Vec2()));
 
     const auto table = Show<TableAlignmentUI>(
         R"({"RectTransform": {}, "TableAlignmentUI": {"alignmentType": "Center", "maxColumn": 3, "columnDistance": 100, "rowDistance": 80}})");

@@ -1,5 +1,7 @@
 #include "ui/layout/MyAlignment.h"
 
+#include "engine/canvas/layout/LayoutItem.h"
+
 namespace Orvik::Components {
 
 void MyAlignment::Describe(Fields<MyAlignment>& fields) {
@@ -9,7 +11,10 @@ void MyAlignment::Describe(Fields<MyAlignment>& fields) {
 
 List<Ref<SceneObject>> MyAlignment::ActiveChildren() const {
     List<Ref<SceneObject>> children = Owner().Children();
-    children.RemoveIf([](const Ref<SceneObject>& child) { return !child->IsActiveSelf(); });
+    children.RemoveIf([](const Ref<SceneObject>& child) {
+        const Ref<LayoutItem> item = child->GetComponent<LayoutItem>();
+        return !child->IsActiveSelf() || (item && item->ignored);
+    });
     return children;
 }
 

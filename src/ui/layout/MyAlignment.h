@@ -31,6 +31,7 @@ protected:
         Vec3 to;
     };
 
+    /// The active children, but for those that a LayoutItem leaves out, as the engine's layouts do.
     List<Ref<SceneObject>> ActiveChildren() const;
 
     /// Where a move has got to at that progress.
