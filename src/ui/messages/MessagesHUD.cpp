@@ -51,6 +51,8 @@ Ref<SceneObject> MessagesHUD::ShowMessageBubble(Ref<RectTransform> target, const
     SceneObject& object = rect.Owner();
     object.SetActive(true);
     rect.SetSizeDelta(bubble.size);
+    mIwtMessage->SetText(bubble.message);
+    FitHeightToText(rect);
 
     if (target) {
         rect.SetPivot(target->Pivot());
@@ -61,11 +63,18 @@ Ref<SceneObject> MessagesHUD::ShowMessageBubble(Ref<RectTransform> target, const
     }
     KeepInsideLayer(rect);
 
-    mIwtMessage->SetText(bubble.message);
     mIwtMessage->GetLabel()->SetColor(Color::White());
     SetEnabled(true);
     object.SetLocalScale(Vec3(1));
     return object;
+}
+
+void MessagesHUD::FitHeightToText(RectTransform& bubble) const {
+    // Callers size a bubble from counts of letters and lines; it grows to hold its text at the text's own size.
+    const Ref<Label> label = mIwtMessage->GetLabel();
+    const float needed = label->PreferredSize(kAxisY).value_or(0);
+    const float shortBy = needed - label->GetComponent<RectTransform>()->Height();
+    if (shortBy > 0) bubble.SetSizeDelta(bubble.SizeDelta() + Vec2(0, shortBy));
 }
 
 void MessagesHUD::KeepInsideLayer(RectTransform& bubble) const {

@@ -58,6 +58,7 @@ private:
     void OnStart() override { Init(); }
     void OnUpdate() override;
 
+    void FitHeightToText(RectTransform& bubble) const;
     void KeepInsideLayer(RectTransform& bubble) const;
     Ref<MessageWithPointer> ObtainNotification();
 

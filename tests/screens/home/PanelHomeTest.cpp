@@ -287,6 +287,17 @@ TEST_F(PanelHomeScenario, ABubblePopsAsItOpensAndSettlesAtItsOwnSize) {
     EXPECT_EQ(bubble->LocalScale(), Vec3(1));
 }
 
+TEST_F(PanelHomeScenario, ABubbleGrowsToHoldItsTextAtItsOwnSize) {
+    GoHome([] { ReachLevelQuietly(2); });
+    const Ref<SceneObject> bubble = Home().ShowMessageBubble(nullptr, "One\nTwo\nThree\nFour\nFive\nSix", {500, 120});
+    RunSeconds(1);
+    const Ref<RectTransform> rect = bubble->GetComponent<RectTransform>();
+    EXPECT_GT(rect->Height(), 6 * 38) << "six lines of body text";
+    EXPECT_EQ(rect->Width(), 500) << "only its height is the caller's guess to correct";
+    const Ref<SceneObject> small = Home().ShowMessageBubble(nullptr, "Odds", {300, 120});
+    EXPECT_EQ(small->GetComponent<RectTransform>()->Height(), 120) << "one that fits keeps its size";
+}
+
 TEST_F(PanelHomeScenario, TheHomeScreenFitsPhonesFromSixteenToTwentyOneByNine) {
     for (const Vec2i& size : {Vec2i{540, 1080}, Vec2i{540, 1170}, Vec2i{540, 1260}}) {
         m_ScreenSize = size;

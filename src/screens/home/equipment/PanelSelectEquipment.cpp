@@ -151,7 +151,8 @@ void PanelSelectEquipment::BuildWeaponStats() {
     if (stats.piercing != 0)
         addSame(IDs::MOD_PIERCING, LocalizationCommon::STAT_PIERCING, static_cast<float>(stats.piercing));
     if (stats.ReloadTimeTotal() > 0) {
-        addSame(IDs::MOD_RELOAD_TIME, LocalizationCommon::STAT_RELOAD_TIME, stats.ReloadTimeTotal());
+        addSame(IDs::MOD_RELOAD_TIME, LocalizationCommon::STAT_RELOAD_TIME,
+                MathHelper::Round(stats.ReloadTimeTotal(), 2));
         // A magazine is a count of shots, loaded as the attack loads it.
         if (stats.MagazineTotal() > 0) {
             addSame(IDs::MOD_MAGAZINE, LocalizationCommon::STAT_MAGAZINE, static_cast<float>(stats.MagazineCount()));

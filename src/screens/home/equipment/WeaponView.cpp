@@ -1,5 +1,7 @@
 #include "screens/home/equipment/WeaponView.h"
 
+#include <cmath>
+
 #include "data/GameData.h"
 #include "data/config/RemoteConfig.h"
 #include "data/economy/CurrenciesGroup.h"
@@ -10,7 +12,6 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Material.h"
 #include "framework/events/EventDispatcher.h"
-#include "framework/math/MathHelper.h"
 #include "framework/scene/ItemLists.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/equipment/ProgressionCalls.h"
@@ -118,7 +119,8 @@ void WeaponView::RefreshUnlocked() {
     m_Txtlevel->SetText(Format("{0}/{1}", item->l, item->MaxLevel()));
 
     m_IwtPower->SetSprite(ModIcon(IDs::MOD_ATK));
-    m_IwtPower->SetText(ToText(MathHelper::Round(item->GetPowerInfo(item->l, item->r, false), 1)));
+    // Whole, as the weapon's own panel gives it.
+    m_IwtPower->SetText(ToText(std::trunc(item->GetPowerInfo(item->l, item->r, false))));
     m_IwtFireRate->SetSprite(ModIcon(IDs::MOD_FIRE_RATE));
     m_IwtFireRate->SetText(ToText(item->FireRate()));
     m_IwtRange->SetSprite(ModIcon(IDs::MOD_ATTACK_RANGE));
