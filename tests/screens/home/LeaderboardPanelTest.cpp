@@ -4,7 +4,6 @@
 #include "engine/platform/DebugConsole.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Templates.h"
-#include "localization/LocalizationsManager.h"
 #include "screens/home/leaderboard/LeaderobardScoreView.h"
 #include "screens/home/leaderboard/PanelLeaderboard.h"
 #include "services/local/LocalAnalytics.h"
@@ -217,28 +216,6 @@ TEST_F(LeaderboardPanelTest, AShortBoardStartsAtTheTop) {
     ASSERT_EQ(m_Panel->Records().Count(), 2);
     EXPECT_TRUE(FirstRowShowsAtTheTop());
     EXPECT_FALSE(Pilot::IsVisible("PanelLeaderboard/Window/Body/Empty"));
-}
-
-TEST_F(LeaderboardPanelTest, TitlesEachBoardInThePlayersLanguage) {
-    LocalizationsManager::SetCurrentLanguage("germany (de)");
-    SignIn();
-    struct Case {
-        BattleMode mode;
-        int mapId;
-        bool hard;
-        const char* title;
-    };
-    for (const Case& c :
-         {Case{BattleMode::Campaign, 0, false, "Kampagne"}, Case{BattleMode::Endless, 0, false, "Endlos"},
-          Case{BattleMode::BossRush, 0, false, "Boss-Ansturm"},
-          Case{BattleMode::Campaign, 1, true, "Mossy Landing (Schwer)"}}) {
-        Open(c.mode, c.mapId, c.hard);
-        ASSERT_TRUE(m_Panel->Displayed()) << c.title;
-        EXPECT_EQ(TextOf("Window/Title"), c.title);
-        m_Root->PopTillNoPanel(*m_Panel);
-        RunSeconds(0.5);
-    }
-    LocalizationsManager::SetCurrentLanguage("english (en)");
 }
 
 }  // namespace

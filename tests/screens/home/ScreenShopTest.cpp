@@ -171,9 +171,6 @@ TEST_F(ScreenShopTest, OffersSpeakThePlayersLanguage) {
     EXPECT_EQ(TextOf("ChestNormal/Value"), "Enthält 2 Ladungen Waffenteile.");
     EXPECT_EQ(TextOf("ChestNormal/Bonus"), "Truhen bis zu epischen Teilen: 10");
     EXPECT_EQ(TextOf("Gold/Pack1/Name"), "Goldbeutel");
-    m_Pilot.Tap("ChestNormal/Plate/BtnInfo");
-    ASSERT_EQ(m_Bubbles.Count(), 1);
-    EXPECT_TRUE(m_Bubbles[0].ends_with("%\nEnthält 2 Ladungen Waffenteile.")) << m_Bubbles[0];
     LocalizationsManager::SetCurrentLanguage("english (en)");
 }
 

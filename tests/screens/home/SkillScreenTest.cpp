@@ -1,6 +1,5 @@
 #include "data/skills/SkillsGroup.h"
 #include "localization/LocalizationCommon.h"
-#include "localization/LocalizationsManager.h"
 #include "screens/home/ProgressionScreenTest.h"
 #include "screens/home/equipment/ScreenEquipment.h"
 #include "screens/home/skills/ActiveSkillView.h"
@@ -102,17 +101,6 @@ TEST_F(SkillScreenTest, ALockedSkillSaysWhatItWaitsFor) {
     card->BtnUnlock_Pressed();
     EXPECT_EQ(LastToast(), (*locked)->GetLockedMessage().value_or(""));
     EXPECT_EQ((*locked)->Level(), 0);
-}
-
-TEST_F(SkillScreenTest, NamesASkillsTypeInThePlayersLanguage) {
-    LocalizationsManager::SetCurrentLanguage("germany (de)");
-    OpenPowers();
-    m_Pilot.Tap("Skill/Locked/BtnUnlock");
-    m_Pilot.Tap("Skill/Unlocked/Buttons/BtnUpgrade");
-    RunSeconds(0.5f);
-    ASSERT_TRUE(m_PopupActiveSkill->Displayed());
-    EXPECT_EQ(TextOf("Body/Group/Label"), "Offensiv");
-    LocalizationsManager::SetCurrentLanguage("english (en)");
 }
 
 }  // namespace

@@ -106,8 +106,8 @@ void PanelCustomizeCharacter::CheckUnlock() {
     const UICharacterRender& preview = *CharacterRender();
     const int head = preview.HeadId();
     const int body = preview.BodyId();
-    m_TxtHead->SetText(PartText(LocalizationCommon::Get(LocalizationCommon::PART_HEAD), head, preview.HeadCount()));
-    m_TxtBody->SetText(PartText(LocalizationCommon::Get(LocalizationCommon::PART_BODY), body, preview.BodyCount()));
+    m_TxtHead->SetText(PartText("Head", head, preview.HeadCount()));
+    m_TxtBody->SetText(PartText("Body", body, preview.BodyCount()));
 
     if (m_Free) {
         m_TxtLock->Owner().SetActive(false);

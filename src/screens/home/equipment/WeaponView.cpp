@@ -1,7 +1,5 @@
 #include "screens/home/equipment/WeaponView.h"
 
-#include <cmath>
-
 #include "data/GameData.h"
 #include "data/config/RemoteConfig.h"
 #include "data/economy/CurrenciesGroup.h"
@@ -12,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Material.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/math/MathHelper.h"
 #include "framework/scene/ItemLists.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/equipment/ProgressionCalls.h"
@@ -119,8 +118,7 @@ void WeaponView::RefreshUnlocked() {
     m_Txtlevel->SetText(Format("{0}/{1}", item->l, item->MaxLevel()));
 
     m_IwtPower->SetSprite(ModIcon(IDs::MOD_ATK));
-    // Whole, as the weapon's own panel gives it.
-    m_IwtPower->SetText(ToText(std::trunc(item->GetPowerInfo(item->l, item->r, false))));
+    m_IwtPower->SetText(ToText(MathHelper::Round(item->GetPowerInfo(item->l, item->r, false), 1)));
     m_IwtFireRate->SetSprite(ModIcon(IDs::MOD_FIRE_RATE));
     m_IwtFireRate->SetText(ToText(item->FireRate()));
     m_IwtRange->SetSprite(ModIcon(IDs::MOD_ATTACK_RANGE));

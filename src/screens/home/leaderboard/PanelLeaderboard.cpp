@@ -51,20 +51,6 @@ PanelLeaderboard::Compare CompareOf(BattleMode mode, int mapId) {
     return Score;
 }
 
-/// A mode's board is titled with the mode's name, and a map's with the map's own name and, for hard, that word, all
-/// in the player's language; the boards' settings name them in English only.
-std::string BoardTitle(BattleMode mode, int mapId, bool hard) {
-    switch (mode) {
-        case BattleMode::Endless: return LocalizationCommon::Get(LocalizationCommon::ENDLESS);
-        case BattleMode::BossRush: return LocalizationCommon::Get(LocalizationCommon::BOSS_RUSH);
-        case BattleMode::Campaign: break;
-    }
-    if (mapId <= 0) return LocalizationCommon::Get(LocalizationCommon::CAMPAIGN);
-    const Shared<MapDefinition> map = DataCollection::Instance().GetMap(mapId);
-    if (!map) return {};
-    return hard ? Format("{0} ({1})", map->name, LocalizationCommon::Get(LocalizationCommon::HARD)) : map->name;
-}
-
 }  // namespace
 
 void PanelLeaderboard::Record::Describe(Fields<Record>& fields) {
@@ -116,7 +102,8 @@ void PanelLeaderboard::Open(Function<Ref<PanelLeaderboard>()> push, BattleMode m
 }
 
 void PanelLeaderboard::LoadLeaderboardScores(const std::string& leaderboardId, BattleMode mode, int mapId, bool hard) {
-    m_TxtNameLeaderboard->SetText(BoardTitle(mode, mapId, hard));
+    const Shared<LeaderboardConfig> config = DataCollection::Instance().GetLeaderboard(leaderboardId, leaderboardId);
+    m_TxtNameLeaderboard->SetText(config ? config->displayName : leaderboardId);
     m_ScrollView->Owner().SetActive(false);
     SetOwnRowShown(false);
     m_Loading->SetActive(true);

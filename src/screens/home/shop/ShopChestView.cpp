@@ -52,12 +52,6 @@ void ShopChestView::Refresh() {
 void ShopChestView::BtnInfo_Pressed() {
     Vec2 size;
     std::string odds = Chest().GetRandomInfo(size);
-    // The odds end with the description as the data writes it; the player reads it in his language, as on the card.
-    const std::string& written = Chest().description;
-    if (!written.empty() && odds.ends_with(written)) {
-        odds.resize(odds.size() - written.size());
-        odds += "\n" + Trim(Translated("_DES", written));
-    }
     const Vec2 bubble(size.x * kBubbleColumnWidth, size.y * kBubbleRowHeight + kBubbleMargin);
     ShopCalls::Get().showMessageBubble(m_BtnInfo->GetComponent<RectTransform>(), std::move(odds), bubble);
 }

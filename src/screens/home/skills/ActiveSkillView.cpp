@@ -1,9 +1,8 @@
 #include "screens/home/skills/ActiveSkillView.h"
 
-#include "data/ids/IDs.h"
+#include "data/definitions/DataCollection.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
-#include "engine/core/OrderedMap.h"
 #include "framework/events/EventDispatcher.h"
 #include "localization/LocalizationCommon.h"
 #include "screens/home/equipment/ProgressionCalls.h"
@@ -24,14 +23,6 @@ constexpr float kTypeBubbleLetterWidth = 30;
 constexpr float kTypeBubbleHeight = 120;
 
 }  // namespace
-
-std::string SkillTypeName(int type) {
-    static const OrderedMap<int, int> kKeys = {{IDs::AS_ATACK, LocalizationCommon::SKILL_OFFENSIVE},
-                                               {IDs::AS_DEFENSE, LocalizationCommon::SKILL_DEFENSIVE},
-                                               {IDs::AS_SUPPORT, LocalizationCommon::SKILL_CONTROL}};
-    const int key = kKeys.ValueOr(type, -1);
-    return key < 0 ? std::string() : LocalizationCommon::Get(key);
-}
 
 void ActiveSkillView::Describe(Fields<ActiveSkillView>& fields) {
     fields.Add("m_ImgIcon", &ActiveSkillView::m_ImgIcon);
@@ -125,7 +116,7 @@ void ActiveSkillView::DrawUnlocked() {
 }
 
 void ActiveSkillView::BtnType_Pressed() {
-    const std::string name = SkillTypeName(m_Data->Definition()->type);
+    const std::string name = DataCollection::AS_TYPE_NAME.ValueOr(m_Data->Definition()->type, "");
     const Vec2 size{kTypeBubbleLetterWidth * static_cast<float>(name.size()), kTypeBubbleHeight};
     ProgressionCalls::Get().showMessageBubble(m_BtnType->GetComponent<RectTransform>(), name, size);
 }

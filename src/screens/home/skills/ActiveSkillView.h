@@ -17,9 +17,6 @@ class SimpleTMPButton;
 
 namespace BW::UI {
 
-/// The name of a skill's type (offensive, defensive, control) in the player's language; empty for an unknown one.
-std::string SkillTypeName(int type);
-
 /// One active skill of the Powers list: locked with the way to unlock it, or with its level, equip buttons and a
 /// way to the level-up popup.
 class ActiveSkillView final : public Component {

@@ -1,9 +1,9 @@
 #include "screens/home/skills/PopupActiveSkill.h"
 
+#include "data/definitions/DataCollection.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "localization/LocalizationCommon.h"
-#include "screens/home/skills/ActiveSkillView.h"
 #include "ui/effects/HighlightVFX.h"
 #include "ui/popups/HomeCalls.h"
 #include "ui/views/items/CostView.h"
@@ -46,7 +46,7 @@ void PopupActiveSkill::Init(Ref<ActiveSkillData> pData) {
     m_Data = std::move(pData);
     const ActiveSkillDefinition& definition = *m_Data->Definition();
     m_ImgIcon->SetSprite(m_Data->GetIcon());
-    m_TxtGroup->SetText(SkillTypeName(definition.type));
+    m_TxtGroup->SetText(DataCollection::AS_TYPE_NAME.ValueOr(definition.type, ""));
     m_TxtName->SetText(definition.GetLocalizedName());
     m_TxtLevel->SetText(LocalizationCommon::Get(LocalizationCommon::LV_X, m_Data->Level()));
     m_TxtDescription->SetText(m_Data->GetDescription());
