@@ -13,8 +13,9 @@ namespace {
 struct FrameDrawn : Event<> {};
 
 void DrawCamera(Camera& camera) {
-    DrawScene(camera);
-    CanvasRenderer::Get().Draw(CanvasView::Through(camera), camera.PixelSize());
+    CanvasRenderer& canvases = CanvasRenderer::Get();
+    DrawScene(camera, [&] { canvases.Paint(CanvasView::Through(camera)); });
+    canvases.Submit(camera.PixelSize());
 }
 
 void DrawOverlays() {
