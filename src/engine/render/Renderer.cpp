@@ -12,14 +12,35 @@ namespace {
 
 struct FrameDrawn : Event<> {};
 
-void DrawCamera(Camera& camera) {
-    DrawScene(camera);
-    CanvasRenderer::Get().Draw(CanvasView::Through(camera), camera.PixelSize());
+/// The overlay canvases, painted apart from the cameras' so that both can be painted before either is sent.
+struct Overlays {
+    CanvasRenderer canvas;
+    /// Painted in this frame already, while the last camera on the screen was drawn.
+    bool isPainted = false;
+};
+
+void PaintOverlays() {
+    Overlays& overlays = PerRun<Overlays>();
+    overlays.canvas.Paint(CanvasView::Overlays());
+    overlays.isPainted = true;
+}
+
+/// The last camera on the screen paints the overlays too, while the driver draws its scene.
+void DrawCamera(Camera& camera, bool paintsOverlays) {
+    CanvasRenderer& canvases = CanvasRenderer::Get();
+    DrawScene(camera, [&] {
+        canvases.Paint(CanvasView::Through(camera));
+        if (paintsOverlays) Faults::Guard(nullptr, PaintOverlays);
+    });
+    canvases.Submit(camera.PixelSize());
 }
 
 void DrawOverlays() {
     Gpu::BindScreen();
-    CanvasRenderer::Get().Draw(CanvasView::Overlays(), Screen::Size());
+    // A software driver draws what came before while the overlays are painted or sent.
+    Gpu::Flush();
+    if (!PerRun<Overlays>().isPainted) PaintOverlays();
+    PerRun<Overlays>().canvas.Submit(Screen::Size());
 }
 
 }  // namespace
@@ -31,15 +52,20 @@ void Renderer::Step() {
 
 void Renderer::DrawFrame() {
     Gpu::Counters() = {};
+    PerRun<Overlays>().isPainted = false;
     const List<Ref<Camera>> cameras = Camera::All();
     for (const Ref<Camera>& camera : cameras) {
-        if (camera->Target()) Faults::Guard(camera.Get(), [&] { DrawCamera(*camera); });
+        if (camera->Target()) Faults::Guard(camera.Get(), [&] { DrawCamera(*camera, false); });
     }
 
     Gpu::BindScreen();
     Gpu::Clear(Color::Black());
+    Ref<Camera> lastOnScreen;
     for (const Ref<Camera>& camera : cameras) {
-        if (!camera->Target()) Faults::Guard(camera.Get(), [&] { DrawCamera(*camera); });
+        if (!camera->Target()) lastOnScreen = camera;
+    }
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera->Target()) Faults::Guard(camera.Get(), [&] { DrawCamera(*camera, camera == lastOnScreen); });
     }
     Faults::Guard(nullptr, DrawOverlays);
     Faults::Guard(nullptr, [] { OnFrameDrawn().Raise(); });

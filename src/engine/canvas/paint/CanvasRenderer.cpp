@@ -56,16 +56,25 @@ CanvasRenderer& CanvasRenderer::Get() {
 }
 
 void CanvasRenderer::Draw(const std::vector<PlacedGraphic>& graphics, Vec2 surface) {
-    m_Painter.Clear(Gpu::HasDepth());
-    if (graphics.empty()) return;
     // A software driver draws what came before while the canvas is painted, where it would wait for the whole frame.
-    Gpu::Flush();
+    if (!graphics.empty()) Gpu::Flush();
+    Paint(graphics);
+    Submit(surface);
+}
+
+void CanvasRenderer::Paint(const std::vector<PlacedGraphic>& graphics) {
+    m_Painter.Clear(Gpu::HasDepth());
     for (const PlacedGraphic& placed : graphics) {
         if (placed.alpha > 0 && !placed.clip.IsEmpty()) Faults::Guard(placed.graphic, [&] { Paint(placed); });
     }
+    Gather();
+}
+
+void CanvasRenderer::Submit(Vec2 surface) {
     if (m_Painter.Batches().empty()) return;
-    Upload();
-    Submit(surface);
+    m_Geometry.SetVertices(m_Vertices);
+    m_Geometry.SetIndices(m_Indices);
+    Send(surface);
 }
 
 void CanvasRenderer::Paint(const PlacedGraphic& placed) {
@@ -89,7 +98,7 @@ void CanvasRenderer::Paint(const PlacedGraphic& placed) {
     graphic.Paint(m_Painter);
 }
 
-void CanvasRenderer::Upload() {
+void CanvasRenderer::Gather() {
     m_Vertices.clear();
     m_Indices.clear();
     for (const Painter::Batch& batch : m_Painter.Batches()) {
@@ -118,11 +127,9 @@ void CanvasRenderer::Upload() {
             first += batch.indices.size();
         }
     }
-    m_Geometry.SetVertices(m_Vertices);
-    m_Geometry.SetIndices(m_Indices);
 }
 
-void CanvasRenderer::Submit(Vec2 surface) {
+void CanvasRenderer::Send(Vec2 surface) {
     // Order alone puts each graphic over those before it. Where the target keeps depth, it keeps a glyph's ink before
     // the borders of the glyphs after it in its text; and the opaque parts of texts drawn whole are marked in it
     // first, so that what lies below them is passed over.

@@ -16,10 +16,16 @@ public:
     /// `surface` is the size of the target, in pixels.
     void Draw(const std::vector<PlacedGraphic>& graphics, Vec2 surface);
 
+    // Draw in two steps, for a target that is bound before and after. Painting needs no GL, so it may go on while a
+    // software driver draws what came before.
+    void Paint(const std::vector<PlacedGraphic>& graphics);
+    void Submit(Vec2 surface);
+
 private:
     void Paint(const PlacedGraphic& placed);
-    void Upload();
-    void Submit(Vec2 surface);
+    /// Joins the batches into the one list of vertices and indices that is sent.
+    void Gather();
+    void Send(Vec2 surface);
 
     Painter m_Painter;
     Geometry m_Geometry;

@@ -55,7 +55,7 @@ void CopyOut(Camera& camera) {
 
 }  // namespace
 
-void DrawScene(Camera& camera) {
+void DrawScene(Camera& camera, const Function<void()>& meanwhile) {
     const View view = ViewOf(camera);
     const Lighting lighting(camera);
     DrawList list(view, lighting, camera.Buffers().meshes);
@@ -63,8 +63,11 @@ void DrawScene(Camera& camera) {
         if (camera.CullingMask().Contains(drawable->Owner().Layer())) drawable->Submit(list);
     }
     DrawSamples(camera, lighting, list);
-
     camera.Buffers().samples.ResolveInto(camera.Buffers().picture);
+
+    camera.BindOutput();
+    Gpu::Flush();
+    meanwhile();
     camera.HasPostProcessing() ? list.post.Draw(camera) : CopyOut(camera);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/core/Action.h"
+
 namespace Engine {
 
 class Camera;
 
-/// Draws what the camera sees into its target or onto the screen, and leaves that bound.
-void DrawScene(Camera& camera);
+/// Draws what the camera sees into its target or onto the screen, and leaves that bound. `meanwhile` runs with the
+/// target bound once the picture is handed to the driver and before it is copied out, so that the game's thread does
+/// work that needs no GL while a software driver draws the picture, rather than wait for it at the copy.
+void DrawScene(Camera& camera, const Function<void()>& meanwhile = {});
 
 }  // namespace Engine
