@@ -28,7 +28,7 @@ private:
 /// For each place in the roster, whether StepAll visits the drawable there. Most drawables neither step nor are
 /// watched, and each visit of one that lies elsewhere in the heap is a miss of the caches.
 struct Visits {
-    std::vector<bool> due;
+    std::vector<std::uint8_t> due;
 };
 
 }  // namespace
@@ -47,7 +47,7 @@ const List<Ref<Drawable>>& Drawable::All() {
 void Drawable::StepAll() {
     const Sight sight;
     const List<Ref<Drawable>>& all = All();
-    std::vector<bool>& due = PerRun<Visits>().due;
+    std::vector<std::uint8_t>& due = PerRun<Visits>().due;
     List<Ref<Drawable>> changed;
     for (int i = 0; i < all.Count(); ++i) {
         if (!due[i]) continue;
@@ -90,7 +90,7 @@ void Drawable::OnEnable() {
 
 void Drawable::OnDisable() {
     List<Ref<Drawable>>& all = Roster<Drawable>();
-    std::vector<bool>& due = PerRun<Visits>().due;
+    std::vector<std::uint8_t>& due = PerRun<Visits>().due;
     all.back()->m_Slot = m_Slot;
     all[m_Slot] = all.back();
     due[m_Slot] = due.back();

@@ -87,17 +87,16 @@ const TextBatch::Slot* TextBatch::SlotOf(Id text) const {
 
 void TextBatch::Advance(float seconds) {
     m_Cues.clear();
-    for (std::size_t i = 0; i < m_Playing.size(); ++i) {
-        Playing& playing = m_Playing[i];
-        playing.age += seconds;
-        if (playing.age < playing.cueAt) continue;
-        Shown& shown = m_Shown[i];
+    for (auto playing = m_Playing.begin(); playing != m_Playing.end(); ++playing) {
+        playing->age += seconds;
+        if (playing->age < playing->cueAt) continue;
+        Shown& shown = m_Shown[playing - m_Playing.begin()];
         const Motion& motion = m_Motions[shown.motion];
         const List<ClipEvent>& events = motion.clip->Events();
-        while (shown.nextEvent < events.Count() && events[shown.nextEvent].time <= playing.age) {
+        while (shown.nextEvent < events.Count() && events[shown.nextEvent].time <= playing->age) {
             m_Cues.push_back({IdOf(shown.slot, m_Slots[shown.slot].generation), &events[shown.nextEvent++]});
         }
-        playing.cueAt = motion.cueTimes[shown.nextEvent];
+        playing->cueAt = motion.cueTimes[shown.nextEvent];
     }
     // A handler may remove texts, its own or others, and show new ones.
     for (std::size_t i = 0; i < m_Cues.size(); ++i) {
