@@ -110,8 +110,10 @@ void Channel::EndFrame() {
 }
 
 void Channel::Restore() {
-    if (!m_Object || (m_Kind == Kind::Field && !m_Component)) return;
-    if (std::exchange(m_Driven, false) && Current() == m_Written) Write(m_Rest);
+    // Most channels that no clip drives have been at rest for a while: they need not look their object up.
+    if (!m_Driven || !m_Object || (m_Kind == Kind::Field && !m_Component)) return;
+    m_Driven = false;
+    if (Current() == m_Written) Write(m_Rest);
 }
 
 Vec4 Channel::Neutral() const {
