@@ -54,7 +54,8 @@ void Drawable::StepAll() {
         Drawable& drawable = *all[i];
         Faults::Guard(&drawable, [&] { drawable.Step(); });
         if (drawable.m_IsWatched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(all[i]);
-        due[i] = drawable.NeedsVisit();
+        // A step that switched drawables off has moved others into its place.
+        if (drawable.m_Slot == i) due[i] = drawable.NeedsVisit();
     }
     // Afterwards, as a watcher may switch objects on and off.
     for (const Ref<Drawable>& drawable : changed) {
