@@ -110,8 +110,10 @@ void Channel::EndFrame() {
 }
 
 void Channel::Restore() {
-    if (!m_Object || (m_Kind == Kind::Field && !m_Component)) return;
-    if (std::exchange(m_Driven, false) && Current() == m_Written) Write(m_Rest);
+    // Most channels that no clip drives have been at rest for a while: they need not look their object up.
+    if (!m_Driven || !m_Object || (m_Kind == Kind::Field && !m_Component)) return;
+    m_Driven = false;
+    if (Current() == m_Written) Write(m_Rest);
 }
 
 Vec4 Channel::Neutral() const {
@@ -147,15 +149,18 @@ void Channel::Write(const Vec4& value) {
         return m_Kind == Kind::Active ? m_Object->SetActive(on) : m_Component->SetEnabled(on);
     }
 
-    if (m_Kind == Kind::Position) m_Object->SetLocalPosition(Vec3(value));
-    if (m_Kind == Kind::Rotation) m_Object->SetLocalRotation(ToQuat(value));
-    if (m_Kind == Kind::Scale) m_Object->SetLocalScale(Vec3(value));
-    if (m_Kind == Kind::Field) {
-        const FieldBinding& field = Bound();
-        if (field.flag) *field.flag = on;
-        std::ranges::copy(std::span(&value.x, field.floats.size()), field.floats.begin());
-        m_Component->OnFieldsChanged();
+    // A pose keeps what it is given as it is, so what was written is what Current() would read back.
+    if (m_Kind != Kind::Field) {
+        if (m_Kind == Kind::Position) m_Object->SetLocalPosition(Vec3(value));
+        if (m_Kind == Kind::Rotation) m_Object->SetLocalRotation(ToQuat(value));
+        if (m_Kind == Kind::Scale) m_Object->SetLocalScale(Vec3(value));
+        m_Written = m_Kind == Kind::Rotation ? value : Vec4(Vec3(value), 0);
+        return;
     }
+    const FieldBinding& field = Bound();
+    if (field.flag) *field.flag = on;
+    std::ranges::copy(std::span(&value.x, field.floats.size()), field.floats.begin());
+    m_Component->OnFieldsChanged();
     m_Written = Current();
 }
 

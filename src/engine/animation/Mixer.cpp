@@ -9,8 +9,13 @@ namespace {
 /// Keeps an absurd speed from stalling the frame.
 constexpr float kMostPassesInAFrame = 64;
 
+/// Beyond this many disabled in a frame, the step tests every mixer rather than searching for those.
+constexpr std::size_t kMostLeftToSearch = 16;
+
 struct Roster {
     List<Ref<Mixer>> mixers;
+    /// Those disabled since the last step. Only they may have to leave the list: every other is still enabled.
+    std::vector<Handle> left;
 };
 
 }  // namespace
@@ -30,6 +35,7 @@ void Mixer::OnEnable() {
 }
 
 void Mixer::OnDisable() {
+    if (m_Listed) PerRun<Roster>().left.push_back(GetHandle());
     if (!Owner().IsActive()) m_Fresh = true;
 }
 
@@ -120,8 +126,20 @@ int Mixer::ChannelFor(const std::string& target, int layer) {
 }
 
 void Mixer::StepAll() {
-    List<Ref<Mixer>>& mixers = PerRun<Roster>().mixers;
-    mixers.RemoveIf([](const Ref<Mixer>& mixer) { return !mixer || !(mixer->m_Listed = mixer->IsActiveAndEnabled()); });
+    Roster& roster = PerRun<Roster>();
+    List<Ref<Mixer>>& mixers = roster.mixers;
+    const auto leaves = [](const Ref<Mixer>& mixer) {
+        return !mixer || !(mixer->m_Listed = mixer->IsActiveAndEnabled());
+    };
+    // Asking each mixer would visit every one of them, each a miss of the caches in a large scene.
+    if (roster.left.size() > kMostLeftToSearch) {
+        mixers.RemoveIf(leaves);
+    } else if (!roster.left.empty()) {
+        mixers.RemoveIf([&](const Ref<Mixer>& mixer) {
+            return std::ranges::find(roster.left, mixer.GetHandle()) != roster.left.end() && leaves(mixer);
+        });
+    }
+    roster.left.clear();
 
     // Mixers lie all over the heap. Asking for the memory of those a little further on lets it arrive meanwhile.
     constexpr int kFar = 8, kNear = 4;

@@ -25,6 +25,12 @@ private:
     List<std::pair<LayerMask, Frustum>> m_Views;
 };
 
+/// For each place in the roster, whether StepAll visits the drawable there. Most drawables neither step nor are
+/// watched, and each visit of one that lies elsewhere in the heap is a miss of the caches.
+struct Visits {
+    std::vector<std::uint8_t> due;
+};
+
 }  // namespace
 
 void Drawable::Describe(Fields<Drawable>& fields) {
@@ -40,11 +46,16 @@ const List<Ref<Drawable>>& Drawable::All() {
 
 void Drawable::StepAll() {
     const Sight sight;
+    const List<Ref<Drawable>>& all = All();
+    std::vector<std::uint8_t>& due = PerRun<Visits>().due;
     List<Ref<Drawable>> changed;
-    for (const Ref<Drawable>& entry : All()) {
-        Drawable& drawable = *entry;
+    for (int i = 0; i < all.Count(); ++i) {
+        if (!due[i]) continue;
+        Drawable& drawable = *all[i];
         Faults::Guard(&drawable, [&] { drawable.Step(); });
-        if (drawable.m_IsWatched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(entry);
+        if (drawable.m_IsWatched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(all[i]);
+        // A step that switched drawables off has moved others into its place.
+        if (drawable.m_Slot == i) due[i] = drawable.NeedsVisit();
     }
     // Afterwards, as a watcher may switch objects on and off.
     for (const Ref<Drawable>& drawable : changed) {
@@ -69,18 +80,24 @@ bool Drawable::IsVisible() const {
 void Drawable::WatchVisibility(Action<bool> watcher) {
     m_OnVisibilityChanged.Add(std::move(watcher));
     m_IsWatched = true;
+    if (m_Slot >= 0) PerRun<Visits>().due[m_Slot] = true;
 }
 
 void Drawable::OnEnable() {
     m_Slot = All().Count();
     Roster<Drawable>().push_back(this);
+    PerRun<Visits>().due.push_back(NeedsVisit());
 }
 
 void Drawable::OnDisable() {
     List<Ref<Drawable>>& all = Roster<Drawable>();
+    std::vector<std::uint8_t>& due = PerRun<Visits>().due;
     all.back()->m_Slot = m_Slot;
     all[m_Slot] = all.back();
+    due[m_Slot] = due.back();
     all.pop_back();
+    due.pop_back();
+    m_Slot = -1;
 }
 
 Color Drawable::Tint() const {

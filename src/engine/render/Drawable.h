@@ -58,8 +58,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Once a frame, after everything has moved.
-    virtual void Step() {}
+    /// Once a frame, after everything has moved. One that does not override it drops out of the pass.
+    virtual void Step() { m_Steps = false; }
 
     /// The property "_Color".
     Color Tint() const;
@@ -76,8 +76,14 @@ private:
     bool m_IsWatched = false;
     bool m_WasVisible = false;
 
-    /// Its place in All().
+    /// Whether its Step does anything: it learns that it does not the first time it is stepped.
+    bool m_Steps = true;
+
+    /// Its place in All(), or -1 while it is disabled.
     int m_Slot = -1;
+
+    /// Whether StepAll must visit it.
+    bool NeedsVisit() const { return m_Steps || m_IsWatched; }
 };
 
 }  // namespace Engine

@@ -45,9 +45,12 @@ void World::StartNewComponents() {
 void World::Run(Component::Tick tick, void (Component::*hook)()) {
     StartNewComponents();
 
+    // Only those behind the first gap move, so only they are told their new places: each is a miss of the caches.
     std::vector<Component*>& ticking = m_Ticking[tick];
-    if (std::erase(ticking, nullptr) > 0) {
-        for (std::size_t i = 0; i < ticking.size(); ++i) ticking[i]->m_TickSlots[tick] = static_cast<int>(i);
+    if (const auto gap = std::ranges::find(ticking, nullptr); gap != ticking.end()) {
+        const auto first = static_cast<std::size_t>(gap - ticking.begin());
+        ticking.erase(std::remove(gap, ticking.end(), nullptr), ticking.end());
+        for (std::size_t i = first; i < ticking.size(); ++i) ticking[i]->m_TickSlots[tick] = static_cast<int>(i);
     }
     // Those that join during the pass wait for the next one.
     for (std::size_t i = 0, count = ticking.size(); i < count; ++i) {

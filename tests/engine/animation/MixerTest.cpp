@@ -104,6 +104,49 @@ TEST_F(MixerTest, ACloneMadeInMidMotionStartsAtRest) {
     EXPECT_EQ(XOf("Arm"), 5);
 }
 
+TEST_F(MixerTest, MixersStepInTheOrderOfAPlainListWhateverIsSwitchedOffOnOrDestroyed) {
+    // The plain list: a mixer joins at the end when it is enabled while out of it, and each step drops those that
+    // are not enabled before it steps the rest in order.
+    Assets::Put("Ticks", R"({"Tick": {"length": 0.01, "loop": true, "events": [[0.005, "Hear", "tick"]]}})");
+    constexpr int kMixers = 8;
+    List<Ref<Mixer>> mixers;
+    List<int> heard, model;
+    for (int i = 0; i < kMixers; ++i) {
+        mixers.push_back(Spawn<Mixer>(R"({"Mixer": {}, "Ear": {}})"));
+        mixers[i]->GetComponent<Ear>()->onHeard = [&heard, i] {
+            if (!heard.Contains(i)) heard.push_back(i);
+        };
+        mixers[i]->Play(Assets::Require<Clip>("Ticks#Tick"));
+        model.push_back(i);
+    }
+    const auto isOn = [&](int i) { return mixers[i] && mixers[i]->IsActiveAndEnabled(); };
+
+    std::uint32_t seed = 11;
+    const auto next = [&](int below) { return static_cast<int>((seed = seed * 1664525u + 1013904223u) >> 16) % below; };
+    for (int round = 0; round < 300; ++round) {
+        // Up to three switches a frame, some of them undone within it; now and then many at once.
+        const int switches = round % 50 == 49 ? 20 : next(4);
+        for (int n = 0; n < switches; ++n) {
+            const int pick = next(kMixers);
+            if (!mixers[pick]) continue;
+            if (round == 150 && pick == 0) {
+                mixers[pick]->Owner().DestroyImmediately();
+                continue;
+            }
+            if (next(2) == 0) {
+                mixers[pick]->SetEnabled(!mixers[pick]->IsEnabled());
+            } else {
+                mixers[pick]->Owner().SetActive(!mixers[pick]->Owner().IsActiveSelf());
+            }
+            if (isOn(pick) && !model.Contains(pick)) model.push_back(pick);
+        }
+        heard.clear();
+        RunFrames();
+        model.RemoveIf([&](int i) { return !isOn(i); });
+        ASSERT_EQ(heard, model) << "round " << round;
+    }
+}
+
 class AnimatorTest : public EngineTest {
 protected:
     Ref<Animator> m_Animator = Spawn<Animator>(R"({"Ear": {}, "Animator": {"unscaled": true, "states": {

@@ -49,8 +49,15 @@ TextBatch::Id TextBatch::Show(const Ref<Label>& look, std::string_view text, con
 
     const std::uint32_t lookIndex = LookOf(look);
     const std::uint32_t motion = MotionOf(clip);
-    m_Playing.push_back({.cueAt = m_Motions[motion].cueTimes.front(), .motion = motion, .slot = slot});
-    m_Shown.push_back({place, Set(m_Looks[lookIndex], text), std::move(listener), lookIndex, layer, m_Serial++});
+    m_Playing.push_back({.cueAt = m_Motions[motion].cueTimes.front()});
+    m_Shown.push_back({.place = place,
+                       .text = Set(m_Looks[lookIndex], text),
+                       .listener = std::move(listener),
+                       .look = lookIndex,
+                       .motion = motion,
+                       .slot = slot,
+                       .layer = layer,
+                       .serial = m_Serial++});
     return IdOf(slot, entry.generation);
 }
 
@@ -62,7 +69,7 @@ void TextBatch::Remove(Id text) {
     if (index + 1 != m_Playing.size()) {
         m_Playing[index] = m_Playing.back();
         m_Shown[index] = std::move(m_Shown.back());
-        m_Slots[m_Playing[index].slot].index = index;
+        m_Slots[m_Shown[index].slot].index = index;
     }
     m_Playing.pop_back();
     m_Shown.pop_back();
@@ -80,15 +87,16 @@ const TextBatch::Slot* TextBatch::SlotOf(Id text) const {
 
 void TextBatch::Advance(float seconds) {
     m_Cues.clear();
-    for (Playing& playing : m_Playing) {
-        playing.age += seconds;
-        if (playing.age < playing.cueAt) continue;
-        const Motion& motion = m_Motions[playing.motion];
+    for (auto playing = m_Playing.begin(); playing != m_Playing.end(); ++playing) {
+        playing->age += seconds;
+        if (playing->age < playing->cueAt) continue;
+        Shown& shown = m_Shown[playing - m_Playing.begin()];
+        const Motion& motion = m_Motions[shown.motion];
         const List<ClipEvent>& events = motion.clip->Events();
-        while (playing.nextEvent < events.Count() && events[playing.nextEvent].time <= playing.age) {
-            m_Cues.push_back({IdOf(playing.slot, m_Slots[playing.slot].generation), &events[playing.nextEvent++]});
+        while (shown.nextEvent < events.Count() && events[shown.nextEvent].time <= playing->age) {
+            m_Cues.push_back({IdOf(shown.slot, m_Slots[shown.slot].generation), &events[shown.nextEvent++]});
         }
-        playing.cueAt = motion.cueTimes[playing.nextEvent];
+        playing->cueAt = motion.cueTimes[shown.nextEvent];
     }
     // A handler may remove texts, its own or others, and show new ones.
     for (std::size_t i = 0; i < m_Cues.size(); ++i) {
@@ -138,7 +146,7 @@ void TextBatch::Paint(Painter& painter) const {
     for (const Drawn& drawn : m_Order) {
         const std::uint32_t index = drawn.index;
         const Shown& shown = m_Shown[index];
-        const Motion& motion = m_Motions[m_Playing[index].motion];
+        const Motion& motion = m_Motions[shown.motion];
         const Ref<Label>& label = m_Looks[shown.look].label;
         if (!label) continue;
 

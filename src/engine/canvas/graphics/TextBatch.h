@@ -79,14 +79,12 @@ private:
         std::unordered_map<std::string, std::shared_ptr<SetText>> texts;
     };
 
-    /// What each frame's advance reads, apart from what only drawing needs.
+    /// What each frame's advance reads of a text whose next event is not yet due: a few bytes, so that the clocks of
+    /// thousands of texts lie in few cache lines.
     struct Playing {
         float age = 0;
         /// When its next event is due.
         float cueAt = 0;
-        int nextEvent = 0;
-        std::uint32_t motion = 0;
-        std::uint32_t slot = 0;
     };
 
     struct Shown {
@@ -94,6 +92,9 @@ private:
         std::shared_ptr<SetText> text;
         Ref<Component> listener;
         std::uint32_t look = 0;
+        std::uint32_t motion = 0;
+        std::uint32_t slot = 0;
+        int nextEvent = 0;
         int layer = 0;
         /// Texts at one depth are drawn in the order in which they came.
         std::uint64_t serial = 0;

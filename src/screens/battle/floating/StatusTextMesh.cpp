@@ -43,12 +43,19 @@ void StatusTextMesh::Init(std::string text, Vec3 position, int type, StatusTextM
     // It faces the screen as it starts, and is not turned again while it plays.
     if (m_CameraTransform) Owner().SetRotation(m_CameraTransform->Rotation());
 
-    const std::string& trigger = type == 3 ? m_AnimType3 : type == 2 ? m_AnimType2 : m_AnimType1;
     manager.Stop(m_Shown);
-    const Asset<Clip>* clip = m_Animations.Find(trigger);
-    if (!clip || !*clip) return;
+    const Asset<Clip>& clip = m_Clips[type == 3 ? 2 : type == 2 ? 1 : 0];
+    if (!clip) return;
     m_Shown = manager.Play(m_TextMesh, m_Text, Owner().WorldMatrix() * Math::Compose(Vec3(m_Lane, 0), Quat(), Vec3(1)),
-                           *clip, this, m_OnTop ? 1 : 0);
+                           clip, this, m_OnTop ? 1 : 0);
+}
+
+void StatusTextMesh::OnAssembled() {
+    const std::string* triggers[] = {&m_AnimType1, &m_AnimType2, &m_AnimType3};
+    for (std::size_t i = 0; i < m_Clips.size(); ++i) {
+        const Asset<Clip>* clip = m_Animations.Find(*triggers[i]);
+        m_Clips[i] = clip ? *clip : Asset<Clip>();
+    }
 }
 
 void StatusTextMesh::OnValidate() {

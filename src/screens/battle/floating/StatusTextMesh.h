@@ -36,6 +36,7 @@ public:
     bool IsShown() const;
 
 private:
+    void OnAssembled() override;
     void OnValidate() override;
     void OnDisable() override;
 
@@ -54,6 +55,8 @@ private:
     /// hidden under a number.
     bool m_OnTop = false;
 
+    /// The clips of the three styles, found by their triggers once: each text shown would look them up by name.
+    std::array<Asset<Clip>, 3> m_Clips;
     std::string m_Text;
     Vec2 m_Lane{};
     Ref<StatusTextMeshsManager> m_Manager;

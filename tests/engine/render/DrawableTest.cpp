@@ -1,0 +1,77 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+/// Shows nothing, and counts its steps.
+class Ticker : public Drawable {
+public:
+    static void Describe(Fields<Ticker>& fields) { fields.Base<Drawable>(); }
+    Bounds WorldBounds() const override { return {Owner().Position(), Vec3(1)}; }
+    void Submit(DrawList&) const override {}
+
+    int steps = 0;
+
+private:
+    void Step() override { ++steps; }
+};
+
+/// Shows nothing, and has nothing to step.
+class Still : public Drawable {
+public:
+    static void Describe(Fields<Still>& fields) { fields.Base<Drawable>(); }
+    Bounds WorldBounds() const override { return {Owner().Position(), Vec3(1)}; }
+    void Submit(DrawList&) const override {}
+};
+
+REGISTER_COMPONENT(Ticker);
+REGISTER_COMPONENT(Still);
+
+using DrawableTest = EngineTest;
+
+TEST_F(DrawableTest, EveryEnabledStepperStepsAndEveryWatcherHearsWhateverTheOrderOfSwitching) {
+    Spawn<Camera>(R"({"position": [0, 0, -5], "Camera": {"orthographic": true}})");
+    constexpr int kEach = 6;
+    List<Ref<Ticker>> tickers;
+    List<Ref<Still>> stills;
+    List<int> expectedSteps(kEach, 0);
+    List<List<bool>> reports(kEach);
+    for (int i = 0; i < kEach; ++i) {
+        tickers.push_back(Spawn<Ticker>(R"({"Ticker": {}})"));
+        stills.push_back(Spawn<Still>(R"({"Still": {}})"));
+    }
+    RunFrames();
+    for (int i = 0; i < kEach; ++i) expectedSteps[i] = 1;
+
+    // Switching in a scrambled order moves the others about in the roster; watching starts at odd moments, on and off.
+    std::uint32_t seed = 7;
+    const auto next = [&](int below) { return static_cast<int>((seed = seed * 1664525u + 1013904223u) >> 16) % below; };
+    for (int round = 0; round < 200; ++round) {
+        const int pick = next(kEach);
+        if (next(2) == 0) {
+            tickers[pick]->SetEnabled(!tickers[pick]->IsEnabled());
+        } else {
+            stills[pick]->SetEnabled(!stills[pick]->IsEnabled());
+        }
+        if (const int watched = round / 10 - 2; round % 10 == 0 && watched >= 0 && watched < kEach) {
+            stills[watched]->WatchVisibility(
+                [&reports, watched](bool visible) { reports[watched].push_back(visible); });
+        }
+        RunFrames();
+        for (int i = 0; i < kEach; ++i) {
+            if (tickers[i]->IsEnabled()) ++expectedSteps[i];
+            ASSERT_EQ(tickers[i]->steps, expectedSteps[i]) << "ticker " << i << " in round " << round;
+        }
+    }
+
+    for (const Ref<Still>& still : stills) still->SetEnabled(true);
+    RunFrames();
+    for (const Ref<Still>& still : stills) still->Owner().SetPosition({0, 100, 0});
+    RunFrames();
+    for (int i = 0; i < kEach; ++i) EXPECT_EQ(reports[i], List<bool>({true, false})) << "still " << i;
+}
+
+}  // namespace
+}  // namespace Engine
