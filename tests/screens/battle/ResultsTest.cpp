@@ -110,6 +110,25 @@ TEST_F(ResultsTest, EveryRewardOfALongRunStaysOnTheScreen) {
     }
 }
 
+// Nothing to reveal gives up the rewards' and the bonus's places, and the way home still comes.
+TEST_F(ResultsTest, ARunThatEarnedNothingClosesUpAboveTheWayHome) {
+    StartResults();
+    ASSERT_FALSE(PanelGameOver::EarnedAnything(*Battle::Instance()));
+    Ref<PanelVictory> panel = Templates::Load<PanelVictory>("UI/Battle/Results/PanelVictory");
+    m_Root->PushPanel(panel, false, true, true);
+    RunSeconds(4);
+    EXPECT_FALSE(Shows("Rewards"));
+    EXPECT_FALSE(Shows("BonusSlot"));
+    EXPECT_TRUE(Shows("Footer/BtnMainMenu"));
+    CheckScreen(m_Pilot, "PanelVictoryEmpty");
+
+    Stats().AddPlayerExp(50);
+    panel->Refresh();
+    RunSeconds(4);
+    EXPECT_TRUE(Shows("Rewards/Reward"));
+    EXPECT_TRUE(Shows("BonusSlot/Bonus"));
+}
+
 TEST_F(ResultsTest, TheWindowRunsOutOnceAndALateReviveChangesNothing) {
     StartResults();
     const Ref<PanelDefeat> panel = OpenDefeat();

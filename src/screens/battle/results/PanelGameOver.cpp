@@ -78,6 +78,7 @@ void PanelGameOver::Describe(Fields<PanelGameOver>& fields) {
     fields.Add("m_StylistRecord", &PanelGameOver::m_StylistRecord);
     fields.Add("m_ImgStylist", &PanelGameOver::m_ImgStylist);
     fields.Add("mContent", &PanelGameOver::mContent);
+    fields.Add("m_BonusSlot", &PanelGameOver::m_BonusSlot);
     fields.Add("mListReward", &PanelGameOver::mListReward);
     fields.Add("mBtnMainMenu", &PanelGameOver::mBtnMainMenu);
     fields.Add("m_ProgressBar", &PanelGameOver::m_ProgressBar);
@@ -149,6 +150,11 @@ void PanelGameOver::Refresh() {
                     .OnComplete(Bind(this, [this, progress] { ShowProgress(progress); }));
     ShowProgress(0);
 
+    // Nothing to reveal closes the band of the rewards and the bonus, rather than leaving it empty.
+    const bool earned = EarnedAnything(*battle);
+    mContent->Owner().SetActive(earned);
+    if (m_BonusSlot) m_BonusSlot->SetActive(earned);
+
     StartRoutine(IEShowRewards());
     PlaceGiftMarks(stats.mode == BattleMode::Campaign ? progress : -1);
 }
@@ -170,6 +176,17 @@ void PanelGameOver::PlaceGiftMarks(float progress) {
     m_ImgGiftBox2->Rect().SetAnchoredPosition({kSecondGift * width, 0});
     m_ImgGiftBox1->Owner().SetActive(GiftMark(progress) == 1);
     m_ImgGiftBox2->Owner().SetActive(GiftMark(progress) == 2);
+}
+
+bool PanelGameOver::EarnedAnything(const Battle& battle) {
+    const BattleStatistics& stats = *battle.BattleStats();
+    if (battle.EarnedPlayerExp(battle.CurState() == BattleState::Victory) > 0) return true;
+    for (const auto& [id, amount] : stats.GetCurrenciesCollected())
+        if (Math::FloorToInt(amount) != 0) return true;
+    int chests = 0;
+    int chestsPlanned = 0;
+    stats.GetChestDrop(chests, chestsPlanned);
+    return chests > 0;
 }
 
 Ref<RewardView> PanelGameOver::ObtainRewardView() {
@@ -197,6 +214,10 @@ void PanelGameOver::CountUp(RewardView& view, int value) {
 Routine PanelGameOver::IEShowRewards() {
     BeforeRewardsShow();
     ComponentExtension::Free(mListReward);
+    if (const Ref<Battle> battle = Battle::Instance(); battle && !EarnedAnything(*battle)) {
+        AfterRewardsShow();
+        co_return;
+    }
     co_await Until(Bind(this, [this] { return mContent->Owner().IsActive(); }));
 
     const Ref<Battle> battle = Battle::Instance();

@@ -11,6 +11,10 @@ class RectTransform;
 class Sprite;
 }  // namespace Engine
 
+namespace BW::GamePlay {
+class Battle;
+}
+
 namespace Orvik::Components {
 class ProgressBar;
 }
@@ -40,6 +44,10 @@ public:
     /// The gift mark that a campaign's kill progress shows: 0 for none, 1 for the first gift, 2 for the second.
     static int GiftMark(float progress);
 
+    /// Whether the run earned anything to reveal: experience, a whole unit of a currency, or a chest. A run that did
+    /// not can offer no bonus either.
+    static bool EarnedAnything(const GamePlay::Battle& battle);
+
 protected:
     void OnValidate() override;
     void OnStart() override;
@@ -67,6 +75,8 @@ protected:
     Ref<RecordView> m_StylistRecord;
     Ref<Image> m_ImgStylist;
     Ref<RectTransform> mContent;
+    /// The bonus's place among the results, which a run that earned nothing gives up with the rewards' place.
+    Ref<SceneObject> m_BonusSlot;
     List<Ref<RewardView>> mListReward;
     Ref<Button> mBtnMainMenu;
     Ref<RectTransform> m_ProgressBar;
