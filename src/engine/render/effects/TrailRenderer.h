@@ -36,8 +36,8 @@ private:
     void Fade();
     void Follow();
 
-    // What each step reads comes first, next to what the drawable's own step reads, so that a trail in flight costs
-    // one block of memory where it cost two or three; what only drawing reads follows.
+    // What each step reads comes first, next to what the drawables' step reads of it, so that a trail in flight
+    // touches one block of memory or two rather than two or three; what only drawing reads follows.
 
     /// Oldest first. The last moves with the object until it is far enough from the one before.
     List<Point> m_Points;
