@@ -36,20 +36,22 @@ private:
     void Fade();
     void Follow();
 
+    // What each step reads comes first, next to what the drawables' step reads of it, so that a trail in flight
+    // touches one block of memory or two rather than two or three; what only drawing reads follows.
+
+    /// Oldest first. The last moves with the object until it is far enough from the one before.
+    List<Point> m_Points;
     float m_Duration = 0.2f;
+
+    /// The distance between points.
+    float m_Spacing = 0.4f;
     bool m_Emitting = true;
 
     /// At the head, and at the tail.
     Vec2 m_Width{0.3f, 0};
     Color m_Color;
     Gradient m_ColorOverLife;
-
-    /// The distance between points.
-    float m_Spacing = 0.4f;
     bool m_Flat = false;
-
-    /// Oldest first. The last moves with the object until it is far enough from the one before.
-    List<Point> m_Points;
 };
 
 }  // namespace Engine
