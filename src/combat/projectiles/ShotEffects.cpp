@@ -17,9 +17,12 @@ void PlayFrom(Pool pool, Ref<FX_ParticleComponent> prefab, Vec3 position, Quat r
     const Ref<FX_ParticleComponent> effect = ((*pools).*pool).Spawn(prefab, position);
     if (!effect) return;
     effect->Owner().SetRotation(rotation);
-    effect->onHidden = Bind(pools, [pools, pool, effect] {
-        if (effect) ((*pools).*pool).Release(effect);
-    });
+    // These pools' effects are told nothing else, so each keeps the callback that it was first given.
+    if (!effect->onHidden) {
+        effect->onHidden = Bind(pools, [pools, pool, effect] {
+            if (effect) ((*pools).*pool).Release(effect);
+        });
+    }
     effect->Play(true);
 }
 

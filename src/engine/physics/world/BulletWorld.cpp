@@ -81,8 +81,20 @@ std::span<btPersistentManifold*> BulletWorld::Manifolds() {
 }
 
 void BulletWorld::solveConstraints(btContactSolverInfo& settings) {
+    // A crowd's manifolds outgrow the caches, so one walk over them serves the bodies' contacts and the scenery's.
+    m_Supports.clear();
+    m_Firm.clear();
+    for (btPersistentManifold* manifold : Manifolds()) {
+        const btCollisionObject& a = *manifold->getBody0();
+        const btCollisionObject& b = *manifold->getBody1();
+        if (a.isStaticObject() || b.isStaticObject()) {
+            NoteSupports(*manifold);
+        } else {
+            KeepBodiesAbreast(*manifold);
+        }
+        if ((a.getUserIndex() == kSteadfast) != (b.getUserIndex() == kSteadfast)) m_Firm.push_back(manifold);
+    }
     SmoothSeams();
-    KeepBodiesAbreast();
     MakeWayForSteadfastBodies();
     btDiscreteDynamicsWorld::solveConstraints(settings);
     for (const auto& [point, distance] : m_Withheld) point->setDistance(distance);
@@ -95,9 +107,8 @@ void BulletWorld::MakeWayForSteadfastBodies() {
     // A contact this far apart neither pushes nor rubs.
     constexpr btScalar kApart = 1;
 
-    for (btPersistentManifold* manifold : Manifolds()) {
+    for (btPersistentManifold* manifold : m_Firm) {
         const bool firstIsFirm = manifold->getBody0()->getUserIndex() == kSteadfast;
-        if (firstIsFirm == (manifold->getBody1()->getUserIndex() == kSteadfast)) continue;
         auto* other = const_cast<btCollisionObject*>(firstIsFirm ? manifold->getBody1() : manifold->getBody0());
         if (other->isStaticObject() && other->getUserIndex() != kCarried) continue;
 
@@ -121,14 +132,22 @@ void BulletWorld::MakeWayForSteadfastBodies() {
 }
 
 /// Bodies push one another only sideways. Otherwise a large one would climb a small one, or land on its head.
-void BulletWorld::KeepBodiesAbreast() {
-    for (btPersistentManifold* manifold : Manifolds()) {
-        if (manifold->getBody0()->isStaticObject() || manifold->getBody1()->isStaticObject()) continue;
-        for (int i = 0; i < manifold->getNumContacts(); ++i) {
-            btVector3& normal = manifold->getContactPoint(i).m_normalWorldOnB;
-            normal.setY(0);
-            normal.safeNormalize();
-        }
+void BulletWorld::KeepBodiesAbreast(btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        btVector3& normal = manifold.getContactPoint(i).m_normalWorldOnB;
+        normal.setY(0);
+        normal.safeNormalize();
+    }
+}
+
+void BulletWorld::NoteSupports(btPersistentManifold& manifold) {
+    const bool sceneryIsB = manifold.getBody1()->isStaticObject();
+    const int body = (sceneryIsB ? manifold.getBody0() : manifold.getBody1())->getWorldArrayIndex();
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        btManifoldPoint& point = manifold.getContactPoint(i);
+        m_Supports.push_back({body, point.getDistance(), &point,
+                              sceneryIsB ? point.getPositionWorldOnB() : point.getPositionWorldOnA(),
+                              sceneryIsB ? 1.0f : -1.0f});
     }
 }
 
@@ -138,19 +157,7 @@ void BulletWorld::SmoothSeams() {
     constexpr float kSamePlane = 0.02f;
     constexpr float kCosineOfSlant = 0.5f;
 
-    m_Supports.clear();
-    for (btPersistentManifold* manifold : Manifolds()) {
-        const bool sceneryIsB = manifold->getBody1()->isStaticObject();
-        if (!sceneryIsB && !manifold->getBody0()->isStaticObject()) continue;
-        const int body = (sceneryIsB ? manifold->getBody0() : manifold->getBody1())->getWorldArrayIndex();
-        for (int i = 0; i < manifold->getNumContacts(); ++i) {
-            btManifoldPoint& point = manifold->getContactPoint(i);
-            m_Supports.push_back({body, &point, sceneryIsB ? point.getPositionWorldOnB() : point.getPositionWorldOnA(),
-                                  sceneryIsB ? 1.0f : -1.0f});
-        }
-    }
-    std::ranges::sort(m_Supports, {}, [](const Support& s) { return std::pair(s.body, s.point->getDistance()); });
-
+    std::ranges::sort(m_Supports, {}, [](const Support& s) { return std::pair(s.body, s.distance); });
     for (auto deeper = m_Supports.begin(); deeper != m_Supports.end(); ++deeper) {
         const btVector3 normal = deeper->point->m_normalWorldOnB * deeper->sign;
         for (auto other = deeper + 1; other != m_Supports.end() && other->body == deeper->body; ++other) {

@@ -48,6 +48,8 @@ private:
     /// A contact between a body and scenery.
     struct Support {
         int body;
+        /// The point's distance as the step found it, kept here so that sorting reads no manifold.
+        btScalar distance;
         btManifoldPoint* point;
         btVector3 onScenery;
 
@@ -57,11 +59,15 @@ private:
 
     void RequireRoom() const;
     void solveConstraints(btContactSolverInfo& settings) override;
+    static void KeepBodiesAbreast(btPersistentManifold& manifold);
+    /// Lists the contacts of a body and scenery, for SmoothSeams.
+    void NoteSupports(btPersistentManifold& manifold);
     void SmoothSeams();
-    void KeepBodiesAbreast();
     void MakeWayForSteadfastBodies();
 
     std::vector<Support> m_Supports;
+    /// The manifolds of a steadfast body and something that is not, in the order of all manifolds.
+    std::vector<btPersistentManifold*> m_Firm;
 
     /// Contacts kept from the solver for this step, with their true distances, which the reports still need.
     std::vector<std::pair<btManifoldPoint*, btScalar>> m_Withheld;

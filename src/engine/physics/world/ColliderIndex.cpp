@@ -13,14 +13,26 @@ namespace {
 /// A leaf that has moved once is given this much room, so that a walker seldom changes the tree.
 constexpr float kLeeway = 0.2f;
 
-struct Collector final : btDbvt::ICollide {
-    explicit Collector(std::vector<ColliderProxy*>& found) : found(found) {}
-
-    using ICollide::Process;
-    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<ColliderProxy*>(leaf->data)); }
-
-    std::vector<ColliderProxy*>& found;
-};
+/// Appends the leaves of a tree whose boxes overlap `bounds`, in the order of Bullet's own walk. Bullet's calls back
+/// for each leaf and checks its stack at every step; this walk is most of what testing the triggers costs.
+void CollectOverlaps(const btDbvtNode* root, const btDbvtVolume& bounds, std::vector<const btDbvtNode*>& stack,
+                     std::vector<ColliderProxy*>& found) {
+    if (!Intersect(root->volume, bounds)) return;
+    stack.clear();
+    stack.push_back(root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        if (node->isleaf()) {
+            found.push_back(static_cast<ColliderProxy*>(node->data));
+            continue;
+        }
+        // A child is tested before it is pushed, which leaves the order of the leaves as it was.
+        for (const btDbvtNode* child : node->childs) {
+            if (Intersect(child->volume, bounds)) stack.push_back(child);
+        }
+    }
+}
 
 /// The layers of a mask, lowest first.
 template <class Visit>
@@ -31,7 +43,7 @@ void ForEachLayer(LayerMask mask, Visit visit) {
 }  // namespace
 
 struct ColliderIndex::Tree : btDbvt {
-    btNodeStack stack;
+    std::vector<const btDbvtNode*> stack;
 };
 
 ColliderIndex::ColliderIndex() : m_Solids(std::make_unique<Tree[]>(Layers::kCount)) {}
@@ -48,7 +60,7 @@ void ColliderIndex::Place(ColliderProxy& proxy) {
             proxy.triggerSlot = static_cast<int>(triggers.size());
             triggers.emplace_back();
         }
-        triggers[proxy.triggerSlot] = {proxy.solid.center - reach, proxy.solid.center + reach, &proxy};
+        triggers[proxy.triggerSlot] = {proxy.solid.center - reach, proxy.solid.center + reach, proxy.meets, &proxy};
         return;
     }
     btDbvtVolume bounds = btDbvtVolume::FromCE(ToBullet(proxy.solid.center), ToBullet(reach));
@@ -72,11 +84,10 @@ void ColliderIndex::Remove(ColliderProxy& proxy) {
 }
 
 void ColliderIndex::FindSolids(const Vec3& low, const Vec3& high, LayerMask mask, std::vector<ColliderProxy*>& found) {
-    Collector collector(found);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBullet(low), ToBullet(high));
     ForEachLayer(mask, [&](int layer) {
         Tree& tree = m_Solids[layer];
-        if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, bounds, tree.stack, collector);
+        if (tree.m_root) CollectOverlaps(tree.m_root, bounds, tree.stack, found);
     });
 }
 
@@ -96,10 +107,10 @@ void ColliderIndex::FindTriggerOverlaps(const std::function<void(const ColliderP
     for (int layer = 0; layer < Layers::kCount; ++layer) {
         // Two triggers are found from the side of the lower layer, or else of the lower serial.
         const LayerMask fromHereOn{~0u << layer};
-        for (const auto& [low, high, trigger] : m_Triggers[layer]) {
+        for (const auto& [low, high, meets, trigger] : m_Triggers[layer]) {
             near.clear();
-            FindSolids(low, high, trigger->meets, near);
-            FindTriggers(low, high, trigger->meets & fromHereOn, near);
+            FindSolids(low, high, meets, near);
+            FindTriggers(low, high, meets & fromHereOn, near);
             for (const ColliderProxy* other : near) {
                 if (other->isTrigger && other->layer == layer && other->serial <= trigger->serial) continue;
                 if (trigger->surface ? trigger->Overlaps(other->solid) : other->Overlaps(trigger->solid)) {

@@ -31,6 +31,8 @@ private:
     struct Trigger {
         Vec3 low;
         Vec3 high;
+        /// The proxy's, kept here, so that a trigger that is near nothing is passed over without reading its proxy.
+        LayerMask meets;
         ColliderProxy* proxy;
     };
 

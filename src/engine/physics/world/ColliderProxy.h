@@ -11,6 +11,7 @@ namespace Engine {
 class Collider;
 class RigidBody;
 class SceneObject;
+struct SolidPart;
 
 /// A collider as the physics world last saw it.
 struct ColliderProxy {
@@ -56,6 +57,9 @@ struct ColliderProxy {
     // Its place in the index: a solid has a leaf, and a trigger a slot in the list of its layer.
     btDbvtNode* leaf = nullptr;
     int triggerSlot = -1;
+
+    /// Its copy in the bodies' world, while it has one: found here, a step need not look it up among them all.
+    SolidPart* part = nullptr;
 };
 
 }  // namespace Engine

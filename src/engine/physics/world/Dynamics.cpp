@@ -10,7 +10,9 @@
 namespace Engine {
 
 /// One solid collider: scenery with an object of its own, or a child of a body's shape.
-struct Dynamics::Part {
+struct SolidPart {
+    using Body = Dynamics::Body;
+
     RigidBody* Owner() const;
 
     void SetShape(std::shared_ptr<btCollisionShape> made) {
@@ -20,7 +22,7 @@ struct Dynamics::Part {
 
     btTransform PoseFrom(const Vec3& origin) const { return PoseOf({solid.center - origin, solid.rotation}); }
 
-    const ColliderProxy& proxy;
+    ColliderProxy& proxy;
     Solid solid;
     std::shared_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> scenery;
@@ -38,7 +40,7 @@ struct Dynamics::Body {
     LayerMask meets;
 };
 
-RigidBody* Dynamics::Part::Owner() const {
+RigidBody* SolidPart::Owner() const {
     return body ? &body->owner : nullptr;
 }
 
@@ -87,15 +89,14 @@ Dynamics::~Dynamics() {
     while (!m_Parts.empty()) Remove(m_Parts.begin()->second->proxy);
 }
 
-void Dynamics::Place(const ColliderProxy& proxy, RigidBody* owner) {
+void Dynamics::Place(ColliderProxy& proxy, RigidBody* owner) {
     const Solid solid = owner ? AtLeastAPebble(proxy.solid) : proxy.solid;
-    const auto found = m_Parts.find(proxy.serial);
-    Part* part = found != m_Parts.end() ? found->second.get() : nullptr;
+    Part* part = proxy.part;
 
     if (!part || proxy.surface || !HaveSameSize(part->solid, solid) || part->Owner() != owner) {
         Remove(proxy);
         if (solid.IsPoint()) return;
-        part = (m_Parts[proxy.serial] = std::make_unique<Part>(proxy, solid)).get();
+        part = proxy.part = (m_Parts[proxy.serial] = std::make_unique<Part>(proxy, solid)).get();
         owner ? Attach(*part, *owner) : AddScenery(*part);
     } else if (part->scenery) {
         part->scenery->setWorldTransform(PoseOf(solid));
@@ -127,9 +128,10 @@ void Dynamics::Attach(Part& part, RigidBody& owner) {
     owner.m_IsSolid = true;
 }
 
-void Dynamics::Remove(const ColliderProxy& proxy) {
+void Dynamics::Remove(ColliderProxy& proxy) {
+    if (!proxy.part) return;
+    proxy.part = nullptr;
     const auto removed = m_Parts.extract(proxy.serial);
-    if (!removed) return;
     Part& part = *removed.mapped();
     if (part.scenery) m_World->removeCollisionObject(part.scenery.get());
     if (!part.body) return;

@@ -8,6 +8,7 @@ namespace Engine {
 
 class BulletWorld;
 class RigidBody;
+struct SolidPart;
 
 /// Mirrors the solid colliders in a Bullet world, which keeps bodies out of the scenery and out of one another.
 class Dynamics {
@@ -16,15 +17,16 @@ public:
     ~Dynamics();
 
     /// Adds a solid collider or follows its shape: as a part of a dynamic body or, with none, as scenery.
-    void Place(const ColliderProxy& proxy, RigidBody* owner);
-    void Remove(const ColliderProxy& proxy);
+    void Place(ColliderProxy& proxy, RigidBody* owner);
+    void Remove(ColliderProxy& proxy);
     void Remove(RigidBody& owner);
 
     /// Moves the bodies by one step, and notes what touches.
     void Step(TouchTracker& contacts);
 
 private:
-    struct Part;
+    friend SolidPart;
+    using Part = SolidPart;
     struct Body;
 
     void AddScenery(Part& part);
