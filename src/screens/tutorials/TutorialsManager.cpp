@@ -108,12 +108,16 @@ Routine TutorialsManager::IEHintPlay() {
         if (!m_HintedButton) co_return;
         const Ref<RectTransform> play = m_HintedButton->Owner().GetComponent<RectTransform>();
         FocusTo(play);
-        const Vec2 lit = play->ScreenBox().Center();
-        co_await Until([this, play, lit] {
-            return !m_HintedButton || !CanPressHinted() || glm::distance(play->ScreenBox().Center(), lit) >= 1;
-        });
+        co_await IEUntilLightStrays(play, [this] { return !m_HintedButton || !CanPressHinted(); });
         if (m_HintedButton && !m_Running) ActiveFocus(false);
     }
+}
+
+Routine TutorialsManager::IEUntilLightStrays(Ref<RectTransform> target, Function<bool()> done) {
+    const Vec2 lit = target ? target->ScreenBox().Center() : Vec2();
+    co_await Until([&target, &done, lit] {
+        return done() || !target || glm::distance(target->ScreenBox().Center(), lit) >= kLightSlack;
+    });
 }
 
 bool TutorialsManager::CanPressHinted() const {

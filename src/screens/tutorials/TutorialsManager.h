@@ -58,6 +58,12 @@ public:
     void FocusTo(const SpriteRenderer& target);
     void ActiveFocus(bool active);
 
+    /// Pixels that a lit control may move before the light moves after it.
+    static constexpr float kLightSlack = 1;
+    /// Waits with the light where it is, until `done` or until the target has moved from under it (a new layout,
+    /// a scroll); the caller lights it again.
+    static Routine IEUntilLightStrays(Ref<RectTransform> target, Function<bool()> done);
+
     Event<TutorialId> onTutorialStarted;
     Event<TutorialId> onTutorialCompleted;
 

@@ -15,9 +15,6 @@ namespace {
 /// Real seconds, with touches blocked, for the page to settle.
 constexpr float kSettle = 0.5f;
 
-/// Pixels that a lit control may move before the light moves after it.
-constexpr float kLightSlack = 1;
-
 /// The list that the target lies in, scrolled up or down so that the whole target shows.
 void ScrollIntoView(const RectTransform& target) {
     const Ref<ScrollView> list = target.Owner().GetComponentInParent<ScrollView>();
@@ -43,7 +40,8 @@ bool IsInView(const RectTransform& target) {
     if (!list || !list->IsVertical()) return true;
     const Box2 view = list->Viewport()->ScreenBox();
     const Box2 box = target.ScreenBox();
-    return box.min.y >= view.min.y - kLightSlack && box.max.y <= view.max.y + kLightSlack;
+    return box.min.y >= view.min.y - TutorialsManager::kLightSlack &&
+           box.max.y <= view.max.y + TutorialsManager::kLightSlack;
 }
 
 }  // namespace
@@ -93,11 +91,8 @@ bool HomeChain::Spotlight(Ref<RectTransform> target) {
 
 Routine HomeChain::IEKeepLit(Ref<RectTransform> target, Function<bool()> until) {
     for (;;) {
-        const Vec2 lit = target ? target->ScreenBox().Center() : Vec2();
-        const auto strayed = [target, lit] {
-            return !target || !IsInView(*target) || glm::distance(target->ScreenBox().Center(), lit) >= kLightSlack;
-        };
-        co_await Until([&until, &strayed] { return until() || strayed(); });
+        co_await TutorialsManager::IEUntilLightStrays(
+            target, [&until, target] { return until() || !target || !IsInView(*target); });
         if (until()) co_return;
         if (!Spotlight(target)) {
             TutorialsMgr()->ActiveFocus(false);
