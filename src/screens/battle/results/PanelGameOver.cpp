@@ -151,9 +151,9 @@ void PanelGameOver::Refresh() {
     ShowProgress(0);
 
     // Nothing to reveal closes the band of the rewards and the bonus, rather than leaving it empty.
-    const bool earned = EarnedAnything(*battle);
-    mContent->Owner().SetActive(earned);
-    if (m_BonusSlot) m_BonusSlot->SetActive(earned);
+    m_Earned = EarnedAnything(*battle);
+    mContent->Owner().SetActive(m_Earned);
+    if (m_BonusSlot) m_BonusSlot->SetActive(m_Earned);
 
     StartRoutine(IEShowRewards());
     PlaceGiftMarks(stats.mode == BattleMode::Campaign ? progress : -1);
@@ -214,7 +214,7 @@ void PanelGameOver::CountUp(RewardView& view, int value) {
 Routine PanelGameOver::IEShowRewards() {
     BeforeRewardsShow();
     ComponentExtension::Free(mListReward);
-    if (const Ref<Battle> battle = Battle::Instance(); battle && !EarnedAnything(*battle)) {
+    if (!m_Earned) {
         AfterRewardsShow();
         co_return;
     }

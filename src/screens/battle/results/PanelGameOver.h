@@ -88,6 +88,8 @@ protected:
 
     /// A rewarded video, or a free revive, was used here; no interstitial follows.
     bool m_WatchedAds = false;
+    /// What Refresh found of `EarnedAnything`: without it, the rewards' band is closed and nothing is revealed.
+    bool m_Earned = false;
 
     RewardList m_BonusRewards;
     List<Ref<RewardView>> m_BonusRewardsView;
