@@ -52,6 +52,7 @@ void Renderer::Step() {
 
 void Renderer::DrawFrame() {
     Gpu::Counters() = {};
+    CanvasRenderer::BeginFrame();
     PerRun<Overlays>().isPainted = false;
     const List<Ref<Camera>> cameras = Camera::All();
     for (const Ref<Camera>& camera : cameras) {
@@ -73,6 +74,7 @@ void Renderer::DrawFrame() {
         if (!camera->Target()) Faults::Guard(camera.Get(), [&] { DrawCamera(*camera, camera == lastOnScreen); });
     }
     Faults::Guard(nullptr, DrawOverlays);
+    CanvasRenderer::EndFrame();
     Faults::Guard(nullptr, [] { OnFrameDrawn().Raise(); });
 }
 
