@@ -67,9 +67,9 @@ void Renderer::DrawFrame() {
         screenCovered = screenCovered || CoversOutput(*camera);
     }
     // A software driver pays a fill of every pixel for a clear. Where a camera's picture replaces them all, there is
-    // nothing to clear, as the canvases clear the depth that they use themselves.
+    // nothing to clear, as the canvases clear the depth that they use themselves; a GPU clears its tiles on the chip.
     Gpu::BindScreen();
-    if (!screenCovered) Gpu::Clear(Color::Black());
+    if (!screenCovered || !Gpu::IsSoftware()) Gpu::Clear(Color::Black());
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->Target()) Faults::Guard(camera.Get(), [&] { DrawCamera(*camera, camera == lastOnScreen); });
     }

@@ -35,9 +35,14 @@ void DrawSamples(Camera& camera, const Lighting& lighting, DrawList& list) {
     list.meshes.DrawShadows();
 
     camera.Buffers().samples.Begin();
-    // The sky covers whatever the meshes leave, so clearing its colour as well would only cost a fill of every pixel.
+    // The sky covers whatever the meshes leave, so clearing its colour as well would cost a software driver a fill of
+    // every pixel. A GPU clears its tiles on the chip, where it would otherwise read back the last frame's.
     const bool hasSky = lighting.HasSky() || glowInAlpha;
-    hasSky ? Gpu::ClearDepth() : Gpu::Clear(camera.Background());
+    if (hasSky && Gpu::IsSoftware()) {
+        Gpu::ClearDepth();
+    } else {
+        Gpu::Clear(camera.Background());
+    }
     list.meshes.DrawOpaque(glowInAlpha);
     if (hasSky) DrawSky(lighting, glowInAlpha);
     list.decals.Draw(glowInAlpha);
