@@ -52,22 +52,29 @@ void Renderer::Step() {
 
 void Renderer::DrawFrame() {
     Gpu::Counters() = {};
+    CanvasRenderer::BeginFrame();
     PerRun<Overlays>().isPainted = false;
     const List<Ref<Camera>> cameras = Camera::All();
     for (const Ref<Camera>& camera : cameras) {
         if (camera->Target()) Faults::Guard(camera.Get(), [&] { DrawCamera(*camera, false); });
     }
 
-    Gpu::BindScreen();
-    Gpu::Clear(Color::Black());
     Ref<Camera> lastOnScreen;
+    bool screenCovered = false;
     for (const Ref<Camera>& camera : cameras) {
-        if (!camera->Target()) lastOnScreen = camera;
+        if (camera->Target()) continue;
+        lastOnScreen = camera;
+        screenCovered = screenCovered || CoversOutput(*camera);
     }
+    // A software driver pays a fill of every pixel for a clear. Where a camera's picture replaces them all, there is
+    // nothing to clear, as the canvases clear the depth that they use themselves; a GPU clears its tiles on the chip.
+    Gpu::BindScreen();
+    if (!screenCovered || !Gpu::IsSoftware()) Gpu::Clear(Color::Black());
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->Target()) Faults::Guard(camera.Get(), [&] { DrawCamera(*camera, camera == lastOnScreen); });
     }
     Faults::Guard(nullptr, DrawOverlays);
+    CanvasRenderer::EndFrame();
     Faults::Guard(nullptr, [] { OnFrameDrawn().Raise(); });
 }
 

@@ -89,6 +89,43 @@ TEST_F(CanvasDrawingTest, AWorldCanvasReachesTheScreenThroughACameraTarget) {
     EXPECT_EQ(Look({{50, 90}, {50, 70}, {50, 30}}), ".GR");
 }
 
+TEST_F(CanvasDrawingTest, TheOverlaysShowOverTheTextsInTheWorldFrameAfterFrame) {
+    Spawn(R"({"position": [0, 0, -5], "Camera": {"orthographic": true, "orthographicSize": 1}})");
+    const auto label = [](const char* canvas, const char* color, float scale) {
+        return fmt::format(
+            R"({{"scale": {}, "Canvas": {{{}}}, "children": {{"It": {{"RectTransform": {{"size": [900, 400]}},
+            "Label": {{"text": "8888", "size": 300, "bold": true, "outline": 30, "color": "{}", "outlineColor": "{}"}}}}}}}})",
+            scale, canvas, color, color);
+    };
+    const auto draw = [&] {
+        Renderer::DrawFrame();
+        return m_Window.Capture();
+    };
+    const Ref<SceneObject> overlay = Spawn(label("", "#00FF00", 1));
+    const Bitmap alone = draw();
+
+    // Both canvases keep their glyphs' ink before their borders by the window's depth, which the world's text fills
+    // first; the overlay's stays whole over it, and the next frame is the same.
+    Spawn(label(R"("mode": "World")", "#FF0000", 0.004f));
+    const Bitmap first = draw(), second = draw();
+    int inked = 0, lost = 0, changed = 0;
+    for (size_t i = 0; i < alone.pixels.size(); ++i) {
+        changed += first.pixels[i] != second.pixels[i];
+        if (alone.pixels[i].g < 255) continue;
+        ++inked;
+        lost += first.pixels[i] != alone.pixels[i];
+    }
+    EXPECT_GT(inked, 10000);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(changed, 0);
+    // The world's text lies under much of the overlay's ink.
+    overlay->DestroyImmediately();
+    const Bitmap behind = draw();
+    int red = 0;
+    for (size_t i = 0; i < alone.pixels.size(); ++i) red += alone.pixels[i].g == 255 && behind.pixels[i].r >= 200;
+    EXPECT_GT(red, inked / 4);
+}
+
 TEST_F(CanvasDrawingTest, PicturesAreRasterisedOnlyWhenDrawnButUnknownOnesAreFaultsAtOnce) {
     const auto image = Spawn<Image>(R"({"Image": {"sprite": "icon:padlock"}})", m_Square);
     RunFrames();

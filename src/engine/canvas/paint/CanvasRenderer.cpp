@@ -47,7 +47,23 @@ PaintEffect EffectOf(const Material& material, const Box2& pixels) {
     return effect;
 }
 
+/// The window's depth over a frame.
+struct SharedDepth {
+    bool isOpen = false;
+    /// States painted so far, by all canvases.
+    uint32_t states = 0;
+    bool isCleared = false;
+};
+
 }  // namespace
+
+void CanvasRenderer::BeginFrame() {
+    PerRun<SharedDepth>() = {.isOpen = true};
+}
+
+void CanvasRenderer::EndFrame() {
+    PerRun<SharedDepth>() = {};
+}
 
 CanvasRenderer::CanvasRenderer() : m_Geometry(PainterLayout()) {}
 
@@ -63,11 +79,15 @@ void CanvasRenderer::Draw(const std::vector<PlacedGraphic>& graphics, Vec2 surfa
 }
 
 void CanvasRenderer::Paint(const std::vector<PlacedGraphic>& graphics) {
-    m_Painter.Clear(Gpu::HasDepth());
+    const bool keepsDepth = Gpu::HasDepth();
+    SharedDepth& shared = PerRun<SharedDepth>();
+    const bool sharesDepth = keepsDepth && shared.isOpen;
+    m_Painter.Clear(keepsDepth, sharesDepth ? shared.states : 0);
     for (const PlacedGraphic& placed : graphics) {
         if (placed.alpha > 0 && !placed.clip.IsEmpty()) Faults::Guard(placed.graphic, [&] { Paint(placed); });
     }
     Gather();
+    if (sharesDepth) shared.states = m_Painter.StateCount();
 }
 
 void CanvasRenderer::Submit(Vec2 surface) {
@@ -137,7 +157,12 @@ void CanvasRenderer::Send(Vec2 surface) {
     const auto usesDepth = [](const Painter::Batch& batch) {
         return batch.mode == Painter::Mode::Glyph || batch.mode == Painter::Mode::Field;
     };
-    if (keepsDepth && std::ranges::any_of(m_Painter.Batches(), usesDepth)) Gpu::ClearDepth();
+    if (keepsDepth && std::ranges::any_of(m_Painter.Batches(), usesDepth)) {
+        // A software driver pays a fill of every pixel for each clear.
+        SharedDepth& shared = PerRun<SharedDepth>();
+        if (!shared.isOpen || !shared.isCleared) Gpu::ClearDepth();
+        shared.isCleared = shared.isOpen;
+    }
     size_t first = 0, marks = m_Marks, index = 0;
     for (const Painter::Batch& batch : m_Painter.Batches()) {
         const PaintEffect& effect = batch.effect;

@@ -13,6 +13,11 @@ public:
 
     static CanvasRenderer& Get();
 
+    /// Between these, the canvases drawn onto the window share its depth: each paints in front of those painted
+    /// before it, so that the first to send anything that uses depth clears it for all of them.
+    static void BeginFrame();
+    static void EndFrame();
+
     /// `surface` is the size of the target, in pixels.
     void Draw(const std::vector<PlacedGraphic>& graphics, Vec2 surface);
 

@@ -15,8 +15,7 @@ bool Overlap(const Box2& a, const Box2& b) {
 
 void Painter::SetState(const State& state) {
     m_State = state;
-    // Past a million states the last ones share a depth, which only leaves more to draw.
-    m_Depth = std::max(1 - float(++m_StateCount) * kDepthStep, -1.0f);
+    m_Depth = DepthAfter(++m_StateCount);
     m_UnitsPerPixel = 1 / std::max(state.projection.PixelsPerUnit(), 1e-6f);
     m_Cuts.clear();
 }

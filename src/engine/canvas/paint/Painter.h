@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -173,13 +174,17 @@ public:
     void SetState(const State& state);
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
 
-    /// Forgets the batches, but keeps their memory.
-    void Clear(bool keepsInkBeforeBorders = false) {
+    /// Forgets the batches, but keeps their memory. Depth goes on from `firstState`, so that all that is painted lies
+    /// in front of what another painter painted with as many states.
+    void Clear(bool keepsInkBeforeBorders = false, uint32_t firstState = 0) {
         m_BatchCount = 0;
-        m_StateCount = 0;
-        m_Depth = 1;
+        m_StateCount = firstState;
+        m_Depth = DepthAfter(firstState);
         m_KeepsInkBeforeBorders = keepsInkBeforeBorders;
     }
+
+    /// How many states were set since the batches were cleared, counting from the first.
+    uint32_t StateCount() const { return m_StateCount; }
 
 private:
     struct Corner {
@@ -209,11 +214,13 @@ private:
     Batch& BatchFor(const Box2& cover, const Ink& ink);
     PackedColor Finish(const Color& color) const;
 
+    /// Past a million states the last ones share a depth, which only leaves more to draw.
+    static float DepthAfter(uint32_t states) { return std::max(1 - float(states) * kDepthStep, -1.0f); }
+
     /// The local distance over which an edge fades: a pixel, or more if it is blurred.
     float EdgeWidth(float blur) const { return std::max(blur, m_UnitsPerPixel); }
 
     State m_State;
-    /// How many states were set since the batches were cleared.
     uint32_t m_StateCount = 0;
     float m_Depth = 1;
     bool m_KeepsInkBeforeBorders = false;

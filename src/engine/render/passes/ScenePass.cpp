@@ -35,9 +35,16 @@ void DrawSamples(Camera& camera, const Lighting& lighting, DrawList& list) {
     list.meshes.DrawShadows();
 
     camera.Buffers().samples.Begin();
-    Gpu::Clear(camera.Background());
+    // The sky covers whatever the meshes leave, so clearing its colour as well would cost a software driver a fill of
+    // every pixel. A GPU clears its tiles on the chip, where it would otherwise read back the last frame's.
+    const bool hasSky = lighting.HasSky() || glowInAlpha;
+    if (hasSky && Gpu::IsSoftware()) {
+        Gpu::ClearDepth();
+    } else {
+        Gpu::Clear(camera.Background());
+    }
     list.meshes.DrawOpaque(glowInAlpha);
-    if (lighting.HasSky() || glowInAlpha) DrawSky(lighting, glowInAlpha);
+    if (hasSky) DrawSky(lighting, glowInAlpha);
     list.decals.Draw(glowInAlpha);
     list.meshes.DrawSeeThrough(glowInAlpha);
     list.effects.Draw(glowInAlpha);
@@ -46,14 +53,18 @@ void DrawSamples(Camera& camera, const Lighting& lighting, DrawList& list) {
 
 void CopyOut(Camera& camera) {
     camera.BindOutput();
-    // A picture on a background that is not clear covers what lies below it, and needs no blending.
-    const bool covers = camera.Target() || camera.Background().a >= 1;
-    Gpu::SetState(covers ? Blend::Opaque : Blend::Premultiplied, Depth::Ignore);
+    Gpu::SetState(CoversOutput(camera) ? Blend::Opaque : Blend::Premultiplied, Depth::Ignore);
     camera.Buffers().UseReader("Copy");
     DrawScreenTriangle();
 }
 
 }  // namespace
+
+bool CoversOutput(const Camera& camera) {
+    // A picture on a background that is not clear covers what lies below it, and needs no blending; post-processing
+    // composes every pixel without blending.
+    return camera.Target() || camera.Background().a >= 1 || camera.HasPostProcessing();
+}
 
 void DrawScene(Camera& camera, const Function<void()>& meanwhile) {
     const View view = ViewOf(camera);

@@ -11,4 +11,7 @@ class Camera;
 /// work that needs no GL while a software driver draws the picture, rather than wait for it at the copy.
 void DrawScene(Camera& camera, const Function<void()>& meanwhile = {});
 
+/// Whether the camera's picture replaces every pixel of its output, so that nothing drawn there before it shows.
+bool CoversOutput(const Camera& camera);
+
 }  // namespace Engine
