@@ -1,5 +1,7 @@
 #include "engine/render/Drawable.h"
 
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
 
@@ -72,7 +74,8 @@ void Drawable::StepAll() {
         Faults::Guard(&drawable, [&] { drawable.Step(); });
         if (drawable.m_IsWatched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(all[i]);
         // A step that switched drawables off has moved others into its place.
-        if (places.placeOf[drawable.m_Number] == i) places.due[i] = drawable.NeedsVisit();
+        if (std::cmp_less(i, places.numbers.size()) && places.numbers[i] == drawable.m_Number)
+            places.due[i] = drawable.NeedsVisit();
     }
     // Afterwards, as a watcher may switch objects on and off.
     for (const Ref<Drawable>& drawable : changed) {
