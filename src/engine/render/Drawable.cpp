@@ -109,9 +109,9 @@ int Drawable::Place() const {
 
 Drawable::~Drawable() {
     if (m_Number == kNoNumber) return;
-    Places& places = PerRun<Places>();
-    places.placeOf[m_Number] = -1;
-    places.freeNumbers.push_back(m_Number);
+    // Its object switches it off first; but a number still in the roster would be handed to another drawable.
+    if (Place() >= 0) LeaveRoster();
+    PerRun<Places>().freeNumbers.push_back(m_Number);
 }
 
 void Drawable::OnEnable() {
@@ -124,6 +124,10 @@ void Drawable::OnEnable() {
 }
 
 void Drawable::OnDisable() {
+    LeaveRoster();
+}
+
+void Drawable::LeaveRoster() {
     List<Ref<Drawable>>& all = Roster<Drawable>();
     Places& places = PerRun<Places>();
     const int place = places.placeOf[m_Number];

@@ -88,6 +88,8 @@ private:
 
     /// Its place in All(), or -1 while it is disabled.
     int Place() const;
+    /// Gives its place to the last drawable of the roster.
+    void LeaveRoster();
     /// Whether StepAll must visit it.
     bool NeedsVisit() const { return m_Steps || m_IsWatched; }
 };
