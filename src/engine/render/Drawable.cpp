@@ -1,5 +1,7 @@
 #include "engine/render/Drawable.h"
 
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
 
@@ -25,10 +27,27 @@ private:
     List<std::pair<LayerMask, Frustum>> m_Views;
 };
 
-/// For each place in the roster, whether StepAll visits the drawable there. Most drawables neither step nor are
-/// watched, and each visit of one that lies elsewhere in the heap is a miss of the caches.
-struct Visits {
+/// The roster's bookkeeping. A drawable that leaves the roster gives its place to the last one, whose new place is
+/// written here, by that one's number, and not into the drawable itself: it lies elsewhere in the heap, and reaching it
+/// through its handle costs two misses of the caches, where these few bytes a drawable stay in them.
+struct Places {
+    /// For each place in the roster: whether StepAll visits the drawable there (most neither step nor are watched),
+    /// and that drawable's number.
     std::vector<std::uint8_t> due;
+    std::vector<std::uint32_t> numbers;
+    /// For each number: the place of its drawable, or -1 while it is disabled.
+    std::vector<int> placeOf;
+    std::vector<std::uint32_t> freeNumbers;
+
+    std::uint32_t TakeNumber() {
+        if (freeNumbers.empty()) {
+            placeOf.push_back(-1);
+            return static_cast<std::uint32_t>(placeOf.size() - 1);
+        }
+        const std::uint32_t number = freeNumbers.back();
+        freeNumbers.pop_back();
+        return number;
+    }
 };
 
 }  // namespace
@@ -47,15 +66,16 @@ const List<Ref<Drawable>>& Drawable::All() {
 void Drawable::StepAll() {
     const Sight sight;
     const List<Ref<Drawable>>& all = All();
-    std::vector<std::uint8_t>& due = PerRun<Visits>().due;
+    Places& places = PerRun<Places>();
     List<Ref<Drawable>> changed;
     for (int i = 0; i < all.Count(); ++i) {
-        if (!due[i]) continue;
+        if (!places.due[i]) continue;
         Drawable& drawable = *all[i];
         Faults::Guard(&drawable, [&] { drawable.Step(); });
         if (drawable.m_IsWatched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(all[i]);
         // A step that switched drawables off has moved others into its place.
-        if (drawable.m_Slot == i) due[i] = drawable.NeedsVisit();
+        if (std::cmp_less(i, places.numbers.size()) && places.numbers[i] == drawable.m_Number)
+            places.due[i] = drawable.NeedsVisit();
     }
     // Afterwards, as a watcher may switch objects on and off.
     for (const Ref<Drawable>& drawable : changed) {
@@ -80,24 +100,46 @@ bool Drawable::IsVisible() const {
 void Drawable::WatchVisibility(Action<bool> watcher) {
     m_OnVisibilityChanged.Add(std::move(watcher));
     m_IsWatched = true;
-    if (m_Slot >= 0) PerRun<Visits>().due[m_Slot] = true;
+    if (const int place = Place(); place >= 0) PerRun<Places>().due[place] = true;
+}
+
+int Drawable::Place() const {
+    return m_Number == kNoNumber ? -1 : PerRun<Places>().placeOf[m_Number];
+}
+
+Drawable::~Drawable() {
+    if (m_Number == kNoNumber) return;
+    // Its object switches it off first; but a number still in the roster would be handed to another drawable.
+    if (Place() >= 0) LeaveRoster();
+    PerRun<Places>().freeNumbers.push_back(m_Number);
 }
 
 void Drawable::OnEnable() {
-    m_Slot = All().Count();
+    Places& places = PerRun<Places>();
+    if (m_Number == kNoNumber) m_Number = places.TakeNumber();
+    places.placeOf[m_Number] = All().Count();
+    places.numbers.push_back(m_Number);
+    places.due.push_back(NeedsVisit());
     Roster<Drawable>().push_back(this);
-    PerRun<Visits>().due.push_back(NeedsVisit());
 }
 
 void Drawable::OnDisable() {
+    LeaveRoster();
+}
+
+void Drawable::LeaveRoster() {
     List<Ref<Drawable>>& all = Roster<Drawable>();
-    std::vector<std::uint8_t>& due = PerRun<Visits>().due;
-    all.back()->m_Slot = m_Slot;
-    all[m_Slot] = all.back();
-    due[m_Slot] = due.back();
+    Places& places = PerRun<Places>();
+    const int place = places.placeOf[m_Number];
+    const std::uint32_t last = places.numbers.back();
+    all[place] = all.back();
+    places.due[place] = places.due.back();
+    places.numbers[place] = last;
+    places.placeOf[last] = place;
     all.pop_back();
-    due.pop_back();
-    m_Slot = -1;
+    places.due.pop_back();
+    places.numbers.pop_back();
+    places.placeOf[m_Number] = -1;
 }
 
 Color Drawable::Tint() const {

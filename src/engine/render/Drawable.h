@@ -14,6 +14,8 @@ class Drawable : public Component {
 public:
     static void Describe(Fields<Drawable>& fields);
 
+    ~Drawable() override;
+
     /// Those that are enabled, in no particular order.
     static const List<Ref<Drawable>>& All();
 
@@ -79,9 +81,15 @@ private:
     /// Whether its Step does anything: it learns that it does not the first time it is stepped.
     bool m_Steps = true;
 
-    /// Its place in All(), or -1 while it is disabled.
-    int m_Slot = -1;
+    /// Its number in the roster's bookkeeping, which holds its place in All(); taken when it is first enabled, and
+    /// kept until it is destroyed.
+    std::uint32_t m_Number = kNoNumber;
+    static constexpr std::uint32_t kNoNumber = ~0u;
 
+    /// Its place in All(), or -1 while it is disabled.
+    int Place() const;
+    /// Gives its place to the last drawable of the roster.
+    void LeaveRoster();
     /// Whether StepAll must visit it.
     bool NeedsVisit() const { return m_Steps || m_IsWatched; }
 };

@@ -21,24 +21,30 @@ void FX_ParticleComponent::Describe(Fields<FX_ParticleComponent>& fields) {
 void FX_ParticleComponent::Play(bool autoDeactive, float customLifeTime) {
     Clear();
     Owner().SetActive(true);
-    for (const Ref<ParticleSystem>& system : m_ParticleSystems) {
-        system->Play();
-        system->SetEmissionEnabled(true);
-    }
+    for (const Ref<ParticleSystem>& system : m_Outermost) system->Play();
+    for (const Ref<ParticleSystem>& system : m_ParticleSystems) system->SetEmissionEnabled(true);
     FX_Component::Play(autoDeactive, customLifeTime);
 }
 
 void FX_ParticleComponent::Stop() {
     Initialize();
-    for (const Ref<ParticleSystem>& system : m_ParticleSystems) {
-        system->Stop();
-        system->SetEmissionEnabled(false);
-    }
+    for (const Ref<ParticleSystem>& system : m_Outermost) system->Stop();
+    for (const Ref<ParticleSystem>& system : m_ParticleSystems) system->SetEmissionEnabled(false);
 }
 
 void FX_ParticleComponent::Clear() {
     Initialize();
-    for (const Ref<ParticleSystem>& system : m_ParticleSystems) system->Clear();
+    for (const Ref<ParticleSystem>& system : m_Outermost) system->Clear();
+}
+
+bool FX_ParticleComponent::IsCovered(int index) const {
+    const SceneObject& own = m_ParticleSystems[index]->Owner();
+    for (int other = 0; other < m_ParticleSystems.Count(); ++other) {
+        const SceneObject& at = m_ParticleSystems[other]->Owner();
+        // Of two on one object, the first listed covers the second.
+        if (other != index && own.IsWithin(at) && (&at != &own || other < index)) return true;
+    }
+    return false;
 }
 
 void FX_ParticleComponent::Validate() {
@@ -47,6 +53,10 @@ void FX_ParticleComponent::Validate() {
     if (renderers.empty()) renderers = Owner().GetComponentsInChildren<Drawable>();
     if (m_ParticleSystems.RemoveIf([](const auto& system) { return !system; }) > 0) {
         Debug::LogError(Name() + " has lost a particle system");
+    }
+    m_Outermost.clear();
+    for (int i = 0; i < m_ParticleSystems.Count(); ++i) {
+        if (!IsCovered(i)) m_Outermost.push_back(m_ParticleSystems[i]);
     }
 
     isLoop = false;

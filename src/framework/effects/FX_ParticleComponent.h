@@ -36,8 +36,14 @@ public:
     float radius = 1;
 
 private:
+    /// Whether another of the systems acts on this one too, as it lies on or above its object.
+    bool IsCovered(int index) const;
+
     Ref<ParticleSystem> m_Main;
     List<Ref<ParticleSystem>> m_ParticleSystems;
+    /// Those of the systems that no other covers. A system plays, stops and clears those below it as well, so these
+    /// reach every one once, where the whole list reached each as often as it has listed systems above it.
+    List<Ref<ParticleSystem>> m_Outermost;
 };
 
 }  // namespace Orvik::Components

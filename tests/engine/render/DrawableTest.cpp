@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "support/EngineTest.h"
@@ -31,6 +33,22 @@ REGISTER_COMPONENT(Still);
 
 using DrawableTest = EngineTest;
 
+/// What the roster should hold: the enabled drawables, in any order.
+std::set<const Drawable*> Enabled(const List<Ref<Ticker>>& tickers, const List<Ref<Still>>& stills) {
+    std::set<const Drawable*> enabled;
+    for (const Ref<Ticker>& ticker : tickers)
+        if (ticker->IsEnabled()) enabled.insert(ticker.Get());
+    for (const Ref<Still>& still : stills)
+        if (still->IsEnabled()) enabled.insert(still.Get());
+    return enabled;
+}
+
+std::set<const Drawable*> Rostered() {
+    std::set<const Drawable*> rostered;
+    for (const Ref<Drawable>& drawable : Drawable::All()) rostered.insert(drawable.Get());
+    return rostered;
+}
+
 TEST_F(DrawableTest, EveryEnabledStepperStepsAndEveryWatcherHearsWhateverTheOrderOfSwitching) {
     Spawn<Camera>(R"({"position": [0, 0, -5], "Camera": {"orthographic": true}})");
     constexpr int kEach = 6;
@@ -45,13 +63,17 @@ TEST_F(DrawableTest, EveryEnabledStepperStepsAndEveryWatcherHearsWhateverTheOrde
     RunFrames();
     for (int i = 0; i < kEach; ++i) expectedSteps[i] = 1;
 
-    // Switching in a scrambled order moves the others about in the roster; watching starts at odd moments, on and off.
+    // Switching in a scrambled order moves the others about in the roster; watching starts at odd moments, on and off;
+    // a still that is destroyed and made anew leaves its number in the roster's bookkeeping to the next.
     std::uint32_t seed = 7;
     const auto next = [&](int below) { return static_cast<int>((seed = seed * 1664525u + 1013904223u) >> 16) % below; };
     for (int round = 0; round < 200; ++round) {
         const int pick = next(kEach);
         if (next(2) == 0) {
             tickers[pick]->SetEnabled(!tickers[pick]->IsEnabled());
+        } else if (round < 20 && next(3) == 0) {
+            stills[pick]->Owner().DestroyImmediately();
+            stills[pick] = Spawn<Still>(R"({"Still": {}})");
         } else {
             stills[pick]->SetEnabled(!stills[pick]->IsEnabled());
         }
@@ -59,6 +81,7 @@ TEST_F(DrawableTest, EveryEnabledStepperStepsAndEveryWatcherHearsWhateverTheOrde
             stills[watched]->WatchVisibility(
                 [&reports, watched](bool visible) { reports[watched].push_back(visible); });
         }
+        ASSERT_EQ(Rostered(), Enabled(tickers, stills)) << "in round " << round;
         RunFrames();
         for (int i = 0; i < kEach; ++i) {
             if (tickers[i]->IsEnabled()) ++expectedSteps[i];

@@ -32,6 +32,36 @@ TEST_F(FX_ParticleComponentTest, HidesAfterItsLifeAndCanBePlayedAgain) {
     EXPECT_EQ(hidden, 2);
 }
 
+TEST_F(FX_ParticleComponentTest, PlaysStopsAndClearsEverySystemBelowItWhereverTheyStand) {
+    // Systems nested under one another, side by side and two on one object; with one on the effect's object, or none.
+    const std::string system = R"({"duration": 0.5, "lifetime": 1, "rate": 60})";
+    const std::string below = R"("children": {"A": {"ParticleSystem": )" + system + R"(, "ParticleSystem#2": )" +
+                              system + R"(, "children": {"B": {"ParticleSystem": )" + system +
+                              R"(}}}, "C": {"ParticleSystem": )" + system + "}}";
+    const std::string layouts[] = {R"({"FX_ParticleComponent": {}, "ParticleSystem": )" + system + ", " + below + "}",
+                                   R"({"FX_ParticleComponent": {}, )" + below + "}"};
+    for (const std::string& layout : layouts) {
+        const auto effect = Spawn<FX_ParticleComponent>(layout);
+        const List<Ref<ParticleSystem>> systems = effect->Owner().GetComponentsInChildren<ParticleSystem>();
+        ASSERT_GE(systems.Count(), 4) << layout;
+        const auto all = [&](auto holds) {
+            return std::ranges::all_of(systems, [&](const Ref<ParticleSystem>& one) { return holds(*one); });
+        };
+
+        effect->Stop();
+        effect->Play(false);
+        EXPECT_TRUE(all([](const ParticleSystem& one) { return one.IsPlaying() && one.IsEmissionEnabled(); }))
+            << layout;
+        RunSeconds(0.2f);
+        EXPECT_TRUE(all([](const ParticleSystem& one) { return one.ParticleCount() > 0; })) << layout;
+        effect->Stop();
+        EXPECT_TRUE(all([](const ParticleSystem& one) { return !one.IsPlaying() && !one.IsEmissionEnabled(); }))
+            << layout;
+        effect->Clear();
+        EXPECT_TRUE(all([](const ParticleSystem& one) { return one.ParticleCount() == 0; })) << layout;
+    }
+}
+
 TEST_F(FX_ParticleComponentTest, FitsACollider) {
     const Ref<SceneObject> body = SceneObject::Create("Body");
     m_Effect->Scale(body->AddComponent<SphereCollider>());

@@ -85,29 +85,32 @@ private:
     bool StepBasic();
     bool CheckLimits();
 
+    // What a flight reads each frame, and a hit besides, comes first and together: a thousand shots in flight no longer
+    // stay in the caches, and each block of memory that a frame or a hit touches is a miss.
+
     MoveType m_MoveType = MOVE_BASIC;
-    Ref<SceneObject> m_BodyDefault;
-    float m_LifeTime = 5;
+    float m_LifeTimeTemp = 0;
+    bool m_ReturningOwner = false;
+    bool m_OutOfBounds = false;
     /// At the end of its range it flies back.
     bool m_ReturnOwner = false;
     /// Otherwise it flies on when its pierces are spent.
     bool m_DestroyOnHitCharacter = true;
-
-    ProjectileMoveHoming m_MoveHoming;
-    ProjectileMoveCurved m_MoveCurved;
-    ProjectileMoveThrowed m_MoveThrowed;
-    ProjectileMoveRotateArround m_MoveRotateArround;
-    ProjectileMoveHomingStraight m_MoveHomingStraight;
-    ProjectileMoveLazer m_MoveLazer;
     ProjectileHitDivided m_HitDivided;
     ProjectileHitExplosion m_HitExplosion;
+    ProjectileMoveRotateArround m_MoveRotateArround;
+    ProjectileMoveThrowed m_MoveThrowed;
+
+    Ref<SceneObject> m_BodyDefault;
+    float m_LifeTime = 5;
+    ProjectileMoveHoming m_MoveHoming;
+    ProjectileMoveCurved m_MoveCurved;
+    ProjectileMoveHomingStraight m_MoveHomingStraight;
+    ProjectileMoveLazer m_MoveLazer;
 
     /// Listed, so that a copy knows which of its bodies is showing.
     Ref<SceneObject> m_CurBody;
     std::optional<MoveType> m_DefaultMoveType;
-    float m_LifeTimeTemp = 0;
-    bool m_ReturningOwner = false;
-    bool m_OutOfBounds = false;
 };
 
 }  // namespace BW::GamePlay

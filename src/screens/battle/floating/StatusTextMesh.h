@@ -40,28 +40,31 @@ private:
     void OnValidate() override;
     void OnDisable() override;
 
+    // What showing a text, switching it off and its end read comes first, next to what switching its object reads:
+    // thousands of texts are in the air at once, and each block of memory that one touches is a miss of the caches.
+
     int m_Group = 1;
+    /// Drawn over the texts that are not, wherever they stand: a word that says why a hit did nothing must never be
+    /// hidden under a number.
+    bool m_OnTop = false;
     /// The look of the text, which all the texts of a template share.
     Ref<Label> m_TextMesh;
+    Ref<StatusTextMeshsManager> m_Manager;
+    Ref<SceneObject> m_CameraTransform;
+    TextBatch::Id m_Shown = 0;
+    Vec2 m_Lane{};
+    /// The clips of the three styles, found by their triggers once: each text shown would look them up by name.
+    std::array<Asset<Clip>, 3> m_Clips;
+    std::string m_Text;
+    /// Places inside the text, in canvas units, that texts coming one after another take in turn, so that a burst of
+    /// hits spreads out instead of piling up. The clips move the text from there.
+    List<Vec2> m_Lanes;
+
     // The triggers of the three animation styles, and the clip of each.
     std::string m_AnimType1 = "Pop";
     std::string m_AnimType2 = "Crit";
     std::string m_AnimType3 = "Float";
     OrderedMap<std::string, Asset<Clip>> m_Animations;
-    /// Places inside the text, in canvas units, that texts coming one after another take in turn, so that a burst of
-    /// hits spreads out instead of piling up. The clips move the text from there.
-    List<Vec2> m_Lanes;
-    /// Drawn over the texts that are not, wherever they stand: a word that says why a hit did nothing must never be
-    /// hidden under a number.
-    bool m_OnTop = false;
-
-    /// The clips of the three styles, found by their triggers once: each text shown would look them up by name.
-    std::array<Asset<Clip>, 3> m_Clips;
-    std::string m_Text;
-    Vec2 m_Lane{};
-    Ref<StatusTextMeshsManager> m_Manager;
-    Ref<SceneObject> m_CameraTransform;
-    TextBatch::Id m_Shown = 0;
 };
 
 }  // namespace BW::UI
