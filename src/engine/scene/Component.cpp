@@ -35,10 +35,7 @@ void Component::DestroyComponentImmediately() {
     if (IsDestroyed()) return;
     Retire();
 
-    auto& siblings = m_Owner->m_Components;
-    const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
-    World::Get().Bury(std::move(*self));
-    siblings.erase(self);
+    World::Get().Bury(m_Owner->TakeComponent(*this));
 }
 
 FieldAccess Component::FindField(std::string_view name) {

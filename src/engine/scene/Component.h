@@ -94,6 +94,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend struct ComponentType;
     friend class TemplateBuilder;
     friend class Cloner;
     friend class World;

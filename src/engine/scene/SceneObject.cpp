@@ -268,14 +268,44 @@ void SceneObject::SetLayer(int layer) {
 
 void SceneObject::NotifyWatchers() {
     if (!m_IsWatched) return;
-    for (const auto& component : m_Components) component->OnPlacementChanged();
+    // The hook only takes a note, so the list stays as it is meanwhile.
+    for (std::uint64_t due = m_Listeners[kPlacement]; due != 0; due &= due - 1)
+        m_Components[std::countr_zero(due)]->OnPlacementChanged();
+    for (int i = kNotedPlaces; i < m_Components.Count(); ++i) m_Components[i]->OnPlacementChanged();
 }
 
 Component& SceneObject::AddDormantComponent(const ComponentType& type) {
     Component& component = *m_Components.emplace_back(type.create());
     component.m_Owner = this;
     component.m_Type = &type;
+    NoteListener(m_Components.Count() - 1);
     return component;
+}
+
+std::unique_ptr<Component> SceneObject::TakeComponent(const Component& component) {
+    const auto found = std::ranges::find(m_Components, &component, &std::unique_ptr<Component>::get);
+    const int place = static_cast<int>(found - m_Components.begin());
+    std::unique_ptr<Component> taken = std::move(*found);
+    m_Components.erase(found);
+
+    // Those after it move down a place, and the first beyond the noted places comes into the last of them.
+    if (place < kNotedPlaces) {
+        for (std::uint64_t& listeners : m_Listeners) {
+            const std::uint64_t below = listeners & ((std::uint64_t{1} << place) - 1);
+            const std::uint64_t after = place + 1 < kNotedPlaces ? listeners >> (place + 1) << place : 0;
+            listeners = below | after;
+        }
+        NoteListener(kNotedPlaces - 1);
+    }
+    return taken;
+}
+
+void SceneObject::NoteListener(int place) {
+    if (place >= kNotedPlaces || place >= m_Components.Count()) return;
+    const ComponentType& type = m_Components[place]->Type();
+    const std::uint64_t bit = std::uint64_t{1} << place;
+    if (type.hearsTouches) m_Listeners[kTouches] |= bit;
+    if (type.watchesPlacement) m_Listeners[kPlacement] |= bit;
 }
 
 Component& SceneObject::AddComponent(const ComponentType& type) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -194,6 +197,14 @@ public:
     int ComponentCount() const { return m_Components.Count(); }
     Component& ComponentAt(int index) const { return *m_Components[index]; }
 
+    /// Calls `hear` with each component whose class hears touches, in order, while the object is active. What a call
+    /// adds, removes or switches counts from the next place on, as in a walk of every component by place; the others
+    /// are not touched at all, and an object that has none to tell costs a read of its own.
+    template <class Hear>
+    void VisitTouchHearers(Hear hear) {
+        for (int i = 0; m_Active && (i = NextListener(kTouches, i)) < ComponentCount(); ++i) hear(ComponentAt(i));
+    }
+
     /// Calls the method of that name on each component that lists it, enabled or not. False if none does.
     bool Send(std::string_view method, const std::string& argument = {});
 
@@ -270,6 +281,21 @@ private:
     SceneObject& AddDormantChild(std::string name);
     Component& AddDormantComponent(const ComponentType& type);
 
+    /// Takes the component out of the list, for burial.
+    std::unique_ptr<Component> TakeComponent(const Component& component);
+
+    /// The hooks that most classes leave alone, so that an object notes which of its components override each.
+    enum Listening { kTouches, kPlacement, kListeningCount };
+
+    /// The first place from `index` on that may hold a component that listens so, or the count of components.
+    int NextListener(Listening listening, int index) const {
+        const int count = m_Components.Count();
+        if (index >= kNotedPlaces) return std::min(index, count);
+        const std::uint64_t ahead = m_Listeners[listening] >> index;
+        return std::min(ahead != 0 ? index + std::countr_zero(ahead) : kNotedPlaces, count);
+    }
+    void NoteListener(int place);
+
     const SceneObject& Top() const;
     std::unique_ptr<SceneObject> Detach();
     void MoveUnder(SceneObject& parent, Keep keep);
@@ -295,6 +321,11 @@ private:
     bool m_Dying = false;
     bool m_IsWatched = false;
     mutable bool m_PoseIsStale = true;
+
+    /// For each Listening, which of its first kNotedPlaces components override that hook, a bit for each place;
+    /// those after are all taken to. It lies by the activity, which a touch reads first.
+    std::array<std::uint64_t, kListeningCount> m_Listeners{};
+    static constexpr int kNotedPlaces = 64;
 
     /// At the top stands a hidden object for each scene, which has none.
     SceneObject* m_Parent = nullptr;

@@ -11,15 +11,14 @@ namespace {
 
 using Touch = TouchTracker::Touch;
 
-/// Calls a hook on the components of a collider's object, and on those of its body's object.
+/// Calls a hook on the components of a collider's object, and on those of its body's object, that hear touches: the
+/// others' hooks do nothing, but a robot carries many, and calling each would be a miss of the caches.
 template <class Hook>
 void Tell(const Collider& collider, Ref<RigidBody> body, Hook hook) {
     SceneObject* const own = &collider.Owner();
     for (SceneObject* object : {own, body && &body->Owner() != own ? &body->Owner() : nullptr}) {
-        for (int i = 0; object && object->IsActive() && i < object->ComponentCount(); ++i) {
-            Component& component = object->ComponentAt(i);
-            Faults::Guard(&component, [&] { hook(component); });
-        }
+        if (!object) continue;
+        object->VisitTouchHearers([&](Component& component) { Faults::Guard(&component, [&] { hook(component); }); });
     }
 }
 
