@@ -52,7 +52,6 @@ void Renderer::Step() {
 
 void Renderer::DrawFrame() {
     Gpu::Counters() = {};
-    CanvasRenderer::BeginFrame();
     PerRun<Overlays>().isPainted = false;
     const List<Ref<Camera>> cameras = Camera::All();
     for (const Ref<Camera>& camera : cameras) {
@@ -70,6 +69,8 @@ void Renderer::DrawFrame() {
     // nothing to clear, as the canvases clear the depth that they use themselves; a GPU clears its tiles on the chip.
     Gpu::BindScreen();
     if (!screenCovered || !Gpu::IsSoftware()) Gpu::Clear(Color::Black());
+    // Only the canvases drawn onto the window share its depth; those of a camera's target keep to their own.
+    CanvasRenderer::BeginFrame();
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->Target()) Faults::Guard(camera.Get(), [&] { DrawCamera(*camera, camera == lastOnScreen); });
     }
