@@ -15,10 +15,6 @@ const Vec2i kSides[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
 constexpr float kWallFoot = -3;
 constexpr float kWallTop = 12;
 
-// As shares of a tile: how far out from its middle litter lies, and how far along the side.
-constexpr float kLitterOut = 0.36f;
-constexpr float kLitterAlong = 0.28f;
-
 }  // namespace
 
 REGISTER_COMPONENT(AreaLayout);
@@ -43,6 +39,8 @@ void AreaLayout::Describe(Fields<AreaLayout>& fields) {
     fields.Add("corners", &AreaLayout::m_Corners);
     fields.Add("litter", &AreaLayout::m_Litter);
     fields.Add("litterChance", &AreaLayout::m_LitterChance);
+    fields.Add("litterOut", &AreaLayout::m_LitterOut);
+    fields.Add("litterAlong", &AreaLayout::m_LitterAlong);
 }
 
 void AreaLayout::OnExpand(const Reader& settings) {
@@ -103,7 +101,7 @@ void AreaLayout::TrimRim(Vec2i cell) {
         Place(m_Edges, CenterOf(cell), yaw);
         if (!IsFloor(cell + kSides[(side + 1) % 4])) Place(m_Corners, CenterOf(cell), yaw);
         if (m_Random.Value() < m_LitterChance) {
-            const Vec3 offset(m_Random.Range(-kLitterAlong, kLitterAlong), 0, kLitterOut);
+            const Vec3 offset(m_Random.Range(-m_LitterAlong, m_LitterAlong), 0, m_LitterOut);
             Place(m_Litter, CenterOf(cell) + Math::FromYaw(yaw) * offset * m_TileSize, m_Random.Range(0.0f, 360.0f));
         }
     }

@@ -56,6 +56,9 @@ private:
     // by chance something that grows just inside.
     List<Ref<SceneObject>> m_Edges, m_Corners, m_Litter;
     float m_LitterChance = 0;
+    /// As shares of a tile: how far out from its middle litter lies, and how far either way along the side.
+    float m_LitterOut = 0;
+    float m_LitterAlong = 0;
 
     /// Its own, so that a layout always looks the same.
     RandomStream m_Random;

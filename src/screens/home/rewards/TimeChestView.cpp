@@ -19,8 +19,9 @@ namespace {
 /// The chest that counts down is full size; those behind it and the empty slots are a little smaller.
 constexpr float kWaitingScale = 0.9f;
 constexpr float kEmptyAlpha = 0.25f;
-/// The palette's yellow.
-constexpr Color kReadyColor{1.0f, 0.824f, 0.247f, 1.0f};
+
+/// The countdown's word when the chest may be opened, in the palette's colour of that name.
+constexpr std::string_view kReadyColor = "yellow";
 
 }  // namespace
 
@@ -79,7 +80,7 @@ void TimeChestView::ShowState() {
         return;
     }
     m_TxtCountdown->SetText(LocalizationCommon::Get(LocalizationCommon::OPEN));
-    m_TxtCountdown->SetColor(kReadyColor);
+    m_TxtCountdown->SetColor(Color::Parse(kReadyColor).value_or(Color::White()));
     // The flag lives in a saved list, which is written only when it is marked as changed.
     if (!m_Data->available && gifts.GetActiveTimeGifts().IndexOf(m_Data) == 0) gifts.MarkFirstAvailable();
 }
