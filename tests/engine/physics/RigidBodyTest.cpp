@@ -110,25 +110,37 @@ TEST_F(RigidBodyTest, StaysOnASeamWhileItGrowsFromNothing) {
 
 TEST_F(RigidBodyTest, EachPartOfABodyKeepsToItsOwnLayer) {
     TileFloor();
-    const auto corpse = Walker({});
-    const auto stand = Place<SphereCollider>("Stand", {0, 0.5f, 0}, corpse->Owner());
-    const auto hero = Walker({-1.5f, 0, 0}, "Player");
-    Push(hero, {2, 0, 0});
-    RunSeconds(1);
-    const float shovedTo = corpse->Position().x;
-    EXPECT_NEAR(shovedTo - hero->Position().x, 1, 0.02f);
-    EXPECT_GT(shovedTo, 0.5f);
+    // A hero of one part, and one with a stand of its own, so that two bodies of several parts meet.
+    for (const bool heroStands : {false, true}) {
+        SCOPED_TRACE(heroStands ? "a hero with a stand" : "a hero of one part");
+        const Vec3 start(0, 0, heroStands ? 5 : -5);
+        const auto corpse = Walker(start);
+        // Wider than the body, so that a hero who met it would stop further off.
+        const auto stand = Place<SphereCollider>("Stand", start + Vec3(0, 0.8f, 0), corpse->Owner());
+        stand->SetRadius(0.8f);
+        const auto hero = Walker(start - Vec3(1.5f, 0, 0), "Player");
+        if (heroStands) Place<SphereCollider>("Stand", hero->Position() + Vec3(0, 0.5f, 0), hero->Owner());
+        Push(hero, {2, 0, 0});
+        RunSeconds(1);
+        const float shovedTo = corpse->Position().x;
+        EXPECT_NEAR(shovedTo - hero->Position().x, 1, 0.02f);
+        EXPECT_GT(shovedTo, 0.5f);
+        const List<Collision>& met = hero->GetComponent<TouchLog>()->collisions;
+        const auto metCorpse = std::ranges::find(met, corpse, &Collision::body);
+        ASSERT_NE(metCorpse, met.end());
+        EXPECT_EQ(metCorpse->collider, corpse->GetComponent<CapsuleCollider>());
 
-    // The stand alone holds it up, and lets the hero through.
-    corpse->Owner().SetLayer(Layers::IndexOf("ItemDrop"));
-    corpse->GetComponent<CapsuleCollider>()->SetTrigger(true);
-    RunSeconds(1);
-    EXPECT_THAT(corpse->Position(), IsNear(Vec3(shovedTo, 0, 0), 0.01f));
-    EXPECT_GT(hero->Position().x, shovedTo + 0.9f);
+        // The stand alone holds it up, and lets the hero through.
+        corpse->Owner().SetLayer(Layers::IndexOf("ItemDrop"));
+        corpse->GetComponent<CapsuleCollider>()->SetTrigger(true);
+        RunSeconds(1);
+        EXPECT_THAT(corpse->Position(), IsNear(Vec3(shovedTo, 0, start.z), 0.01f));
+        EXPECT_GT(hero->Position().x, shovedTo + 0.9f);
 
-    stand->Owner().SetLayer(0);
-    RunSeconds(1);
-    EXPECT_LT(corpse->Position().y, -4);
+        stand->Owner().SetLayer(0);
+        RunSeconds(1);
+        EXPECT_LT(corpse->Position().y, -4);
+    }
 }
 
 TEST_F(RigidBodyTest, BodiesNeitherClimbNorStandOnOneAnother) {

@@ -28,13 +28,17 @@ struct SceneryRay final : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-Detail::BulletMachinery::BulletMachinery()
+Detail::BulletMachinery::BulletMachinery(PartFilter meet)
     : configuration(SmallPools()),
       dispatcher(&configuration),
       broadphase(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostObjects, nullptr,
-                 /*disableRaycastAccelerator=*/true) {}
+                 /*disableRaycastAccelerator=*/true),
+      partPairs(meet) {
+    partPairs.Serve(dispatcher);
+}
 
-BulletWorld::BulletWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+BulletWorld::BulletWorld(PartFilter meet)
+    : BulletMachinery(meet), btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
     setGravity({0, 0, 0});
     setForceUpdateAllAabbs(false);
 
@@ -44,6 +48,8 @@ BulletWorld::BulletWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &
     settings.m_splitImpulsePenetrationThreshold = 0;
     settings.m_erp2 = 1;
     settings.m_linearSlop = kSkin;
+    // A settled crowd needs fewer than the solver's ten rounds: it stops once a round changes next to nothing.
+    settings.m_leastSquaresResidualThreshold = 1e-6f;
 }
 
 void BulletWorld::RequireRoom() const {

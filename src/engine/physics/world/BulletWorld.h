@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/physics/geometry/Solid.h"
+#include "engine/physics/world/PartPairs.h"
 #include "engine/scene/Layers.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ namespace Detail {
 
 /// What a Bullet world is made of; a base class, so that it is built first.
 struct BulletMachinery {
-    BulletMachinery();
+    explicit BulletMachinery(PartFilter meet);
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
@@ -21,6 +22,7 @@ struct BulletMachinery {
     /// Sweep and prune, since Bullet's tree compares addresses and would make two runs differ.
     btAxisSweep3 broadphase;
     btSequentialImpulseConstraintSolver solver;
+    PartPairsMaker partPairs;
 };
 
 }  // namespace Detail
@@ -34,7 +36,8 @@ public:
     /// What an object's user index says of it.
     enum Role { kPlain = 0, kSteadfast = 1, kCarried = 2 };
 
-    BulletWorld();
+    /// Only parts that `meet` may touch, within a body of several parts or outside.
+    explicit BulletWorld(PartFilter meet);
 
     void AddScenery(btCollisionObject& scenery, LayerMask layers, LayerMask meets);
     void AddBody(btRigidBody& body, LayerMask layers, LayerMask meets);

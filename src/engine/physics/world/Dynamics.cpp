@@ -1,7 +1,5 @@
 #include "engine/physics/world/Dynamics.h"
 
-#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
-
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/geometry/BulletShapes.h"
@@ -75,15 +73,13 @@ const ColliderProxy& ProxyAt(const btCollisionObject& object, int child) {
 }
 
 /// The parts of one body may lie on different layers, which Bullet's filter for whole objects cannot tell apart.
-bool PartsMeet(const btCollisionShape* a, const btCollisionShape* b) {
-    return a->isCompound() || b->isCompound() || ProxyOf(*a).Meets(ProxyOf(*b));
+bool PartsMeet(const btCollisionShape& a, const btCollisionShape& b) {
+    return ProxyOf(a).Meets(ProxyOf(b));
 }
 
 }  // namespace
 
-Dynamics::Dynamics() : m_World(std::make_unique<BulletWorld>()) {
-    gCompoundChildShapePairCallback = PartsMeet;
-}
+Dynamics::Dynamics() : m_World(std::make_unique<BulletWorld>(PartsMeet)) {}
 
 Dynamics::~Dynamics() {
     while (!m_Parts.empty()) Remove(m_Parts.begin()->second->proxy);

@@ -1,0 +1,174 @@
+#include "engine/physics/world/PartPairs.h"
+
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+/// One object of a pair: a compound of parts, or a single part.
+struct Side {
+    explicit Side(const btCollisionObjectWrapper& object)
+        : object(object),
+          compound(object.getCollisionShape()->isCompound()
+                       ? static_cast<const btCompoundShape*>(object.getCollisionShape())
+                       : nullptr) {}
+
+    int Count() const { return compound ? compound->getNumChildShapes() : 1; }
+
+    const btCollisionObjectWrapper& object;
+    const btCompoundShape* compound;
+};
+
+struct Box {
+    btVector3 lowest, highest;
+
+    bool Overlaps(const Box& other) const { return TestAabbAgainstAabb2(lowest, highest, other.lowest, other.highest); }
+};
+
+/// A part where it stands this step, as Bullet's algorithms for single shapes take it.
+struct PlacedPart {
+    PlacedPart(const Side& side, int index)
+        : shape(side.compound ? side.compound->getChildShape(index) : side.object.getCollisionShape()),
+          pose(side.compound ? side.object.getWorldTransform() * side.compound->getChildTransform(index)
+                             : side.object.getWorldTransform()),
+          wrapper(&side.object, shape, side.object.getCollisionObject(), pose,
+                  side.compound ? -1 : side.object.m_partId, side.compound ? index : side.object.m_index) {}
+
+    /// Its bounding box, grown by `reach` on every side.
+    Box Bounds(btScalar reach) const {
+        Box box;
+        shape->getAabb(pose, box.lowest, box.highest);
+        box.lowest -= btVector3(reach, reach, reach);
+        box.highest += btVector3(reach, reach, reach);
+        return box;
+    }
+
+    const btCollisionShape* shape;
+    btTransform pose;
+    // It keeps a reference to `pose`.
+    btCollisionObjectWrapper wrapper;
+};
+
+/// Bullet's own compound algorithm nests one compound inside the other, and looks at every child's bounds twice per
+/// step. Crowds of bodies of two parts spent most of their contact time there.
+class PartPairs final : public btActivatingCollisionAlgorithm {
+public:
+    PartPairs(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
+              const btCollisionObjectWrapper* second, PartFilter meet, btManifoldArray& manifolds)
+        : btActivatingCollisionAlgorithm(info, first, second), m_Meet(meet), m_Manifolds(manifolds) {}
+
+    ~PartPairs() override {
+        for (btCollisionAlgorithm*& algorithm : m_Algorithms) Drop(algorithm);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
+                          const btDispatcherInfo& info, btManifoldResult* result) override;
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+
+    void getAllContactManifolds(btManifoldArray& manifolds) override {
+        for (btCollisionAlgorithm* algorithm : m_Algorithms) {
+            if (algorithm) algorithm->getAllContactManifolds(manifolds);
+        }
+    }
+
+private:
+    void Drop(btCollisionAlgorithm*& algorithm) {
+        if (!algorithm) return;
+        algorithm->~btCollisionAlgorithm();
+        m_dispatcher->freeCollisionAlgorithm(algorithm);
+        algorithm = nullptr;
+    }
+
+    PartFilter m_Meet;
+    /// Room to list manifolds in, shared by all.
+    btManifoldArray& m_Manifolds;
+
+    /// Row by row, a row for each part of the first object: the algorithm of two parts while their bounds overlap.
+    std::vector<btCollisionAlgorithm*> m_Algorithms;
+    int m_Columns = 0;
+};
+
+void PartPairs::processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
+                                 const btDispatcherInfo& info, btManifoldResult* result) {
+    const Side a(*first), b(*second);
+    const auto pairs = static_cast<std::size_t>(a.Count()) * static_cast<std::size_t>(b.Count());
+    if (m_Columns != b.Count() || m_Algorithms.size() != pairs) {
+        for (btCollisionAlgorithm*& algorithm : m_Algorithms) Drop(algorithm);
+        m_Columns = b.Count();
+        m_Algorithms.assign(pairs, nullptr);
+    }
+
+    // The contacts of the step before are first brought up to date, so that those which have come apart make room.
+    for (btCollisionAlgorithm* algorithm : m_Algorithms) {
+        if (!algorithm) continue;
+        m_Manifolds.resize(0);
+        algorithm->getAllContactManifolds(m_Manifolds);
+        for (int m = 0; m < m_Manifolds.size(); ++m) {
+            if (m_Manifolds[m]->getNumContacts() == 0) continue;
+            result->setPersistentManifold(m_Manifolds[m]);
+            result->refreshContactPoints();
+        }
+    }
+    result->setPersistentManifold(nullptr);
+
+    const btScalar reach = result->m_closestPointDistanceThreshold;
+    const btCollisionObjectWrapper* const keptFirst = result->getBody0Wrap();
+    const btCollisionObjectWrapper* const keptSecond = result->getBody1Wrap();
+    std::size_t slot = 0;
+    for (int i = 0; i < a.Count(); ++i) {
+        const PlacedPart partOfA(a, i);
+        const Box boundsOfA = partOfA.Bounds(reach);
+        for (int j = 0; j < b.Count(); ++j) {
+            btCollisionAlgorithm*& algorithm = m_Algorithms[slot++];
+            const PlacedPart partOfB(b, j);
+            if (!m_Meet(*partOfA.shape, *partOfB.shape) || !boundsOfA.Overlaps(partOfB.Bounds(reach))) {
+                Drop(algorithm);
+                continue;
+            }
+            if (!algorithm) {
+                algorithm = m_dispatcher->findAlgorithm(&partOfA.wrapper, &partOfB.wrapper, nullptr,
+                                                        BT_CONTACT_POINT_ALGORITHMS);
+            }
+            result->setBody0Wrap(&partOfA.wrapper);
+            result->setBody1Wrap(&partOfB.wrapper);
+            result->setShapeIdentifiersA(partOfA.wrapper.m_partId, partOfA.wrapper.m_index);
+            result->setShapeIdentifiersB(partOfB.wrapper.m_partId, partOfB.wrapper.m_index);
+            algorithm->processCollision(&partOfA.wrapper, &partOfB.wrapper, info, result);
+        }
+    }
+    result->setBody0Wrap(keptFirst);
+    result->setBody1Wrap(keptSecond);
+}
+
+// The dispatcher's pool hands out blocks the size of the largest of Bullet's own algorithms.
+static_assert(sizeof(PartPairs) <= sizeof(btCompoundCollisionAlgorithm));
+
+}  // namespace
+
+void PartPairsMaker::Serve(btCollisionDispatcher& dispatcher) {
+    for (int type = 0; type < MAX_BROADPHASE_COLLISION_TYPES; ++type) {
+        dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, type, this);
+        dispatcher.registerCollisionCreateFunc(type, COMPOUND_SHAPE_PROXYTYPE, this);
+    }
+}
+
+btCollisionAlgorithm* PartPairsMaker::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                               const btCollisionObjectWrapper* first,
+                                                               const btCollisionObjectWrapper* second) {
+    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(PartPairs));
+    return new (memory) PartPairs(info, first, second, m_Meet, m_Manifolds);
+}
+
+}  // namespace Engine
