@@ -69,10 +69,8 @@ public:
     void Paralyze(float chance, float duration, float moveSpeedDec);
     /// Seconds for which it still reels from a push.
     float KnockbackDuration() const { return m_KnockbackDuration; }
-    /// The last hit that it did not dodge; empty before the first.
-    const Shared<AttackInfo>& LastAttack() const { return m_LastAttack; }
     /// `type` is a StatusTextType.
-    void ShowHeadText(int type, const std::string& content);
+    void ShowHeadText(int type, std::string_view content);
 
     // Attacking
 
@@ -211,7 +209,6 @@ protected:
     CharacterType m_CharType = CharacterType::Player;
     Shared<TotalStats> m_Stats = MakeShared<TotalStats>(this);
     int m_CurState = 0;
-    Shared<AttackInfo> m_LastAttack;
 
     Vec3 m_PrePosition;
     Vec3 m_CurVelocity;

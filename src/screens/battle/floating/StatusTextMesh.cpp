@@ -28,12 +28,12 @@ void StatusTextMesh::Describe(Fields<StatusTextMesh>& fields) {
     fields.Method("OnFinished", &StatusTextMesh::OnFinished);
 }
 
-void StatusTextMesh::Init(std::string text, const SceneObject& target, int type, StatusTextMeshsManager& manager) {
-    Init(std::move(text), target.Position(), type, manager);
+void StatusTextMesh::Init(std::string_view text, const SceneObject& target, int type, StatusTextMeshsManager& manager) {
+    Init(text, target.Position(), type, manager);
 }
 
-void StatusTextMesh::Init(std::string text, Vec3 position, int type, StatusTextMeshsManager& manager) {
-    m_Text = std::move(text);
+void StatusTextMesh::Init(std::string_view text, Vec3 position, int type, StatusTextMeshsManager& manager) {
+    m_Text.assign(text);
     m_Manager = manager;
     Owner().SetPosition(position + Math::kUp * kRaise);
     if (!m_CameraTransform) {
