@@ -72,6 +72,7 @@ bool CharacterBase::GetHit(const AttackInfo& incoming, Vec3) {
 
     // A death may release the damager that owns the record, and use it again.
     const AttackInfo attack = incoming;  // NOLINT(performance-unnecessary-copy-initialization)
+    m_LastAttack = attack;
     const bool instantKill = IsKilledOutrightBy(attack);
     SetCurHP(instantKill ? 0 : m_CurHP - attack.atk);
 
