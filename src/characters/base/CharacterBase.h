@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/base/CharacterType.h"
+#include "combat/damage/AttackInfo.h"
 #include "data/stats/IStatsOwner.h"
 #include "data/stats/TotalStats.h"
 #include "engine/animation/Tween.h"
@@ -21,7 +22,6 @@ class AttackBase;
 class AttacksController;
 class ICharacterAnimator;
 struct AimingSettings;
-struct AttackInfo;
 
 /// What the hero and the enemies share: hit points, stats, a target, taking hits, turning, and the path agent.
 class CharacterBase : public Component, public IStatsOwner {
@@ -69,10 +69,10 @@ public:
     void Paralyze(float chance, float duration, float moveSpeedDec);
     /// Seconds for which it still reels from a push.
     float KnockbackDuration() const { return m_KnockbackDuration; }
-    /// The last hit that it did not dodge; empty before the first.
-    const Shared<AttackInfo>& LastAttack() const { return m_LastAttack; }
+    /// The last hit that it did not dodge; all zero before the first.
+    const AttackInfo& LastAttack() const { return m_LastAttack; }
     /// `type` is a StatusTextType.
-    void ShowHeadText(int type, const std::string& content);
+    void ShowHeadText(int type, std::string_view content);
 
     // Attacking
 
@@ -211,7 +211,8 @@ protected:
     CharacterType m_CharType = CharacterType::Player;
     Shared<TotalStats> m_Stats = MakeShared<TotalStats>(this);
     int m_CurState = 0;
-    Shared<AttackInfo> m_LastAttack;
+    /// Kept in place, as every hit writes it.
+    AttackInfo m_LastAttack;
 
     Vec3 m_PrePosition;
     Vec3 m_CurVelocity;

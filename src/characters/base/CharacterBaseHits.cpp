@@ -1,6 +1,9 @@
 // CharacterBase: hit points, and all that a hit does.
 
 #include "characters/base/CharacterBase.h"
+
+#include <charconv>
+
 #include "characters/base/ICharacterAnimator.h"
 #include "characters/base/StatusTexts.h"
 #include "combat/attacks/AttacksController.h"
@@ -69,7 +72,7 @@ bool CharacterBase::GetHit(const AttackInfo& incoming, Vec3) {
 
     // A death may release the damager that owns the record, and use it again.
     const AttackInfo attack = incoming;  // NOLINT(performance-unnecessary-copy-initialization)
-    m_LastAttack = MakeShared<AttackInfo>(attack);
+    m_LastAttack = attack;
     const bool instantKill = IsKilledOutrightBy(attack);
     SetCurHP(instantKill ? 0 : m_CurHP - attack.atk);
 
@@ -99,10 +102,14 @@ void CharacterBase::ShowDamage(const AttackInfo& attack, bool instantKill) {
     if (instantKill) return ShowHeadText(StatusTextType::TXT_DMG_CRIT, "Instant Kill");
     const int damage = Math::RoundToInt(attack.atk);
     if (damage < 1) return;
-    ShowHeadText(attack.isCritical ? StatusTextType::TXT_DMG_CRIT : StatusTextType::TXT_DMG, std::to_string(damage));
+    // Written in place: thousands of hits a second each show one.
+    std::array<char, 12> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), damage).ptr;
+    ShowHeadText(attack.isCritical ? StatusTextType::TXT_DMG_CRIT : StatusTextType::TXT_DMG,
+                 std::string_view(digits.data(), end));
 }
 
-void CharacterBase::ShowHeadText(int type, const std::string& content) {
+void CharacterBase::ShowHeadText(int type, std::string_view content) {
     StatusTexts::Show(type, Owner(), content);
 }
 

@@ -17,13 +17,13 @@ struct StatusTextType {
 /// The fight's way to the floating texts, which the battle screens draw. Without a presenter nothing is shown.
 class StatusTexts {
 public:
-    using Presenter = Action<int, Ref<SceneObject>, const std::string&>;
+    using Presenter = Action<int, Ref<SceneObject>, std::string_view>;
 
     /// A bound presenter lapses with its receiver.
     static void SetPresenter(Presenter presenter) { PerRun<StatusTexts>().m_Presenter = std::move(presenter); }
 
     /// `type` is a StatusTextType.
-    static void Show(int type, Ref<SceneObject> target, const std::string& text) {
+    static void Show(int type, Ref<SceneObject> target, std::string_view text) {
         PerRun<StatusTexts>().m_Presenter(type, target, text);
     }
 

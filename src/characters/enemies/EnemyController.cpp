@@ -249,14 +249,15 @@ bool EnemyController::Damagable() const {
 }
 
 bool EnemyController::GetHit(const AttackInfo& attack, Vec3 hitPosition) {
-    if (!IsBattleRunning() || !m_StartedStateMachine) return false;
+    const Ref<Battle> battle = Battle::Instance();
+    if (!battle || !battle->IsRunning() || !m_StartedStateMachine) return false;
     if (m_Stats->invincible >= 1) ShowHeadText(StatusTextType::TXT_MISC, "Nope");
     if (!Damagable()) return false;
 
     const bool damaged = CharacterBase::GetHit(attack, hitPosition);
     if (attack.owner) m_MarkedDestination = attack.owner->Owner().Position();
     if (const Shared<IEnemyBehaviour> behaviour = m_CurrentBehaviour) behaviour->GetHit();
-    if (damaged) Battle::Instance()->HitEnemy(settings->spawnPt, m_CurHP <= 0);
+    if (damaged) battle->HitEnemy(settings->spawnPt, m_CurHP <= 0);
     m_TransitionVFX->TakeDamage(true);
     return damaged;
 }

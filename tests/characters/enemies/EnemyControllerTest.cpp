@@ -87,7 +87,7 @@ TEST_F(EnemyControllerTest, AnAttackThatItCannotMakeTurnsIntoSurroundingAndAStat
 TEST_F(EnemyControllerTest, AnInvincibleEnemySaysNopeToAHitAndAGodSaysNothing) {
     const Ref<EnemyController> enemy = SpawnDummy({0, 0, 6}, 100);
     List<std::string> said;
-    StatusTexts::SetPresenter([&said](int, Ref<SceneObject>, const std::string& text) { said.push_back(text); });
+    StatusTexts::SetPresenter([&said](int, Ref<SceneObject>, std::string_view text) { said.emplace_back(text); });
     const AttackInfo blow{.owner = &Hero(), .atk = 10, .ignoreDodge = true};
 
     enemy->AddMod(IDs::MOD_INVINCIBLE, {1});

@@ -20,14 +20,6 @@ void ProjectileHitDivided::Update() {
     if (m_Enabled && CountDown()) Divide();
 }
 
-void ProjectileHitDivided::Collide() {
-    if (m_Enabled && m_DividedInCollider) Divide();
-}
-
-void ProjectileHitDivided::Release() {
-    if (m_Enabled && m_DividedInRelease) Divide();
-}
-
 void ProjectileHitDivided::Divide() {
     DivideAt(*main, main->FinalPosition());
 }

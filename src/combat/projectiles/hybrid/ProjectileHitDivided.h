@@ -18,11 +18,15 @@ public:
     float AtkInherited() const { return m_AtkInherited; }
     void SetAtkInherited(float factor) { m_AtkInherited = factor; }
 
-    // The moments of a flight.
+    // The moments of a flight. Most shots never split, and every hit asks, so the asking is done in place.
     void Fire() { ResetDivisions(); }
     void Update();
-    void Collide();
-    void Release();
+    void Collide() {
+        if (m_Enabled && m_DividedInCollider) Divide();
+    }
+    void Release() {
+        if (m_Enabled && m_DividedInRelease) Divide();
+    }
 
     void Divide();
 

@@ -21,14 +21,6 @@ void ProjectileHitExplosion::Enable(bool enabled) {
     if (enabled && main) main->ChangeBody(projectileBody);
 }
 
-void ProjectileHitExplosion::Collide() {
-    if (m_Enabled) Explode();
-}
-
-void ProjectileHitExplosion::Release() {
-    if (m_Enabled && m_ExplosionCount == 0) Explode();
-}
-
 void ProjectileHitExplosion::Explode() {
     if (m_ExplosionCount >= m_MaxExplosion) return;
     const Ref<ExplosionController> explosion = Arm(*main, main->FinalPosition(), m_AtkInherited, m_EffectDuration);

@@ -25,10 +25,14 @@ public:
     float EffectDuration() const { return m_EffectDuration; }
     void SetEffectDuration(float seconds) { m_EffectDuration = seconds; }
 
-    // The moments of a flight.
+    // The moments of a flight. Most shots never explode, and every hit asks, so the asking is done in place.
     void Fire() { m_ExplosionCount = 0; }
-    void Collide();
-    void Release();
+    void Collide() {
+        if (m_Enabled) Explode();
+    }
+    void Release() {
+        if (m_Enabled && m_ExplosionCount == 0) Explode();
+    }
 
     void Explode();
     void Validate() { ValidateWarhead(); }

@@ -28,12 +28,14 @@ void StatusTextMesh::Describe(Fields<StatusTextMesh>& fields) {
     fields.Method("OnFinished", &StatusTextMesh::OnFinished);
 }
 
-void StatusTextMesh::Init(std::string text, const SceneObject& target, int type, StatusTextMeshsManager& manager) {
-    Init(std::move(text), target.Position(), type, manager);
+void StatusTextMesh::Init(std::string_view text, const SceneObject& target, int type, StatusTextMeshsManager& manager) {
+    Init(text, target.Position(), type, manager);
 }
 
-void StatusTextMesh::Init(std::string text, Vec3 position, int type, StatusTextMeshsManager& manager) {
-    m_Text = std::move(text);
+void StatusTextMesh::Init(std::string_view text, Vec3 position, int type, StatusTextMeshsManager& manager) {
+    // Made as the batch makes its key, rather than assigned: each hit shows a text, and one routine fewer on its way
+    // keeps more of a hit's code in the processor's cache.
+    m_Text = std::string(text);
     m_Manager = manager;
     Owner().SetPosition(position + Math::kUp * kRaise);
     if (!m_CameraTransform) {
@@ -43,7 +45,8 @@ void StatusTextMesh::Init(std::string text, Vec3 position, int type, StatusTextM
     // It faces the screen as it starts, and is not turned again while it plays.
     if (m_CameraTransform) Owner().SetRotation(m_CameraTransform->Rotation());
 
-    manager.Stop(m_Shown);
+    // Mostly there is none: going back to its pool switched it off, which stopped it.
+    if (m_Shown != 0) manager.Stop(m_Shown);
     const Asset<Clip>& clip = m_Clips[type == 3 ? 2 : type == 2 ? 1 : 0];
     if (!clip) return;
     m_Shown = manager.Play(m_TextMesh, m_Text, Owner().WorldMatrix() * Math::Compose(Vec3(m_Lane, 0), Quat(), Vec3(1)),

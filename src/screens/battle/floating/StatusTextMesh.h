@@ -18,8 +18,8 @@ public:
     static void Describe(Fields<StatusTextMesh>& fields);
 
     /// `type` picks the animation: 1, 2 or 3.
-    void Init(std::string text, const SceneObject& target, int type, StatusTextMeshsManager& manager);
-    void Init(std::string text, Vec3 position, int type, StatusTextMeshsManager& manager);
+    void Init(std::string_view text, const SceneObject& target, int type, StatusTextMeshsManager& manager);
+    void Init(std::string_view text, Vec3 position, int type, StatusTextMeshsManager& manager);
 
     /// The end event of the animation.
     void OnFinished();

@@ -71,7 +71,7 @@ float StatusTextMeshsManager::NextOffset() const {
     return std::min(kStackMax, static_cast<float>(m_SortingOrder) * kStackStep);
 }
 
-void StatusTextMeshsManager::ShowText(int type, Ref<SceneObject> target, const std::string& text) {
+void StatusTextMeshsManager::ShowText(int type, Ref<SceneObject> target, std::string_view text) {
     if (!GameSettings::Graphic().showDMG.Value() || !target) return;
     const Kind kind = KindOf(type);
     CustomPool<StatusTextMesh>* pool = kind.pool == Pool::Default ? m_PoolTextDefault.get()

@@ -17,7 +17,7 @@ public:
     static Ref<StatusTextMeshsManager> Instance();
 
     /// `type` is a StatusTextType; others show nothing.
-    void ShowText(int type, Ref<SceneObject> target, const std::string& text);
+    void ShowText(int type, Ref<SceneObject> target, std::string_view text);
 
     /// Back to the pool of that group, under the manager; any other group leaves it where it is.
     void Release(StatusTextMesh& textMesh, int group);
