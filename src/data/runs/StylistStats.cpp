@@ -53,6 +53,7 @@ void StylistStats::SetCurStylist(const Shared<Stylist>& row) {
     ceilPoint = Math::RoundToInt(BUFF * data.GetStylistTotalPoint(Shifted(row->type, 1)));
     // The top rank has no next one to fill towards.
     if (ceilPoint == floorPoint) ceilPoint += Math::RoundToInt(row->point * 2 * BUFF);
+    m_AtTop = data.GetStylist(Shifted(row->type, 1)) == row;
     UpdateFill();
     highestType = std::max(highestType, row->type);
     m_Offset = (ceilPoint - floorPoint) * kMarginShare;
@@ -69,7 +70,7 @@ void StylistStats::UpdatePoint(float deltaTime) {
 
     if (point < floorPoint && floorPoint >= 1) {
         PrevStylist();
-    } else if (point > ceilPoint + m_Offset) {
+    } else if (!m_AtTop && point > ceilPoint + m_Offset) {
         NextStylist();
     }
 }

@@ -40,6 +40,8 @@ private:
     float m_DecreaseOverTime = 10;
     /// How far the meter must pass `ceilPoint` for the rank to rise, so that the rank does not flicker.
     float m_Offset = 0;
+    /// There is no rank above: every hit at the top would look for one.
+    bool m_AtTop = false;
     /// Seconds left of the kill bonus.
     float m_BonusTime = 0;
 };

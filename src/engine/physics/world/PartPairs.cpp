@@ -22,6 +22,9 @@ struct Side {
                        : nullptr) {}
 
     int Count() const { return compound ? compound->getNumChildShapes() : 1; }
+    const btCollisionShape* Shape(int index) const {
+        return compound ? compound->getChildShape(index) : object.getCollisionShape();
+    }
 
     const btCollisionObjectWrapper& object;
     const btCompoundShape* compound;
@@ -36,7 +39,7 @@ struct Box {
 /// A part where it stands this step, as Bullet's algorithms for single shapes take it.
 struct PlacedPart {
     PlacedPart(const Side& side, int index)
-        : shape(side.compound ? side.compound->getChildShape(index) : side.object.getCollisionShape()),
+        : shape(side.Shape(index)),
           pose(side.compound ? side.object.getWorldTransform() * side.compound->getChildTransform(index)
                              : side.object.getWorldTransform()),
           wrapper(&side.object, shape, side.object.getCollisionObject(), pose,
@@ -66,7 +69,7 @@ public:
         : btActivatingCollisionAlgorithm(info, first, second), m_Meet(meet), m_Manifolds(manifolds) {}
 
     ~PartPairs() override {
-        for (btCollisionAlgorithm*& algorithm : m_Algorithms) Drop(algorithm);
+        for (Slot& slot : m_Slots) Drop(slot.algorithm);
     }
 
     void processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
@@ -78,8 +81,8 @@ public:
     }
 
     void getAllContactManifolds(btManifoldArray& manifolds) override {
-        for (btCollisionAlgorithm* algorithm : m_Algorithms) {
-            if (algorithm) algorithm->getAllContactManifolds(manifolds);
+        for (const Slot& slot : m_Slots) {
+            if (slot.algorithm) slot.algorithm->getAllContactManifolds(manifolds);
         }
     }
 
@@ -95,26 +98,41 @@ private:
     /// Room to list manifolds in, shared by all.
     btManifoldArray& m_Manifolds;
 
-    /// Row by row, a row for each part of the first object: the algorithm of two parts while their bounds overlap.
-    std::vector<btCollisionAlgorithm*> m_Algorithms;
+    /// Two parts of the pair.
+    struct Slot {
+        /// Their layers stay while Bullet keeps the pair: a part that changes layer leaves Bullet and comes back.
+        bool meet = false;
+        /// While their bounds overlap.
+        btCollisionAlgorithm* algorithm = nullptr;
+    };
+
+    void Lay(const Side& a, const Side& b);
+
+    /// Row by row, a row for each part of the first object.
+    std::vector<Slot> m_Slots;
     int m_Columns = 0;
 };
+
+void PartPairs::Lay(const Side& a, const Side& b) {
+    for (Slot& slot : m_Slots) Drop(slot.algorithm);
+    m_Slots.clear();
+    m_Columns = b.Count();
+    for (int i = 0; i < a.Count(); ++i) {
+        for (int j = 0; j < b.Count(); ++j) m_Slots.push_back({m_Meet(*a.Shape(i), *b.Shape(j))});
+    }
+}
 
 void PartPairs::processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
                                  const btDispatcherInfo& info, btManifoldResult* result) {
     const Side a(*first), b(*second);
     const auto pairs = static_cast<std::size_t>(a.Count()) * static_cast<std::size_t>(b.Count());
-    if (m_Columns != b.Count() || m_Algorithms.size() != pairs) {
-        for (btCollisionAlgorithm*& algorithm : m_Algorithms) Drop(algorithm);
-        m_Columns = b.Count();
-        m_Algorithms.assign(pairs, nullptr);
-    }
+    if (m_Columns != b.Count() || m_Slots.size() != pairs) Lay(a, b);
 
     // The contacts of the step before are first brought up to date, so that those which have come apart make room.
-    for (btCollisionAlgorithm* algorithm : m_Algorithms) {
-        if (!algorithm) continue;
+    for (const Slot& slot : m_Slots) {
+        if (!slot.algorithm) continue;
         m_Manifolds.resize(0);
-        algorithm->getAllContactManifolds(m_Manifolds);
+        slot.algorithm->getAllContactManifolds(m_Manifolds);
         for (int m = 0; m < m_Manifolds.size(); ++m) {
             if (m_Manifolds[m]->getNumContacts() == 0) continue;
             result->setPersistentManifold(m_Manifolds[m]);
@@ -126,14 +144,15 @@ void PartPairs::processCollision(const btCollisionObjectWrapper* first, const bt
     const btScalar reach = result->m_closestPointDistanceThreshold;
     const btCollisionObjectWrapper* const keptFirst = result->getBody0Wrap();
     const btCollisionObjectWrapper* const keptSecond = result->getBody1Wrap();
-    std::size_t slot = 0;
+    auto slot = m_Slots.begin();
     for (int i = 0; i < a.Count(); ++i) {
         const PlacedPart partOfA(a, i);
         const Box boundsOfA = partOfA.Bounds(reach);
-        for (int j = 0; j < b.Count(); ++j) {
-            btCollisionAlgorithm*& algorithm = m_Algorithms[slot++];
+        for (int j = 0; j < b.Count(); ++j, ++slot) {
+            if (!slot->meet) continue;
+            btCollisionAlgorithm*& algorithm = slot->algorithm;
             const PlacedPart partOfB(b, j);
-            if (!m_Meet(*partOfA.shape, *partOfB.shape) || !boundsOfA.Overlaps(partOfB.Bounds(reach))) {
+            if (!boundsOfA.Overlaps(partOfB.Bounds(reach))) {
                 Drop(algorithm);
                 continue;
             }
