@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace Engine {
@@ -144,13 +145,17 @@ void PartPairs::processCollision(const btCollisionObjectWrapper* first, const bt
     const btScalar reach = result->m_closestPointDistanceThreshold;
     const btCollisionObjectWrapper* const keptFirst = result->getBody0Wrap();
     const btCollisionObjectWrapper* const keptSecond = result->getBody1Wrap();
-    auto slot = m_Slots.begin();
-    for (int i = 0; i < a.Count(); ++i) {
+    const auto rowLength = static_cast<std::ptrdiff_t>(b.Count());
+    auto row = m_Slots.begin();
+    for (int i = 0; i < a.Count(); ++i, row += rowLength) {
+        // A part that meets nothing of the other object, as a stand meets no other body, is not even placed.
+        if (std::none_of(row, row + rowLength, [](const Slot& slot) { return slot.meet; })) continue;
         const PlacedPart partOfA(a, i);
         const Box boundsOfA = partOfA.Bounds(reach);
-        for (int j = 0; j < b.Count(); ++j, ++slot) {
-            if (!slot->meet) continue;
-            btCollisionAlgorithm*& algorithm = slot->algorithm;
+        for (int j = 0; j < b.Count(); ++j) {
+            Slot& slot = row[j];
+            if (!slot.meet) continue;
+            btCollisionAlgorithm*& algorithm = slot.algorithm;
             const PlacedPart partOfB(b, j);
             if (!boundsOfA.Overlaps(partOfB.Bounds(reach))) {
                 Drop(algorithm);
