@@ -110,16 +110,20 @@ TEST_F(RigidBodyTest, StaysOnASeamWhileItGrowsFromNothing) {
 
 TEST_F(RigidBodyTest, EachPartOfABodyKeepsToItsOwnLayer) {
     TileFloor();
-    // A hero of one part, and one with a stand of its own, so that two bodies of several parts meet.
-    for (const bool heroStands : {false, true}) {
-        SCOPED_TRACE(heroStands ? "a hero with a stand" : "a hero of one part");
-        const Vec3 start(0, 0, heroStands ? 5 : -5);
+    // A hero of one part, and one with stands of his own, so that two bodies of several parts meet: with two stands,
+    // the pair has more parts to pair than most.
+    for (const int heroStands : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "a hero with " << heroStands << " stands");
+        const Vec3 start(0, 0, 5.0f * static_cast<float>(heroStands - 1));
         const auto corpse = Walker(start);
         // Wider than the body, so that a hero who met it would stop further off.
         const auto stand = Place<SphereCollider>("Stand", start + Vec3(0, 0.8f, 0), corpse->Owner());
         stand->SetRadius(0.8f);
         const auto hero = Walker(start - Vec3(1.5f, 0, 0), "Player");
-        if (heroStands) Place<SphereCollider>("Stand", hero->Position() + Vec3(0, 0.5f, 0), hero->Owner());
+        for (int i = 0; i < heroStands; ++i) {
+            Place<SphereCollider>("Stand", hero->Position() + Vec3(0, 0.5f + 0.5f * static_cast<float>(i), 0),
+                                  hero->Owner());
+        }
         Push(hero, {2, 0, 0});
         RunSeconds(1);
         const float shovedTo = corpse->Position().x;

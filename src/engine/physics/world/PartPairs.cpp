@@ -8,7 +8,9 @@
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <memory>
+#include <span>
 
 namespace Engine {
 
@@ -67,7 +69,10 @@ class PartPairs final : public btActivatingCollisionAlgorithm {
 public:
     PartPairs(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
               const btCollisionObjectWrapper* second, PartFilter meet, btManifoldArray& manifolds)
-        : btActivatingCollisionAlgorithm(info, first, second), m_Meet(meet), m_Manifolds(manifolds) {}
+        : btActivatingCollisionAlgorithm(info, first, second), m_Manifolds(manifolds), m_Meet(meet) {}
+    // Its slots may lie inside it.
+    PartPairs(const PartPairs&) = delete;
+    PartPairs& operator=(const PartPairs&) = delete;
 
     ~PartPairs() override {
         for (Slot& slot : m_Slots) Drop(slot.algorithm);
@@ -95,10 +100,6 @@ private:
         algorithm = nullptr;
     }
 
-    PartFilter m_Meet;
-    /// Room to list manifolds in, shared by all.
-    btManifoldArray& m_Manifolds;
-
     /// Two parts of the pair.
     struct Slot {
         /// Their layers stay while Bullet keeps the pair: a part that changes layer leaves Bullet and comes back.
@@ -109,17 +110,31 @@ private:
 
     void Lay(const Side& a, const Side& b);
 
-    /// Row by row, a row for each part of the first object.
-    std::vector<Slot> m_Slots;
+    // What each step reads comes first, so that it spans as few lines of the caches as it can.
+
+    /// Row by row, a row for each part of the first object; in `m_Inside` or `m_Outside`.
+    std::span<Slot> m_Slots;
     int m_Columns = 0;
+    /// Room to list manifolds in, shared by all.
+    btManifoldArray& m_Manifolds;
+
+    /// Most pairs are of bodies of at most two parts each: their slots lie in the algorithm itself, and reading them
+    /// costs no other block of memory.
+    static constexpr std::size_t kSlotsInside = 4;
+    std::array<Slot, kSlotsInside> m_Inside;
+    std::unique_ptr<Slot[]> m_Outside;
+    PartFilter m_Meet;
 };
 
 void PartPairs::Lay(const Side& a, const Side& b) {
     for (Slot& slot : m_Slots) Drop(slot.algorithm);
-    m_Slots.clear();
+    const auto count = static_cast<std::size_t>(a.Count()) * static_cast<std::size_t>(b.Count());
+    m_Outside = count > kSlotsInside ? std::make_unique<Slot[]>(count) : nullptr;
+    m_Slots = m_Outside ? std::span(m_Outside.get(), count) : std::span(m_Inside).first(count);
     m_Columns = b.Count();
+    auto slot = m_Slots.begin();
     for (int i = 0; i < a.Count(); ++i) {
-        for (int j = 0; j < b.Count(); ++j) m_Slots.push_back({m_Meet(*a.Shape(i), *b.Shape(j))});
+        for (int j = 0; j < b.Count(); ++j) *slot++ = {m_Meet(*a.Shape(i), *b.Shape(j))};
     }
 }
 
