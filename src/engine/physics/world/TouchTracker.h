@@ -8,9 +8,11 @@ namespace Engine {
 /// outlast moving and resizing, but not being switched off.
 class TouchTracker {
 public:
+    /// The lower serial first.
+    using Serials = std::pair<std::uint64_t, std::uint64_t>;
+
     struct Touch {
-        /// The lower serial first.
-        std::pair<std::uint64_t, std::uint64_t> serials;
+        Serials serials;
 
         /// Valid until the end of the frame.
         const ColliderProxy* first;
@@ -30,7 +32,9 @@ public:
 
 private:
     std::vector<Touch> m_Noted;
-    std::vector<Touch> m_Before;
+    /// Only the pairs of the round before: a crowd's touches outgrow the caches, and the whole touches of the round
+    /// before would be read again only for their serials.
+    std::vector<Serials> m_Before;
 };
 
 }  // namespace Engine
