@@ -28,13 +28,13 @@ void Collider::Describe(Fields<Collider>& fields) {
     fields.Add("material", &Collider::m_Material);
 }
 
-Collider::Collider() : m_Proxy(std::make_unique<ColliderProxy>(*this)) {}
+Collider::Collider() = default;
 
 Collider::~Collider() = default;
 
 Ref<RigidBody> Collider::AttachedBody() const {
     // The search visits every component at and above the collider, and most answers hold for many steps.
-    ColliderProxy::BodyLink& link = m_Proxy->bodyLink;
+    ColliderProxy::BodyLink& link = m_Proxy.bodyLink;
     if (!StillHolds(link, Owner())) {
         const Ref<RigidBody> body = Owner().GetComponentInParent<RigidBody>();
         link = {body, body ? &body->Owner() : nullptr, PhysicsWorld::Get().BodiesMade(), Owner().PoseVersion()};
@@ -52,29 +52,29 @@ Bounds Collider::WorldBounds() const {
 }
 
 const ColliderProxy& Collider::Measured() const {
-    if (m_Proxy->serial != 0) {
-        PhysicsWorld::Get().CatchUp(*m_Proxy);
+    if (m_Proxy.serial != 0) {
+        PhysicsWorld::Get().CatchUp(m_Proxy);
     } else {
-        Measure(*m_Proxy);
+        Measure(m_Proxy);
     }
-    return *m_Proxy;
+    return m_Proxy;
 }
 
 void Collider::Prefetch() const {
-    __builtin_prefetch(m_Proxy.get());
+    __builtin_prefetch(&m_Proxy);
     __builtin_prefetch(&Owner());
 }
 
 void Collider::OnFieldsChanged() {
-    PhysicsWorld::Get().MarkStale(*m_Proxy);
+    PhysicsWorld::Get().MarkStale(m_Proxy);
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::Get().Add(*m_Proxy);
+    PhysicsWorld::Get().Add(m_Proxy);
 }
 
 void Collider::OnDisable() {
-    PhysicsWorld::Get().Remove(*m_Proxy);
+    PhysicsWorld::Get().Remove(m_Proxy);
 }
 
 }  // namespace Engine

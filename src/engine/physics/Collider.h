@@ -2,12 +2,12 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/world/ColliderProxy.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
 class RigidBody;
-struct ColliderProxy;
 
 /// A shape that blocks bodies or, as a trigger, only reports what enters it. It follows its object's pose, scale and
 /// layer. Switching it off forgets what it touches, so that everything enters afresh when it is next on.
@@ -64,7 +64,9 @@ private:
     bool m_IsTrigger = false;
     Vec3 m_Center;
     Asset<PhysicsMaterial> m_Material;
-    std::unique_ptr<ColliderProxy> m_Proxy;
+    /// Held here, not on a heap block of its own, so that what the physics reads of a collider lies together. What the
+    /// world last saw of it, which answering a question may bring up to date.
+    mutable ColliderProxy m_Proxy{*this};
 };
 
 }  // namespace Engine

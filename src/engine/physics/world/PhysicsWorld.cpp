@@ -104,7 +104,7 @@ void PhysicsWorld::CatchUp(std::vector<Ref<Collider>>& stale, Unlist unlist) {
         }
         const Ref<Collider>& collider = stale[i];
         if (!collider) continue;
-        ColliderProxy& proxy = *collider->m_Proxy;
+        ColliderProxy& proxy = collider->m_Proxy;
         unlist(proxy);
         if (!std::exchange(proxy.isStale, false)) continue;
         if (proxy.serial != 0) Faults::Guard(&proxy.collider, [&] { Refresh(proxy); });
