@@ -51,18 +51,16 @@ TextBatch::Id TextBatch::Show(const Ref<Label>& look, std::string_view text, con
     const std::uint32_t lookIndex = LookOf(look);
     const std::uint32_t motion = MotionOf(clip);
     Slot& entry = m_Slots[slot];
-    entry.index = static_cast<std::uint32_t>(m_Shown.size());
+    entry.index = static_cast<std::uint32_t>(m_Texts.size());
     entry.cohort = m_OpenCohort;
     entry.motion = motion;
     entry.listener = std::move(listener);
     entry.nextEvent = 0;
     entry.used = true;
-    m_Shown.push_back({.place = place,
-                       .text = Set(m_Looks[lookIndex], text),
-                       .look = lookIndex,
-                       .slot = slot,
-                       .layer = layer,
-                       .serial = m_Serial++});
+    m_Texts.push_back(slot);
+    if (slot >= m_Shown.size()) m_Shown.resize(slot + 1);
+    m_Shown[slot] = {
+        .place = place, .text = Set(m_Looks[lookIndex], text), .look = lookIndex, .layer = layer, .serial = m_Serial++};
     const Id id = IdOf(slot, entry.generation);
     Wait(cohort, m_Motions[motion].cueTimes.front(), id);
     return id;
@@ -72,12 +70,10 @@ void TextBatch::Remove(Id text) {
     if (!SlotOf(text)) return;
     const auto slotIndex = static_cast<std::uint32_t>(text & 0xFFFFFFFFu);
     Slot& slot = m_Slots[slotIndex];
-    const std::uint32_t index = slot.index;
-    if (index + 1 != m_Shown.size()) {
-        m_Shown[index] = std::move(m_Shown.back());
-        m_Slots[m_Shown[index].slot].index = index;
-    }
-    m_Shown.pop_back();
+    const std::uint32_t last = m_Texts.back();
+    m_Texts[slot.index] = last;
+    m_Slots[last].index = slot.index;
+    m_Texts.pop_back();
     LeaveCohort(slot.cohort);
     slot.listener = {};
     slot.used = false;
@@ -183,26 +179,25 @@ void TextBatch::OnLateUpdate() {
 
 void TextBatch::Paint(Painter& painter) const {
     const Ref<Camera> camera = WorldCamera();
-    if (!camera || m_Shown.empty()) return;
+    if (!camera || m_Texts.empty()) return;
     const Mat4 toClip = camera->ViewProjection();
     const Vec2 surface = camera->PixelSize();
     const Vec3 forward = camera->Owner().Forward();
 
     m_Order.clear();
-    for (std::uint32_t i = 0; i < m_Shown.size(); ++i) {
-        m_Order.push_back({m_Shown[i].layer, -glm::dot(Vec3(m_Shown[i].place[3]), forward), i});
+    for (const std::uint32_t slot : m_Texts) {
+        m_Order.push_back({m_Shown[slot].layer, -glm::dot(Vec3(m_Shown[slot].place[3]), forward), slot});
     }
     std::ranges::sort(m_Order, [this](const Drawn& a, const Drawn& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
-        return a.depth != b.depth ? a.depth < b.depth : m_Shown[a.index].serial < m_Shown[b.index].serial;
+        return a.depth != b.depth ? a.depth < b.depth : m_Shown[a.slot].serial < m_Shown[b.slot].serial;
     });
 
     m_Prints.NextFrame();
     const Painter::State base = painter.CurrentState();
     for (const Drawn& drawn : m_Order) {
-        const std::uint32_t index = drawn.index;
-        const Shown& shown = m_Shown[index];
-        const Slot& slot = m_Slots[shown.slot];
+        const Shown& shown = m_Shown[drawn.slot];
+        const Slot& slot = m_Slots[drawn.slot];
         const Motion& motion = m_Motions[slot.motion];
         const Ref<Label>& label = m_Looks[shown.look].label;
         if (!label) continue;

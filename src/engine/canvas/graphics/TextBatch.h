@@ -40,7 +40,7 @@ public:
     /// Anything but a shown text is ignored.
     void Remove(Id text);
     bool Contains(Id text) const { return SlotOf(text) != nullptr; }
-    int Count() const { return static_cast<int>(m_Shown.size()); }
+    int Count() const { return static_cast<int>(m_Texts.size()); }
 
     /// Moves every clip on, and then sends the events passed, in the order of the texts and of their times. A text
     /// removed meanwhile sends no more.
@@ -79,12 +79,11 @@ private:
         std::unordered_map<std::string, std::shared_ptr<SetText>> texts;
     };
 
-    /// What drawing reads of a text.
+    /// What drawing reads of a text, kept at its slot.
     struct Shown {
         Mat4 place;
         std::shared_ptr<SetText> text;
         std::uint32_t look = 0;
-        std::uint32_t slot = 0;
         int layer = 0;
         /// Texts at one depth are drawn in the order in which they came.
         std::uint64_t serial = 0;
@@ -116,7 +115,7 @@ private:
 
     /// A text's name, and what its advance reads once its next event is due, in one place.
     struct Slot {
-        /// In m_Shown.
+        /// In m_Texts.
         std::uint32_t index = 0;
         std::uint32_t generation = 1;
         std::uint32_t cohort = 0;
@@ -147,6 +146,11 @@ private:
     /// Moves the cohort's texts whose next event has come into m_Due.
     void TakeDue(Cohort& cohort);
 
+    /// The slots of the texts shown, in their order, which is the order of their events. A text removed gives its
+    /// place to the last.
+    std::vector<std::uint32_t> m_Texts;
+    /// By slot. A removed text's entry is left until its slot is taken again, as nothing reads it meanwhile, so that
+    /// removing one touches no more than its slot and the last text's.
     std::vector<Shown> m_Shown;
 
     std::vector<Slot> m_Slots;
@@ -160,11 +164,11 @@ private:
     std::vector<Look> m_Looks;
     std::vector<Cue> m_Cues;
     std::uint64_t m_Serial = 0;
-    /// The texts to draw: layer, depth, and index.
+    /// The texts to draw: layer, depth, and slot.
     struct Drawn {
         int layer;
         float depth;
-        std::uint32_t index;
+        std::uint32_t slot;
     };
     mutable std::vector<Drawn> m_Order;
     mutable PictureAtlas m_Prints;
