@@ -1,5 +1,8 @@
 #include "engine/canvas/graphics/TextBatch.h"
 
+#include <deque>
+#include <random>
+
 #include "engine/canvas/CanvasView.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/canvas/paint/CanvasRenderer.h"
@@ -41,7 +44,9 @@ protected:
         Assets::Put("Test/Clips", R"({
             "Pose": {"length": 1, "tracks": {"position": [30, 40, 0], "rotation": [0, 0, -20], "scale": 1.5, "alpha": 1}},
             "Faded": {"length": 1, "tracks": {"alpha": 0.5}},
-            "Pings": {"length": 1, "events": [[0.25, "Ping"], [0.5, "Ping"]]}
+            "Pings": {"length": 1, "events": [[0.25, "Ping"], [0.5, "Ping"]]},
+            "Ends": {"length": 0.5, "events": [[0.5, "Ping"]]},
+            "Crowded": {"length": 1, "events": [[0, "Ping"], [0.3, "Ping"], [0.3, "Ping"], [0.9, "Ping"]]}
         })");
     }
 
@@ -185,6 +190,111 @@ TEST_F(TextBatchTest, SendsEachTextsEventsToItsListenerUntilItIsRemoved) {
     m_Batch->Advance(5);
     EXPECT_EQ(heard[3]->count, 2);
     EXPECT_TRUE(m_Batch->Contains(ids[3]));
+}
+
+/// The texts' clocks as first kept: each text ages on its own, and every advance visits every text in its order.
+struct PlainTexts {
+    struct Text {
+        TextBatch::Id id;
+        float age = 0;
+        const List<ClipEvent>* events;
+        int nextEvent = 0;
+        int listener;
+    };
+    struct Cue {
+        TextBatch::Id id;
+        int listener;
+    };
+
+    void Remove(TextBatch::Id id) {
+        const auto found = std::ranges::find(texts, id, &Text::id);
+        if (found == texts.end()) return;
+        *found = texts.back();
+        texts.pop_back();
+    }
+    bool Contains(TextBatch::Id id) const { return std::ranges::find(texts, id, &Text::id) != texts.end(); }
+
+    List<Cue> Advance(float seconds) {
+        List<Cue> cues;
+        for (Text& text : texts) {
+            text.age += seconds;
+            while (text.nextEvent < text.events->Count() && (*text.events)[text.nextEvent].time <= text.age) {
+                cues.push_back({text.id, text.listener});
+                ++text.nextEvent;
+            }
+        }
+        return cues;
+    }
+
+    std::vector<Text> texts;
+};
+
+TEST_F(TextBatchTest, SendsTheEventsThatTextsAgeingOneByOneWouldSend) {
+    const List<Asset<Clip>> clips = {Assets::Load<Clip>("Test/Clips#Pings"), Assets::Load<Clip>("Test/Clips#Ends"),
+                                     Assets::Load<Clip>("Test/Clips#Crowded"), Assets::Load<Clip>("Test/Clips#Pose")};
+    // Steps of a frame, none, and ones that pass an event or several at once.
+    const List<float> steps = {1.0f / 60, 0, 0.01f, 0.1f, 0.26f, 1.0f / 30, 1};
+    constexpr int kTexts = 600;
+
+    PlainTexts plain;
+    List<Ref<Heard>> listeners;
+    // By listener: each text has one of its own.
+    List<TextBatch::Id> ids;
+    List<int> clipOf;
+    // The texts that the batch's handlers showed, for the plain list's handlers to show in turn.
+    std::deque<int> shownByHandlers;
+    List<int> heard, expected;
+    std::mt19937 random(11);
+
+    const auto showInBatch = [&](int clip) {
+        const int listener = static_cast<int>(ids.size());
+        ids.push_back(m_Batch->Show(m_Look, "12", Mat4(1), clips[clip], listeners[listener]));
+        clipOf.push_back(clip);
+        return listener;
+    };
+    const auto showInPlain = [&](int listener) {
+        plain.texts.push_back({ids[listener], 0, &clips[clipOf[listener]]->Events(), 0, listener});
+    };
+    // Some handlers remove a text shown before, and some show a new one, which has not aged by that step.
+    const auto removes = [](int listener) { return listener % 3 == 0; };
+    const auto victim = [&](int listener) { return ids[(listener * 7 + 1) % (listener + 1)]; };
+    const auto shows = [](int listener) { return listener % 5 == 0; };
+    for (int i = 0; i < kTexts; ++i) {
+        listeners.push_back(Spawn<Heard>(R"({"Heard": {}})"));
+        listeners.back()->then = [&, i] {
+            heard.push_back(i);
+            if (removes(i)) m_Batch->Remove(victim(i));
+            if (shows(i) && ids.size() < kTexts) shownByHandlers.push_back(showInBatch(i % clips.size()));
+        };
+    }
+
+    for (int round = 0; round < 3000; ++round) {
+        const auto pick = random() % 20;
+        if (pick < 8 && ids.size() < kTexts) {
+            showInPlain(showInBatch(random() % clips.size()));
+        } else if (pick < 11 && !ids.empty()) {
+            const TextBatch::Id id = ids[random() % ids.size()];
+            m_Batch->Remove(id);
+            plain.Remove(id);
+        } else {
+            const float seconds = steps[random() % steps.size()];
+            m_Batch->Advance(seconds);
+            for (const PlainTexts::Cue& cue : plain.Advance(seconds)) {
+                if (!plain.Contains(cue.id)) continue;
+                expected.push_back(cue.listener);
+                if (removes(cue.listener)) plain.Remove(victim(cue.listener));
+                if (shows(cue.listener) && !shownByHandlers.empty()) {
+                    showInPlain(shownByHandlers.front());
+                    shownByHandlers.pop_front();
+                }
+            }
+            ASSERT_TRUE(shownByHandlers.empty()) << "round " << round;
+        }
+        ASSERT_EQ(m_Batch->Count(), static_cast<int>(plain.texts.size())) << "round " << round;
+    }
+    EXPECT_GT(expected.size(), 500u);
+    EXPECT_EQ(heard, expected);
+    for (const TextBatch::Id id : ids) EXPECT_EQ(m_Batch->Contains(id), plain.Contains(id));
 }
 
 }  // namespace

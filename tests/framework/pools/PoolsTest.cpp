@@ -21,6 +21,11 @@ private:
 
 REGISTER_COMPONENT(PooledShot);
 
+/// The same, keeping the mark of its place in its pool itself.
+class MarkedShot final : public PooledShot, public KeepsPoolMark {};
+
+REGISTER_COMPONENT(MarkedShot);
+
 class PoolsTest : public EngineTest {
 protected:
     static Ref<PooledShot> Template(const std::string& name) {
@@ -159,7 +164,8 @@ TEST_F(PoolsTest, AContainerFindsThePoolOfEachItem) {
 // Giving back leaves holes that close up later, yet the pool must hand out and list what plain lists that close up at
 // once would. Such lists are played against the pool, step by step, over runs long enough to close up many times,
 // with items released twice, items that are already back, another pool's item, and items released by their objects.
-TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
+template <class Shot>
+void PlayAgainstPlainLists(const Ref<Shot>& prefab) {
     struct Case {
         int seed;
         int steps;
@@ -172,13 +178,13 @@ TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
 
     for (const Case& test : cases) {
         SCOPED_TRACE(test.seed);
-        CustomPool<PooledShot> pool{m_Prefab, 0, nullptr};
+        CustomPool<Shot> pool{prefab, 0, nullptr};
         pool.limitNumber = test.limit;
-        CustomPool<PooledShot> other{m_Prefab, 3, nullptr};
-        List<Ref<PooledShot>> active, inactive, ever;
+        CustomPool<Shot> other{prefab, 3, nullptr};
+        List<Ref<Shot>> active, inactive, ever;
         std::mt19937 random(test.seed);
-        const auto pick = [&](const List<Ref<PooledShot>>& items) { return items[int(random() % items.size())]; };
-        const auto release = [&](const Ref<PooledShot>& item) {
+        const auto pick = [&](const List<Ref<Shot>>& items) { return items[int(random() % items.size())]; };
+        const auto release = [&](const Ref<Shot>& item) {
             if (active.Remove(item)) inactive.push_back(item);
         };
 
@@ -188,7 +194,7 @@ TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
                     inactive.push_back(active.front());
                     active.RemoveAt(0);
                 }
-                const Ref<PooledShot> item = pool.Spawn();
+                const Ref<Shot> item = pool.Spawn();
                 if (inactive.empty()) {
                     ever.push_back(item);
                 } else {
@@ -198,24 +204,24 @@ TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
                 active.push_back(item);
             } else if (const int kind = int(random() % 5); kind == 0) {
                 // Any item of the pool, out or not, and one of another pool's that this pool never had.
-                const Ref<PooledShot> item = pick(ever);
+                const Ref<Shot> item = pick(ever);
                 pool.Release(item);
                 release(item);
                 pool.Release(other.InactiveList().front());
             } else if (kind == 1) {
-                const Ref<PooledShot> item = pick(ever);
+                const Ref<Shot> item = pick(ever);
                 pool.Release(item->Owner());
                 release(item);
             } else if (kind == 2) {
-                List<Ref<PooledShot>> some;
+                List<Ref<Shot>> some;
                 for (int i = int(random() % 5); i >= 0; --i) some.push_back(pick(ever));
                 pool.Release(some);
                 // Shelved in the order in which they came out, each once.
-                for (const Ref<PooledShot>& item : List<Ref<PooledShot>>(active)) {
+                for (const Ref<Shot>& item : List<Ref<Shot>>(active)) {
                     if (some.Contains(item)) release(item);
                 }
             } else if (!active.empty()) {
-                const Ref<PooledShot> item = pick(active);
+                const Ref<Shot> item = pick(active);
                 pool.Release(item);
                 pool.Release(item);
                 release(item);
@@ -225,8 +231,15 @@ TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
             if (step % test.readEvery == 0) ASSERT_EQ(pool.ActiveList(), active) << step;
         }
         EXPECT_EQ(pool.ActiveList(), active);
-        for (const Ref<PooledShot>& item : ever) EXPECT_EQ(item->Owner().IsActiveSelf(), active.Contains(item));
+        for (const Ref<Shot>& item : ever) EXPECT_EQ(item->Owner().IsActiveSelf(), active.Contains(item));
     }
+}
+
+TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
+    // Marks kept in the pool's table, and kept by the items themselves.
+    PlayAgainstPlainLists(m_Prefab);
+    Assets::Put("Marked", R"({"MarkedShot": {}})");
+    PlayAgainstPlainLists(Templates::Load<MarkedShot>("Marked"));
 }
 
 TEST_F(PoolsTest, AtTheLimitTheOldestStillOutIsHandedOutAgain) {

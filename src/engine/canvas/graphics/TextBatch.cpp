@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Label.h"
@@ -43,39 +44,41 @@ TextBatch::Id TextBatch::Show(const Ref<Label>& look, std::string_view text, con
         slot = m_FreeSlots.back();
         m_FreeSlots.pop_back();
     }
-    Slot& entry = m_Slots[slot];
-    entry.index = static_cast<std::uint32_t>(m_Playing.size());
-    entry.used = true;
+    if (m_OpenCohort == kNoCohort) m_OpenCohort = OpenCohort();
+    Cohort& cohort = m_Cohorts[m_OpenCohort];
+    ++cohort.texts;
 
     const std::uint32_t lookIndex = LookOf(look);
     const std::uint32_t motion = MotionOf(clip);
-    m_Playing.push_back({.cueAt = m_Motions[motion].cueTimes.front()});
-    m_Shown.push_back({.place = place,
-                       .text = Set(m_Looks[lookIndex], text),
-                       .listener = std::move(listener),
-                       .look = lookIndex,
-                       .motion = motion,
-                       .slot = slot,
-                       .layer = layer,
-                       .serial = m_Serial++});
-    return IdOf(slot, entry.generation);
+    Slot& entry = m_Slots[slot];
+    entry.index = static_cast<std::uint32_t>(m_Texts.size());
+    entry.cohort = m_OpenCohort;
+    entry.motion = motion;
+    entry.listener = std::move(listener);
+    entry.nextEvent = 0;
+    entry.used = true;
+    m_Texts.push_back(slot);
+    if (slot >= m_Shown.size()) m_Shown.resize(slot + 1);
+    m_Shown[slot] = {
+        .place = place, .text = Set(m_Looks[lookIndex], text), .look = lookIndex, .layer = layer, .serial = m_Serial++};
+    const Id id = IdOf(slot, entry.generation);
+    Wait(cohort, m_Motions[motion].cueTimes.front(), id);
+    return id;
 }
 
 void TextBatch::Remove(Id text) {
-    const Slot* found = SlotOf(text);
-    if (!found) return;
-    Slot& slot = m_Slots[text & 0xFFFFFFFFu];
-    const std::uint32_t index = slot.index;
-    if (index + 1 != m_Playing.size()) {
-        m_Playing[index] = m_Playing.back();
-        m_Shown[index] = std::move(m_Shown.back());
-        m_Slots[m_Shown[index].slot].index = index;
-    }
-    m_Playing.pop_back();
-    m_Shown.pop_back();
+    if (!SlotOf(text)) return;
+    const auto slotIndex = static_cast<std::uint32_t>(text & 0xFFFFFFFFu);
+    Slot& slot = m_Slots[slotIndex];
+    const std::uint32_t last = m_Texts.back();
+    m_Texts[slot.index] = last;
+    m_Slots[last].index = slot.index;
+    m_Texts.pop_back();
+    LeaveCohort(slot.cohort);
+    slot.listener = {};
     slot.used = false;
     if (++slot.generation == 0) slot.generation = 1;
-    m_FreeSlots.push_back(static_cast<std::uint32_t>(text & 0xFFFFFFFFu));
+    m_FreeSlots.push_back(slotIndex);
 }
 
 const TextBatch::Slot* TextBatch::SlotOf(Id text) const {
@@ -85,25 +88,74 @@ const TextBatch::Slot* TextBatch::SlotOf(Id text) const {
     return found.used && found.generation == static_cast<std::uint32_t>(text >> 32) ? &found : nullptr;
 }
 
-void TextBatch::Advance(float seconds) {
-    m_Cues.clear();
-    for (auto playing = m_Playing.begin(); playing != m_Playing.end(); ++playing) {
-        playing->age += seconds;
-        if (playing->age < playing->cueAt) continue;
-        Shown& shown = m_Shown[playing - m_Playing.begin()];
-        const Motion& motion = m_Motions[shown.motion];
-        const List<ClipEvent>& events = motion.clip->Events();
-        while (shown.nextEvent < events.Count() && events[shown.nextEvent].time <= playing->age) {
-            m_Cues.push_back({IdOf(shown.slot, m_Slots[shown.slot].generation), &events[shown.nextEvent++]});
+std::uint32_t TextBatch::OpenCohort() {
+    if (m_FreeCohorts.empty()) {
+        m_Cohorts.emplace_back();
+        return static_cast<std::uint32_t>(m_Cohorts.size() - 1);
+    }
+    const std::uint32_t cohort = m_FreeCohorts.back();
+    m_FreeCohorts.pop_back();
+    m_Cohorts[cohort].age = 0;
+    return cohort;
+}
+
+void TextBatch::LeaveCohort(std::uint32_t index) {
+    Cohort& cohort = m_Cohorts[index];
+    if (--cohort.texts > 0) return;
+    cohort.waiting.clear();
+    m_FreeCohorts.push_back(index);
+    if (m_OpenCohort == index) m_OpenCohort = kNoCohort;
+}
+
+void TextBatch::Wait(Cohort& cohort, float cueAt, Id text) {
+    if (cueAt == INFINITY) return;
+    const auto same = std::ranges::find(cohort.waiting, cueAt, &Waiting::cueAt);
+    (same != cohort.waiting.end() ? *same : cohort.waiting.emplace_back(Waiting{.cueAt = cueAt})).texts.push_back(text);
+}
+
+void TextBatch::TakeDue(Cohort& cohort) {
+    for (std::size_t i = 0; i < cohort.waiting.size();) {
+        Waiting& waiting = cohort.waiting[i];
+        if (cohort.age < waiting.cueAt) {
+            ++i;
+            continue;
         }
-        playing->cueAt = motion.cueTimes[shown.nextEvent];
+        for (const Id text : waiting.texts) {
+            if (const Slot* slot = SlotOf(text)) m_Due.push_back({slot->index, text});
+        }
+        std::swap(waiting, cohort.waiting.back());
+        cohort.waiting.pop_back();
+    }
+}
+
+void TextBatch::Advance(float seconds) {
+    m_Due.clear();
+    for (Cohort& cohort : m_Cohorts) {
+        if (cohort.texts == 0) continue;
+        cohort.age += seconds;
+        TakeDue(cohort);
+    }
+    // Texts shown from here on have not aged by this step.
+    m_OpenCohort = kNoCohort;
+
+    std::ranges::sort(m_Due, {}, &Due::index);
+    m_Cues.clear();
+    for (const Due& due : m_Due) {
+        Slot& slot = m_Slots[due.text & 0xFFFFFFFFu];
+        Cohort& cohort = m_Cohorts[slot.cohort];
+        const Motion& motion = m_Motions[slot.motion];
+        const List<ClipEvent>& events = motion.clip->Events();
+        while (slot.nextEvent < events.Count() && events[slot.nextEvent].time <= cohort.age) {
+            m_Cues.push_back({due.text, &events[slot.nextEvent++]});
+        }
+        Wait(cohort, motion.cueTimes[slot.nextEvent], due.text);
     }
     // A handler may remove texts, its own or others, and show new ones.
     for (std::size_t i = 0; i < m_Cues.size(); ++i) {
         const Cue cue = m_Cues[i];
         const Slot* slot = SlotOf(cue.text);
         if (!slot) continue;
-        if (const Ref<Component> listener = m_Shown[slot->index].listener) {
+        if (const Ref<Component> listener = slot->listener) {
             Faults::Guard(listener.Get(), [&] {
                 listener->Type().fields().Call(dynamic_cast<void*>(listener.Get()), cue.event->method,
                                                cue.event->argument);
@@ -127,31 +179,31 @@ void TextBatch::OnLateUpdate() {
 
 void TextBatch::Paint(Painter& painter) const {
     const Ref<Camera> camera = WorldCamera();
-    if (!camera || m_Shown.empty()) return;
+    if (!camera || m_Texts.empty()) return;
     const Mat4 toClip = camera->ViewProjection();
     const Vec2 surface = camera->PixelSize();
     const Vec3 forward = camera->Owner().Forward();
 
     m_Order.clear();
-    for (std::uint32_t i = 0; i < m_Shown.size(); ++i) {
-        m_Order.push_back({m_Shown[i].layer, -glm::dot(Vec3(m_Shown[i].place[3]), forward), i});
+    for (const std::uint32_t slot : m_Texts) {
+        m_Order.push_back({m_Shown[slot].layer, -glm::dot(Vec3(m_Shown[slot].place[3]), forward), slot});
     }
     std::ranges::sort(m_Order, [this](const Drawn& a, const Drawn& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
-        return a.depth != b.depth ? a.depth < b.depth : m_Shown[a.index].serial < m_Shown[b.index].serial;
+        return a.depth != b.depth ? a.depth < b.depth : m_Shown[a.slot].serial < m_Shown[b.slot].serial;
     });
 
     m_Prints.NextFrame();
     const Painter::State base = painter.CurrentState();
     for (const Drawn& drawn : m_Order) {
-        const std::uint32_t index = drawn.index;
-        const Shown& shown = m_Shown[index];
-        const Motion& motion = m_Motions[shown.motion];
+        const Shown& shown = m_Shown[drawn.slot];
+        const Slot& slot = m_Slots[drawn.slot];
+        const Motion& motion = m_Motions[slot.motion];
         const Ref<Label>& label = m_Looks[shown.look].label;
         if (!label) continue;
 
         const float length = motion.clip->Length();
-        const float time = std::min(m_Playing[index].age, length);
+        const float time = std::min(m_Cohorts[slot.cohort].age, length);
         const auto sample = [&](const Track* track, Vec4 rest) { return track ? track->Sample(time, length) : rest; };
         const float alpha = Math::Clamp01(sample(motion.alpha, Vec4(1)).x) * base.tint.a;
         if (alpha <= 0) continue;

@@ -40,7 +40,7 @@ public:
     /// Anything but a shown text is ignored.
     void Remove(Id text);
     bool Contains(Id text) const { return SlotOf(text) != nullptr; }
-    int Count() const { return static_cast<int>(m_Playing.size()); }
+    int Count() const { return static_cast<int>(m_Texts.size()); }
 
     /// Moves every clip on, and then sends the events passed, in the order of the texts and of their times. A text
     /// removed meanwhile sends no more.
@@ -79,25 +79,32 @@ private:
         std::unordered_map<std::string, std::shared_ptr<SetText>> texts;
     };
 
-    /// What each frame's advance reads of a text whose next event is not yet due: a few bytes, so that the clocks of
-    /// thousands of texts lie in few cache lines.
-    struct Playing {
-        float age = 0;
-        /// When its next event is due.
-        float cueAt = 0;
-    };
-
+    /// What drawing reads of a text, kept at its slot.
     struct Shown {
         Mat4 place;
         std::shared_ptr<SetText> text;
-        Ref<Component> listener;
         std::uint32_t look = 0;
-        std::uint32_t motion = 0;
-        std::uint32_t slot = 0;
-        int nextEvent = 0;
         int layer = 0;
         /// Texts at one depth are drawn in the order in which they came.
         std::uint64_t serial = 0;
+    };
+
+    /// Texts of one cohort whose next event comes at one age.
+    struct Waiting {
+        float cueAt = 0;
+        std::vector<Id> texts;
+    };
+
+    /// The texts shown between the same two advances. Each advance adds the same seconds to each of them, so they
+    /// keep one age all along: a frame ages a few dozen cohorts rather than thousands of texts, and visits only the
+    /// texts whose next event is due.
+    struct Cohort {
+        /// Seconds.
+        float age = 0;
+        /// Its texts still shown. One with none is free, to be opened again for later texts.
+        int texts = 0;
+        /// Its texts by the age of their next event. A text removed meanwhile is passed over when that age comes.
+        std::vector<Waiting> waiting;
     };
 
     /// An event that a text's playback has passed.
@@ -106,10 +113,22 @@ private:
         const ClipEvent* event;
     };
 
+    /// A text's name, and what its advance reads once its next event is due, in one place.
     struct Slot {
+        /// In m_Texts.
         std::uint32_t index = 0;
         std::uint32_t generation = 1;
+        std::uint32_t cohort = 0;
+        std::uint32_t motion = 0;
+        Ref<Component> listener;
+        int nextEvent = 0;
         bool used = false;
+    };
+
+    /// A text whose next event is due, with its place among the texts, in which order the events are sent.
+    struct Due {
+        std::uint32_t index;
+        Id text;
     };
 
     Ref<Camera> WorldCamera() const;
@@ -119,22 +138,37 @@ private:
     /// Draws the text from its print; false when it has none.
     bool DrawPrint(Painter& painter, const Label& label, SetText& text) const;
     const Slot* SlotOf(Id text) const;
+    /// The cohort of the texts shown from now until the next advance.
+    std::uint32_t OpenCohort();
+    void LeaveCohort(std::uint32_t index);
+    /// Files the text under the age of its next event; one that has sent its last waits for nothing.
+    static void Wait(Cohort& cohort, float cueAt, Id text);
+    /// Moves the cohort's texts whose next event has come into m_Due.
+    void TakeDue(Cohort& cohort);
 
-    // One entry in each for every text shown, at the same index.
-    std::vector<Playing> m_Playing;
+    /// The slots of the texts shown, in their order, which is the order of their events. A text removed gives its
+    /// place to the last.
+    std::vector<std::uint32_t> m_Texts;
+    /// By slot. A removed text's entry is left until its slot is taken again, as nothing reads it meanwhile, so that
+    /// removing one touches no more than its slot and the last text's.
     std::vector<Shown> m_Shown;
 
     std::vector<Slot> m_Slots;
     std::vector<std::uint32_t> m_FreeSlots;
+    std::vector<Cohort> m_Cohorts;
+    std::vector<std::uint32_t> m_FreeCohorts;
+    static constexpr std::uint32_t kNoCohort = ~0u;
+    std::uint32_t m_OpenCohort = kNoCohort;
+    std::vector<Due> m_Due;
     std::vector<Motion> m_Motions;
     std::vector<Look> m_Looks;
     std::vector<Cue> m_Cues;
     std::uint64_t m_Serial = 0;
-    /// The texts to draw: layer, depth, and index.
+    /// The texts to draw: layer, depth, and slot.
     struct Drawn {
         int layer;
         float depth;
-        std::uint32_t index;
+        std::uint32_t slot;
     };
     mutable std::vector<Drawn> m_Order;
     mutable PictureAtlas m_Prints;
