@@ -59,10 +59,17 @@ private:
     /// Clip time for each second at speed 1. A blend runs its clips in step, at their average pace.
     float Pace() const;
 
+    // What a mixer's searches of its states read comes first, in one block, and what its step reads follows.
     Asset<Clip> m_Clip;
     int m_Layer;
-    List<Source> m_Sources;
-    Vec2 m_Parameters;
+    bool m_Playing = false;
+    bool m_Ended = false;
+
+    /// The latest clip to be played on its layer. Only this one raises events.
+    bool m_Leading = false;
+
+    /// Moves on in the present step.
+    bool m_Moving = false;
 
     float m_Time = 0;
     float m_Speed = 1;
@@ -74,17 +81,11 @@ private:
 
     /// Counts jumps in time, so that a step notices when a handler has restarted or stopped the clip.
     int m_Jumps = 0;
-    bool m_Playing = false;
-    bool m_Ended = false;
-
-    /// The latest clip to be played on its layer. Only this one raises events.
-    bool m_Leading = false;
-
-    /// Moves on in the present step.
-    bool m_Moving = false;
+    Vec2 m_Parameters;
 
     /// Time, weight and parameters as the mixer last posed them, so that a clip at rest costs nothing.
     Vec4 m_Posed;
+    List<Source> m_Sources;
 };
 
 }  // namespace Engine

@@ -223,11 +223,13 @@ void SceneObject::SetLocalScale(const Vec3& scale) {
 }
 
 void SceneObject::SetPosition(const Vec3& position) {
-    SetLocalPosition(Parent() ? m_Parent->InverseTransformPoint(position) : position);
+    const SceneObject* parent = PlacingParent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 void SceneObject::SetRotation(const Quat& rotation) {
-    SetLocalRotation(Parent() ? glm::conjugate(m_Parent->Rotation()) * rotation : rotation);
+    const SceneObject* parent = PlacingParent();
+    SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
 
 void SceneObject::LookAt(const Vec3& point, const Vec3& up) {
@@ -235,16 +237,27 @@ void SceneObject::LookAt(const Vec3& point, const Vec3& up) {
     if (!Math::IsZero(direction)) SetRotation(Math::LookRotation(direction, up));
 }
 
+Vec3 SceneObject::PositionFromPlacedAncestor() const {
+    const SceneObject* at = this;
+    while (at->m_LocalPosition == Vec3(0)) {
+        const SceneObject* parent = at->PlacingParent();
+        if (!parent) break;
+        at = parent;
+    }
+    return at->Position();
+}
+
 Vec3 SceneObject::InverseTransformPoint(const Vec3& world) const {
-    const Vec3 inParent = Parent() ? m_Parent->InverseTransformPoint(world) : world;
+    const SceneObject* parent = PlacingParent();
+    const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     return DivideOrZero(glm::conjugate(m_LocalRotation) * (inParent - m_LocalPosition), m_LocalScale);
 }
 
 void SceneObject::RecomputePose() const {
     m_WorldPose = {Math::Compose(m_LocalPosition, m_LocalRotation, m_LocalScale), m_LocalRotation, m_LocalScale,
                    m_WorldPose.version + 1};
-    if (Parent()) {
-        const Pose& outer = m_Parent->WorldPose();
+    if (const SceneObject* parent = PlacingParent()) {
+        const Pose& outer = parent->WorldPose();
         m_WorldPose.matrix = outer.matrix * m_WorldPose.matrix;
         m_WorldPose.rotation = outer.rotation * m_LocalRotation;
         m_WorldPose.scale *= outer.scale;

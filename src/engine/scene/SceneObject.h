@@ -105,6 +105,9 @@ public:
     void SetLocalEulerAngles(const Vec3& angles) { SetLocalRotation(Math::FromEuler(angles)); }
 
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    /// The same, read from the nearest object at or above it that stands off its parent's origin: an object at its
+    /// parent's origin is where its parent is, whatever that turns or scales, so the poses in between stay unworked.
+    Vec3 PositionFromPlacedAncestor() const;
     Quat Rotation() const { return WorldPose().rotation; }
     Vec3 EulerAngles() const { return Math::ToEuler(Rotation()); }
     float Yaw() const { return EulerAngles().y; }
@@ -308,6 +311,9 @@ private:
         if (m_PoseIsStale) RecomputePose();
         return m_WorldPose;
     }
+    /// The parent whose pose this one's rests on; none at the top. Parent() would also look the parent up by its
+    /// handle, a read of the table of handles and of the parent's first block that a pose has no need of.
+    const SceneObject* PlacingParent() const { return m_Parent && m_Parent->m_Parent ? m_Parent : nullptr; }
     void RecomputePose() const;
     void InvalidatePose();
     void NotifyWatchers();

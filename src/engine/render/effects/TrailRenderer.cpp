@@ -6,23 +6,6 @@ namespace Engine {
 
 REGISTER_COMPONENT(TrailRenderer);
 
-namespace {
-
-/// Where the object is, read from the nearest object above it that sits elsewhere: an object at its parent's origin is
-/// where its parent is, whatever it turns or scales. A trail on a shot's body thus reads the pose that moving the shot
-/// has just worked out, and leaves the poses in between unworked and unread until something needs them.
-Vec3 HeadOf(const SceneObject& object) {
-    const SceneObject* at = &object;
-    while (at->LocalPosition() == Vec3(0)) {
-        const SceneObject* parent = at->Parent().Get();
-        if (!parent) break;
-        at = parent;
-    }
-    return at->Position();
-}
-
-}  // namespace
-
 void TrailRenderer::Describe(Fields<TrailRenderer>& fields) {
     fields.Base<Effect>();
     fields.Add("duration", &TrailRenderer::m_Duration);
@@ -77,7 +60,8 @@ void TrailRenderer::Fade() {
 }
 
 void TrailRenderer::Follow() {
-    const Point head{HeadOf(Owner())};
+    // A trail on a shot's body reads the pose that moving the shot has just worked out, and leaves the body's unworked.
+    const Point head{Owner().PositionFromPlacedAncestor()};
     const int count = m_Points.Count();
     if (count >= 2 && glm::distance(m_Points[count - 2].position, m_Points[count - 1].position) < m_Spacing) {
         m_Points.back() = head;
