@@ -1,27 +1,10 @@
 #pragma once
 
-#include <concepts>
-#include <optional>
-
 #include "engine/scene/Templates.h"
 #include "framework/pools/PlaceTable.h"
 #include "framework/waits/CoroutineMediator.h"
 
 namespace Orvik::Common {
-
-template <class T>
-class CustomPool;
-
-/// A base for an item that keeps the mark of its place in its pool itself, which its pool then reads from the item
-/// rather than from its table: switching an item on or off reads the item anyway, while the table of a pool of
-/// thousands spreads over more memory than the caches hold. Such an item is out of one pool at a time.
-class KeepsPoolMark {
-private:
-    template <class T>
-    friend class CustomPool;
-
-    std::uint32_t m_PoolMark = 0;
-};
 
 /// Reuses the copies of one template. They are children of the pool's parent, and die with it.
 /// Switching an item on or off runs its hooks, which may call back into the pool: the lists always change first.
@@ -234,11 +217,9 @@ protected:
     bool m_AutoRelocate = false;
 
 private:
-    static constexpr bool kItemsKeepMarks = std::derived_from<T, KeepsPoolMark>;
-
     /// Where a live item stands in the active list, or -1.
     int PlaceOf(const Ref<T>& item) const {
-        const std::optional<std::uint32_t> mark = MarkOf(item);
+        const std::uint32_t* mark = item ? m_Places.Find(item.GetHandle()) : nullptr;
         if (!mark) return -1;
         const std::uint32_t place = *mark - m_Dropped;
         return m_ActiveList.HasIndex(place) && m_ActiveList[place].GetHandle() == item.GetHandle()
@@ -289,25 +270,8 @@ private:
         Mark(m_ActiveList.Count() - 1);
     }
 
-    /// A hint that PlaceOf checks against the list.
-    std::optional<std::uint32_t> MarkOf(const Ref<T>& item) const {
-        if constexpr (kItemsKeepMarks) {
-            const T* live = item.Get();
-            return live ? std::optional(static_cast<const KeepsPoolMark&>(*live).m_PoolMark) : std::nullopt;
-        } else {
-            const std::uint32_t* mark = item ? m_Places.Find(item.GetHandle()) : nullptr;
-            return mark ? std::optional(*mark) : std::nullopt;
-        }
-    }
-
     void Mark(int place) {
-        const std::uint32_t mark = static_cast<std::uint32_t>(place) + m_Dropped;
-        if constexpr (kItemsKeepMarks) {
-            // One destroyed from outside is never found again.
-            if (T* live = m_ActiveList[place].Get()) static_cast<KeepsPoolMark&>(*live).m_PoolMark = mark;
-        } else {
-            m_Places.Set(m_ActiveList[place].GetHandle(), mark);
-        }
+        m_Places.Set(m_ActiveList[place].GetHandle(), static_cast<std::uint32_t>(place) + m_Dropped);
     }
 
     /// Those behind keep their marks, as the count of those dropped goes up by as many.

@@ -21,11 +21,6 @@ private:
 
 REGISTER_COMPONENT(PooledShot);
 
-/// The same, keeping the mark of its place in its pool itself.
-class MarkedShot final : public PooledShot, public KeepsPoolMark {};
-
-REGISTER_COMPONENT(MarkedShot);
-
 class PoolsTest : public EngineTest {
 protected:
     static Ref<PooledShot> Template(const std::string& name) {
@@ -164,8 +159,7 @@ TEST_F(PoolsTest, AContainerFindsThePoolOfEachItem) {
 // Giving back leaves holes that close up later, yet the pool must hand out and list what plain lists that close up at
 // once would. Such lists are played against the pool, step by step, over runs long enough to close up many times,
 // with items released twice, items that are already back, another pool's item, and items released by their objects.
-template <class Shot>
-void PlayAgainstPlainLists(const Ref<Shot>& prefab) {
+TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
     struct Case {
         int seed;
         int steps;
@@ -178,13 +172,13 @@ void PlayAgainstPlainLists(const Ref<Shot>& prefab) {
 
     for (const Case& test : cases) {
         SCOPED_TRACE(test.seed);
-        CustomPool<Shot> pool{prefab, 0, nullptr};
+        CustomPool<PooledShot> pool{m_Prefab, 0, nullptr};
         pool.limitNumber = test.limit;
-        CustomPool<Shot> other{prefab, 3, nullptr};
-        List<Ref<Shot>> active, inactive, ever;
+        CustomPool<PooledShot> other{m_Prefab, 3, nullptr};
+        List<Ref<PooledShot>> active, inactive, ever;
         std::mt19937 random(test.seed);
-        const auto pick = [&](const List<Ref<Shot>>& items) { return items[int(random() % items.size())]; };
-        const auto release = [&](const Ref<Shot>& item) {
+        const auto pick = [&](const List<Ref<PooledShot>>& items) { return items[int(random() % items.size())]; };
+        const auto release = [&](const Ref<PooledShot>& item) {
             if (active.Remove(item)) inactive.push_back(item);
         };
 
@@ -194,7 +188,7 @@ void PlayAgainstPlainLists(const Ref<Shot>& prefab) {
                     inactive.push_back(active.front());
                     active.RemoveAt(0);
                 }
-                const Ref<Shot> item = pool.Spawn();
+                const Ref<PooledShot> item = pool.Spawn();
                 if (inactive.empty()) {
                     ever.push_back(item);
                 } else {
@@ -204,24 +198,24 @@ void PlayAgainstPlainLists(const Ref<Shot>& prefab) {
                 active.push_back(item);
             } else if (const int kind = int(random() % 5); kind == 0) {
                 // Any item of the pool, out or not, and one of another pool's that this pool never had.
-                const Ref<Shot> item = pick(ever);
+                const Ref<PooledShot> item = pick(ever);
                 pool.Release(item);
                 release(item);
                 pool.Release(other.InactiveList().front());
             } else if (kind == 1) {
-                const Ref<Shot> item = pick(ever);
+                const Ref<PooledShot> item = pick(ever);
                 pool.Release(item->Owner());
                 release(item);
             } else if (kind == 2) {
-                List<Ref<Shot>> some;
+                List<Ref<PooledShot>> some;
                 for (int i = int(random() % 5); i >= 0; --i) some.push_back(pick(ever));
                 pool.Release(some);
                 // Shelved in the order in which they came out, each once.
-                for (const Ref<Shot>& item : List<Ref<Shot>>(active)) {
+                for (const Ref<PooledShot>& item : List<Ref<PooledShot>>(active)) {
                     if (some.Contains(item)) release(item);
                 }
             } else if (!active.empty()) {
-                const Ref<Shot> item = pick(active);
+                const Ref<PooledShot> item = pick(active);
                 pool.Release(item);
                 pool.Release(item);
                 release(item);
@@ -231,15 +225,8 @@ void PlayAgainstPlainLists(const Ref<Shot>& prefab) {
             if (step % test.readEvery == 0) ASSERT_EQ(pool.ActiveList(), active) << step;
         }
         EXPECT_EQ(pool.ActiveList(), active);
-        for (const Ref<Shot>& item : ever) EXPECT_EQ(item->Owner().IsActiveSelf(), active.Contains(item));
+        for (const Ref<PooledShot>& item : ever) EXPECT_EQ(item->Owner().IsActiveSelf(), active.Contains(item));
     }
-}
-
-TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
-    // Marks kept in the pool's table, and kept by the items themselves.
-    PlayAgainstPlainLists(m_Prefab);
-    Assets::Put("Marked", R"({"MarkedShot": {}})");
-    PlayAgainstPlainLists(Templates::Load<MarkedShot>("Marked"));
 }
 
 TEST_F(PoolsTest, AtTheLimitTheOldestStillOutIsHandedOutAgain) {

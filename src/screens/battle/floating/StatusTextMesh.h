@@ -2,7 +2,6 @@
 
 #include "engine/canvas/graphics/TextBatch.h"
 #include "framework/Namespaces.h"
-#include "framework/pools/CustomPool.h"
 
 namespace Engine {
 class Label;
@@ -14,7 +13,7 @@ class StatusTextMeshsManager;
 
 /// One text that pops up over a character, and goes back to its pool when its animation ends. Its object only holds
 /// the place; the manager's batch draws the text, and plays its animation with those of all the others.
-class StatusTextMesh final : public Component, public KeepsPoolMark {
+class StatusTextMesh final : public Component {
 public:
     static void Describe(Fields<StatusTextMesh>& fields);
 
