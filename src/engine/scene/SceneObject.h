@@ -67,7 +67,7 @@ public:
 
     // Hierarchy
 
-    Ref<SceneObject> Parent() const { return m_Parent && m_Parent->m_Parent ? m_Parent : nullptr; }
+    Ref<SceneObject> Parent() const { return PlacingParent(); }
     Ref<SceneObject> Root();
 
     /// Becomes the last child. No parent means the top of its scene.
@@ -313,7 +313,7 @@ private:
     }
     /// The parent whose pose this one's rests on; none at the top. Parent() would also look the parent up by its
     /// handle, a read of the table of handles and of the parent's first block that a pose has no need of.
-    const SceneObject* PlacingParent() const { return m_Parent && m_Parent->m_Parent ? m_Parent : nullptr; }
+    SceneObject* PlacingParent() const { return m_Parent && m_Parent->m_Parent ? m_Parent : nullptr; }
     void RecomputePose() const;
     void InvalidatePose();
     void NotifyWatchers();
