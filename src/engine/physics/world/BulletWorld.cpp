@@ -30,10 +30,10 @@ struct SceneryRay final : btCollisionWorld::ClosestRayResultCallback {
 
 Detail::BulletMachinery::BulletMachinery(PartFilter meet)
     : configuration(SmallPools()),
-      dispatcher(&configuration),
+      partPairs(meet),
+      dispatcher(configuration, partPairs),
       broadphase(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostObjects, nullptr,
-                 /*disableRaycastAccelerator=*/true),
-      partPairs(meet) {
+                 /*disableRaycastAccelerator=*/true) {
     partPairs.Serve(dispatcher);
 }
 

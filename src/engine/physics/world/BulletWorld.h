@@ -17,12 +17,12 @@ struct BulletMachinery {
     explicit BulletMachinery(PartFilter meet);
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher;
+    PartPairsMaker partPairs;
+    PartPairsDispatcher dispatcher;
 
     /// Sweep and prune, since Bullet's tree compares addresses and would make two runs differ.
     btAxisSweep3 broadphase;
     btSequentialImpulseConstraintSolver solver;
-    PartPairsMaker partPairs;
 };
 
 }  // namespace Detail

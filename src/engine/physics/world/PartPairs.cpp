@@ -2,15 +2,20 @@
 
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
-#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <ranges>
 #include <span>
+#include <stdexcept>
+#include <vector>
 
 namespace Engine {
 
@@ -70,12 +75,12 @@ public:
     PartPairs(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
               const btCollisionObjectWrapper* second, PartFilter meet, btManifoldArray& manifolds)
         : btActivatingCollisionAlgorithm(info, first, second), m_Manifolds(manifolds), m_Meet(meet) {}
-    // Its slots may lie inside it.
+    // Its meetings may lie inside it.
     PartPairs(const PartPairs&) = delete;
     PartPairs& operator=(const PartPairs&) = delete;
 
     ~PartPairs() override {
-        for (Slot& slot : m_Slots) Drop(slot.algorithm);
+        for (Meeting& meeting : Meetings()) Drop(meeting.algorithm);
     }
 
     void processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
@@ -87,8 +92,8 @@ public:
     }
 
     void getAllContactManifolds(btManifoldArray& manifolds) override {
-        for (const Slot& slot : m_Slots) {
-            if (slot.algorithm) slot.algorithm->getAllContactManifolds(manifolds);
+        for (const Meeting& meeting : Meetings()) {
+            if (meeting.algorithm) meeting.algorithm->getAllContactManifolds(manifolds);
         }
     }
 
@@ -100,55 +105,66 @@ private:
         algorithm = nullptr;
     }
 
-    /// Two parts of the pair.
-    struct Slot {
-        /// Their layers stay while Bullet keeps the pair: a part that changes layer leaves Bullet and comes back.
-        bool meet = false;
+    /// Two parts of the pair that may meet, by their layers. Those stay while Bullet keeps the pair: a part that
+    /// changes layer leaves Bullet and comes back.
+    struct Meeting {
         /// While their bounds overlap.
         btCollisionAlgorithm* algorithm = nullptr;
+        std::uint16_t first = 0;
+        std::uint16_t second = 0;
     };
 
+    std::span<Meeting> Meetings() { return {m_Count > kMeetingsInside ? m_Outside.get() : m_Inside.data(), m_Count}; }
     void Lay(const Side& a, const Side& b);
 
-    // What each step reads comes first, so that it spans as few lines of the caches as it can.
+    // What each step reads follows Bullet's own members, within the first line of the caches that the block starts.
 
-    /// Row by row, a row for each part of the first object; in `m_Inside` or `m_Outside`.
-    std::span<Slot> m_Slots;
-    int m_Columns = 0;
     /// Room to list manifolds in, shared by all.
     btManifoldArray& m_Manifolds;
-
-    /// Most pairs are of bodies of at most two parts each: their slots lie in the algorithm itself, and reading them
-    /// costs no other block of memory.
-    static constexpr std::size_t kSlotsInside = 4;
-    std::array<Slot, kSlotsInside> m_Inside;
-    std::unique_ptr<Slot[]> m_Outside;
+    std::uint16_t m_Rows = 0;
+    std::uint16_t m_Columns = 0;
+    std::uint16_t m_Count = 0;
+    /// Two bodies meet by their capsules alone, and a body meets scenery by its capsule and its stand.
+    static constexpr std::size_t kMeetingsInside = 2;
+    /// In the order of the first object's parts, and then of the second's.
+    std::array<Meeting, kMeetingsInside> m_Inside;
+    std::unique_ptr<Meeting[]> m_Outside;
     PartFilter m_Meet;
 };
 
 void PartPairs::Lay(const Side& a, const Side& b) {
-    for (Slot& slot : m_Slots) Drop(slot.algorithm);
-    const auto count = static_cast<std::size_t>(a.Count()) * static_cast<std::size_t>(b.Count());
-    m_Outside = count > kSlotsInside ? std::make_unique<Slot[]>(count) : nullptr;
-    m_Slots = m_Outside ? std::span(m_Outside.get(), count) : std::span(m_Inside).first(count);
-    m_Columns = b.Count();
-    auto slot = m_Slots.begin();
+    // A part's number must fit a meeting.
+    constexpr int kMostParts = std::numeric_limits<std::uint16_t>::max();
+    if (a.Count() > kMostParts || b.Count() > kMostParts) throw std::length_error("a body has too many parts");
+
+    for (Meeting& meeting : Meetings()) Drop(meeting.algorithm);
+    std::vector<Meeting> meetings;
     for (int i = 0; i < a.Count(); ++i) {
-        for (int j = 0; j < b.Count(); ++j) *slot++ = {m_Meet(*a.Shape(i), *b.Shape(j))};
+        for (int j = 0; j < b.Count(); ++j) {
+            if (m_Meet(*a.Shape(i), *b.Shape(j))) {
+                meetings.push_back({nullptr, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)});
+            }
+        }
     }
+    if (meetings.size() > kMostParts) throw std::length_error("two bodies have too many parts that meet");
+    m_Rows = static_cast<std::uint16_t>(a.Count());
+    m_Columns = static_cast<std::uint16_t>(b.Count());
+    m_Count = static_cast<std::uint16_t>(meetings.size());
+    m_Outside = m_Count > kMeetingsInside ? std::make_unique<Meeting[]>(m_Count) : nullptr;
+    std::ranges::copy(meetings, Meetings().begin());
 }
 
 void PartPairs::processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
                                  const btDispatcherInfo& info, btManifoldResult* result) {
     const Side a(*first), b(*second);
-    const auto pairs = static_cast<std::size_t>(a.Count()) * static_cast<std::size_t>(b.Count());
-    if (m_Columns != b.Count() || m_Slots.size() != pairs) Lay(a, b);
+    if (m_Rows != a.Count() || m_Columns != b.Count()) Lay(a, b);
+    const std::span<Meeting> meetings = Meetings();
 
     // The contacts of the step before are first brought up to date, so that those which have come apart make room.
-    for (const Slot& slot : m_Slots) {
-        if (!slot.algorithm) continue;
+    for (const Meeting& meeting : meetings) {
+        if (!meeting.algorithm) continue;
         m_Manifolds.resize(0);
-        slot.algorithm->getAllContactManifolds(m_Manifolds);
+        meeting.algorithm->getAllContactManifolds(m_Manifolds);
         for (int m = 0; m < m_Manifolds.size(); ++m) {
             if (m_Manifolds[m]->getNumContacts() == 0) continue;
             result->setPersistentManifold(m_Manifolds[m]);
@@ -160,41 +176,58 @@ void PartPairs::processCollision(const btCollisionObjectWrapper* first, const bt
     const btScalar reach = result->m_closestPointDistanceThreshold;
     const btCollisionObjectWrapper* const keptFirst = result->getBody0Wrap();
     const btCollisionObjectWrapper* const keptSecond = result->getBody1Wrap();
-    const auto rowLength = static_cast<std::ptrdiff_t>(b.Count());
-    auto row = m_Slots.begin();
-    for (int i = 0; i < a.Count(); ++i, row += rowLength) {
-        // A part that meets nothing of the other object, as a stand meets no other body, is not even placed.
-        if (std::none_of(row, row + rowLength, [](const Slot& slot) { return slot.meet; })) continue;
-        const PlacedPart partOfA(a, i);
-        const Box boundsOfA = partOfA.Bounds(reach);
-        for (int j = 0; j < b.Count(); ++j) {
-            Slot& slot = row[j];
-            if (!slot.meet) continue;
-            btCollisionAlgorithm*& algorithm = slot.algorithm;
-            const PlacedPart partOfB(b, j);
-            if (!boundsOfA.Overlaps(partOfB.Bounds(reach))) {
-                Drop(algorithm);
-                continue;
-            }
-            if (!algorithm) {
-                algorithm = m_dispatcher->findAlgorithm(&partOfA.wrapper, &partOfB.wrapper, nullptr,
-                                                        BT_CONTACT_POINT_ALGORITHMS);
-            }
-            result->setBody0Wrap(&partOfA.wrapper);
-            result->setBody1Wrap(&partOfB.wrapper);
-            result->setShapeIdentifiersA(partOfA.wrapper.m_partId, partOfA.wrapper.m_index);
-            result->setShapeIdentifiersB(partOfB.wrapper.m_partId, partOfB.wrapper.m_index);
-            algorithm->processCollision(&partOfA.wrapper, &partOfB.wrapper, info, result);
+    // A part of the first object is placed once for all the parts of the second that it may meet; a part that meets
+    // nothing of the other object, as a stand meets no other body, is not even placed.
+    std::optional<PlacedPart> partOfA;
+    int placed = -1;
+    Box boundsOfA;
+    for (Meeting& meeting : meetings) {
+        if (std::exchange(placed, meeting.first) != meeting.first) {
+            partOfA.emplace(a, meeting.first);
+            boundsOfA = partOfA->Bounds(reach);
         }
+        btCollisionAlgorithm*& algorithm = meeting.algorithm;
+        const PlacedPart partOfB(b, meeting.second);
+        if (!boundsOfA.Overlaps(partOfB.Bounds(reach))) {
+            Drop(algorithm);
+            continue;
+        }
+        if (!algorithm) {
+            algorithm =
+                m_dispatcher->findAlgorithm(&partOfA->wrapper, &partOfB.wrapper, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        }
+        result->setBody0Wrap(&partOfA->wrapper);
+        result->setBody1Wrap(&partOfB.wrapper);
+        result->setShapeIdentifiersA(partOfA->wrapper.m_partId, partOfA->wrapper.m_index);
+        result->setShapeIdentifiersB(partOfB.wrapper.m_partId, partOfB.wrapper.m_index);
+        algorithm->processCollision(&partOfA->wrapper, &partOfB.wrapper, info, result);
     }
     result->setBody0Wrap(keptFirst);
     result->setBody1Wrap(keptSecond);
 }
 
-// The dispatcher's pool hands out blocks the size of the largest of Bullet's own algorithms.
-static_assert(sizeof(PartPairs) <= sizeof(btCompoundCollisionAlgorithm));
+/// Each block is whole lines of the caches.
+constexpr std::size_t kLine = 64;
+constexpr std::size_t kBlock = (sizeof(PartPairs) + kLine - 1) / kLine * kLine;
 
 }  // namespace
+
+struct PartPairsMaker::Chunk {
+    /// Enough for the pairs of a crowd of a few dozen bodies.
+    static constexpr std::size_t kBlocks = 256;
+
+    bool Holds(const void* block) const {
+        // Blocks of Bullet's own lie elsewhere, and only the library's comparisons order unrelated addresses.
+        const auto* byte = static_cast<const std::byte*>(block);
+        return std::greater_equal<>()(byte, blocks.front().data()) && std::less_equal<>()(byte, blocks.back().data());
+    }
+
+    alignas(kLine) std::array<std::array<std::byte, kBlock>, kBlocks> blocks;
+};
+
+PartPairsMaker::PartPairsMaker(PartFilter meet) : m_Meet(meet) {}
+
+PartPairsMaker::~PartPairsMaker() = default;
 
 void PartPairsMaker::Serve(btCollisionDispatcher& dispatcher) {
     for (int type = 0; type < MAX_BROADPHASE_COLLISION_TYPES; ++type) {
@@ -206,8 +239,20 @@ void PartPairsMaker::Serve(btCollisionDispatcher& dispatcher) {
 btCollisionAlgorithm* PartPairsMaker::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                                const btCollisionObjectWrapper* first,
                                                                const btCollisionObjectWrapper* second) {
-    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(PartPairs));
+    if (m_Free.empty()) {
+        m_Chunks.push_back(std::make_unique<Chunk>());
+        // The first block is handed out first.
+        for (auto& block : std::views::reverse(m_Chunks.back()->blocks)) m_Free.push_back(block.data());
+    }
+    void* memory = m_Free.back();
+    m_Free.pop_back();
     return new (memory) PartPairs(info, first, second, m_Meet, m_Manifolds);
+}
+
+bool PartPairsMaker::Release(void* block) {
+    if (std::ranges::none_of(m_Chunks, [&](const auto& chunk) { return chunk->Holds(block); })) return false;
+    m_Free.push_back(block);
+    return true;
 }
 
 }  // namespace Engine

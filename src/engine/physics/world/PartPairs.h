@@ -4,6 +4,9 @@
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 
+#include <memory>
+#include <vector>
+
 namespace Engine {
 
 /// Whether two parts, each a child of a body's shape or an object's whole shape, may touch at all.
@@ -13,7 +16,10 @@ using PartFilter = bool (*)(const btCollisionShape& a, const btCollisionShape& b
 /// algorithm pairs the parts directly, whose shapes then meet as they would alone.
 class PartPairsMaker final : public btCollisionAlgorithmCreateFunc {
 public:
-    explicit PartPairsMaker(PartFilter meet) : m_Meet(meet) {}
+    explicit PartPairsMaker(PartFilter meet);
+    ~PartPairsMaker() override;
+    PartPairsMaker(const PartPairsMaker&) = delete;
+    PartPairsMaker& operator=(const PartPairsMaker&) = delete;
 
     /// Takes over every pair with a compound shape in it.
     void Serve(btCollisionDispatcher& dispatcher);
@@ -22,9 +28,33 @@ public:
                                                    const btCollisionObjectWrapper* first,
                                                    const btCollisionObjectWrapper* second) override;
 
+    /// Takes back the block of one of its algorithms once Bullet has destroyed it; false if the block is not one.
+    bool Release(void* block);
+
 private:
+    struct Chunk;
+
     PartFilter m_Meet;
     btManifoldArray m_Manifolds;
+
+    /// The algorithms' blocks, each at the start of a line of the caches. The dispatcher's pool packs its blocks with
+    /// no regard to lines, so that what a step reads of a pair mostly lay over two of them.
+    std::vector<std::unique_ptr<Chunk>> m_Chunks;
+    std::vector<void*> m_Free;
+};
+
+/// Bullet's dispatcher, but that it gives the blocks of the pairs of parts back to their maker.
+class PartPairsDispatcher final : public btCollisionDispatcher {
+public:
+    PartPairsDispatcher(btCollisionConfiguration& configuration, PartPairsMaker& maker)
+        : btCollisionDispatcher(&configuration), m_Maker(maker) {}
+
+    void freeCollisionAlgorithm(void* block) override {
+        if (!m_Maker.Release(block)) btCollisionDispatcher::freeCollisionAlgorithm(block);
+    }
+
+private:
+    PartPairsMaker& m_Maker;
 };
 
 }  // namespace Engine
