@@ -47,6 +47,8 @@ void RigidBody::OnDisable() {
 
 void RigidBody::OnFieldsChanged() {
     if (!IsDynamic()) m_Velocity = {};
+    // A clip may have switched its gravity on.
+    Wake();
     // Its colliders may have to pass between the body and the scenery.
     Owner().InvalidatePose();
 }
@@ -62,11 +64,24 @@ void RigidBody::SetPosition(const Vec3& position) {
 }
 
 void RigidBody::MovePosition(const Vec3& position) {
-    if (m_Slot >= 0) m_Move = Finite(position - Position());
+    if (m_Slot < 0) return;
+    m_Move = Finite(position - Position());
+    Wake();
 }
 
 void RigidBody::SetVelocity(const Vec3& velocity) {
-    if (IsActiveAndEnabled() && !m_IsKinematic) m_Velocity = Finite(velocity);
+    if (!IsActiveAndEnabled() || m_IsKinematic) return;
+    m_Velocity = Finite(velocity);
+    Wake();
+}
+
+void RigidBody::SetUseGravity(bool useGravity) {
+    m_UseGravity = useGravity;
+    Wake();
+}
+
+void RigidBody::Wake() {
+    if (m_Slot >= 0) PhysicsWorld::Get().Wake(*this);
 }
 
 void RigidBody::SetKinematic(bool isKinematic) {
@@ -88,6 +103,7 @@ void RigidBody::Arrive(const Vec3& position) {
     if (to == from) return;
     Owner().SetPosition(to);
     m_Travel = {from, to, Owner().Position()};
+    Wake();
 }
 
 void RigidBody::Show(float progress) {

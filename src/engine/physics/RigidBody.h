@@ -32,7 +32,7 @@ public:
     void SetKinematic(bool isKinematic);
 
     bool UsesGravity() const { return m_UseGravity; }
-    void SetUseGravity(bool useGravity) { m_UseGravity = useGravity; }
+    void SetUseGravity(bool useGravity);
 
     /// Decides which of two bodies gives way.
     float Mass() const { return m_Mass; }
@@ -65,6 +65,12 @@ private:
 
     bool IsDynamic() const { return m_Slot >= 0 && !m_IsKinematic; }
     bool IsOnItsTravel() const { return m_Travel && Owner().Position() == m_Travel->shown; }
+    /// Nothing that a step does moves it, nor is there anything to show: it need not be visited until it changes.
+    bool IsAtRest() const {
+        return !m_IsSolid && !m_UseGravity && !m_Travel && m_Move == Vec3() && m_Velocity == Vec3();
+    }
+    /// It may no longer be at rest.
+    void Wake();
     void Accelerate();
     void Arrive(const Vec3& position);
 

@@ -178,6 +178,50 @@ TEST_F(RigidBodyTest, FliesWithoutSolidCollidersAndLosesItsVelocityWhenSwitchedO
     EXPECT_EQ(body->Velocity(), Vec3());
 }
 
+TEST_F(RigidBodyTest, ABodyAtRestAnswersEveryChangeAsAFreshOneDoes) {
+    // A body with nothing to do is passed over by the steps until it changes.
+    struct Case {
+        const char* name;
+        void (*change)(RigidBody& body);
+    };
+    const Case cases[] = {
+        {"velocity", [](RigidBody& body) { body.SetVelocity({0, 0, 3}); }},
+        {"knockback", [](RigidBody& body) { body.AddVelocity({1, 0, 0}); }},
+        {"move", [](RigidBody& body) { body.MovePosition(body.Position() + Vec3(0, 0, 0.5f)); }},
+        {"gravity", [](RigidBody& body) { body.SetUseGravity(true); }},
+        {"teleport and velocity",
+         [](RigidBody& body) {
+             body.SetPosition(body.Position() + Vec3(1, 0, 0));
+             body.SetVelocity({0, 2, 0});
+         }},
+        {"released",
+         [](RigidBody& body) {
+             body.SetKinematic(true);
+             body.SetKinematic(false);
+             body.SetUseGravity(true);
+         }},
+    };
+    const char* const kShot = R"({"RigidBody": {"useGravity": false}, "SphereCollider": {"isTrigger": true}})";
+
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        const auto resting = Spawn<RigidBody>(kShot);
+        resting->Owner().SetPosition({-20, 0, 0});
+        RunFrames(3);
+        const auto fresh = Spawn<RigidBody>(kShot);
+        fresh->Owner().SetPosition({20, 0, 0});
+        for (const auto& body : {resting, fresh}) change(*body);
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            ASSERT_THAT(resting->Owner().Position() + Vec3(40, 0, 0), IsNear(fresh->Owner().Position(), 1e-4f))
+                << "frame " << frame;
+            ASSERT_EQ(resting->Velocity(), fresh->Velocity()) << "frame " << frame;
+        }
+        EXPECT_NE(fresh->Owner().Position(), Vec3(20, 0, 0));
+        Restart();
+    }
+}
+
 TEST_F(RigidBodyTest, AKinematicBodyShovesOthersAndFallsOnceItIsReleased) {
     const auto mover = Walker({0, 5, 0});
     const auto other = Walker({1.2f, 5, 0});

@@ -122,6 +122,7 @@ void Dynamics::Attach(Part& part, RigidBody& owner) {
     part.body = body.get();
     body->parts.push_back(&part);
     owner.m_IsSolid = true;
+    owner.Wake();
 }
 
 void Dynamics::Remove(ColliderProxy& proxy) {

@@ -65,14 +65,32 @@ void PhysicsWorld::Remove(ColliderProxy& proxy) {
 void PhysicsWorld::Add(RigidBody& body) {
     body.m_Slot = static_cast<int>(m_Bodies.size());
     m_Bodies.push_back(&body);
+    m_Awake.push_back(1);
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
     if (m_Dynamics) m_Dynamics->Remove(body);
     m_Bodies[body.m_Slot] = m_Bodies.back();
+    m_Awake[body.m_Slot] = m_Awake.back();
     m_Bodies.back()->m_Slot = body.m_Slot;
     m_Bodies.pop_back();
+    m_Awake.pop_back();
     body.m_Slot = -1;
+}
+
+void PhysicsWorld::Wake(const RigidBody& body) {
+    m_Awake[body.m_Slot] = 1;
+}
+
+template <class Visit>
+void PhysicsWorld::VisitAwakeBodies(Visit visit) {
+    // Those that there were at the start, as a loop over the list would visit. Most places are passed over on their
+    // mark alone, so the list and the marks are read without a check of each place.
+    RigidBody* const* const bodies = m_Bodies.data();
+    std::uint8_t* const awake = m_Awake.data();
+    for (std::size_t i = 0, count = m_Bodies.size(); i < count; ++i) {
+        if (awake[i]) visit(*bodies[i], awake[i]);
+    }
 }
 
 void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
@@ -167,11 +185,11 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::BeginStep() {
-    for (RigidBody* body : m_Bodies) {
-        if (!body->m_Travel) continue;
-        body->Show(1);
-        body->m_Travel.reset();
-    }
+    VisitAwakeBodies([](RigidBody& body, std::uint8_t&) {
+        if (!body.m_Travel) return;
+        body.Show(1);
+        body.m_Travel.reset();
+    });
 }
 
 void PhysicsWorld::FinishStep() {
@@ -186,9 +204,9 @@ void PhysicsWorld::FinishStep() {
 }
 
 void PhysicsWorld::FinishFrame() {
-    for (RigidBody* body : m_Bodies) {
-        if (body->m_Travel) body->Show(Time::PhysicsBlend());
-    }
+    VisitAwakeBodies([](RigidBody& body, std::uint8_t&) {
+        if (body.m_Travel) body.Show(Time::PhysicsBlend());
+    });
     // A trigger that is on for a single frame must not fall between two steps.
     if (!std::exchange(m_SteppedThisFrame, false) && Time::Delta() > 0) {
         std::ranges::for_each(FindTriggerEnters(), Deliver);
@@ -197,13 +215,14 @@ void PhysicsWorld::FinishFrame() {
 
 void PhysicsWorld::MoveBodies() {
     CatchUpSolids();
-    for (RigidBody* body : m_Bodies) body->Accelerate();
+    VisitAwakeBodies([](RigidBody& body, std::uint8_t&) { body.Accelerate(); });
     if (m_Dynamics) m_Dynamics->Step(m_Contacts);
 
-    for (RigidBody* body : m_Bodies) {
-        const Vec3 way = body->m_Move + body->m_Velocity * Time::kPhysicsStep;
-        if (!body->m_IsSolid && way != Vec3()) body->Arrive(body->Owner().Position() + way);
-    }
+    VisitAwakeBodies([](RigidBody& body, std::uint8_t& awake) {
+        const Vec3 way = body.m_Move + body.m_Velocity * Time::kPhysicsStep;
+        if (!body.m_IsSolid && way != Vec3()) body.Arrive(body.Owner().Position() + way);
+        awake = !body.IsAtRest();
+    });
 }
 
 std::vector<Touch> PhysicsWorld::FindTriggerEnters() {

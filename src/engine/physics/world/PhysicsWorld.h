@@ -26,6 +26,8 @@ public:
     void Remove(ColliderProxy& proxy);
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
+    /// The body is to be visited again in every step, until a step finds it at rest.
+    void Wake(const RigidBody& body);
 
     /// A changed collider is only noted. It is measured again when a step or a query next needs it.
     void MarkStale(ColliderProxy& proxy);
@@ -50,6 +52,8 @@ private:
     void CatchUp(std::vector<Ref<Collider>>& stale, Unlist unlist);
     void Refresh(ColliderProxy& proxy);
     void MoveBodies();
+    template <class Visit>
+    void VisitAwakeBodies(Visit visit);
     std::vector<TouchTracker::Touch> FindTriggerEnters();
 
     Asset<LayerMatrix> m_Matrix;
@@ -58,6 +62,9 @@ private:
     /// Made with the first solid collider.
     std::unique_ptr<Dynamics> m_Dynamics;
     std::vector<RigidBody*> m_Bodies;
+    /// Whether each of `m_Bodies` may have anything to do in a step. Most shots fly by themselves, and their bodies,
+    /// never read otherwise, would each be a miss of the caches in every pass over the bodies.
+    std::vector<std::uint8_t> m_Awake;
     std::vector<Ref<Collider>> m_Stale;
     std::array<std::vector<Ref<Collider>>, Layers::kCount> m_StaleTriggers;
     LayerMask m_StaleTriggerLayers;
