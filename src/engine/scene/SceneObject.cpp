@@ -69,7 +69,11 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
     const bool active = m_ActiveSelf && !m_Dying && (!m_Parent || m_Parent->m_Active);
     if (active == m_Active) return;
     m_Active = active;
-    PrefetchEach(m_Components, &Component::m_Owner, &Component::m_TickSlots);
+    // A component's switch reads its first 48 bytes, from its table of virtual functions to its flag of routines.
+    for (const auto& component : m_Components) {
+        __builtin_prefetch(component.get());
+        __builtin_prefetch(&component->m_MayHaveRoutines);
+    }
     PrefetchEach(m_Children, &SceneObject::m_ActiveSelf, &SceneObject::m_Components);
     for (const auto& component : m_Components) {
         if (!active) component->StopAllRoutines();
