@@ -17,10 +17,10 @@ ProjectileSettings::ProjectileSettings(const AttackSettings& attack, const Aimin
       speed(attack.projectileSpeed),
       maxRange(attack.range * kRangeFactor),
       maxPiercing(attack.maxPiercing),
-      targetPos(aim.targetPos),
-      targetMoveSpeed(aim.targetMoveSpeed),
       projectileRicochet(attack.projectileRicochet),
-      homing(attack.homingProjectile) {}
+      homing(attack.homingProjectile),
+      targetPos(aim.targetPos),
+      targetMoveSpeed(aim.targetMoveSpeed) {}
 
 Shared<ProjectileSettings> ProjectileSettings::CopyForChild() const {
     const auto copy = MakeShared<ProjectileSettings>(*this);

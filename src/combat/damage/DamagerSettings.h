@@ -31,16 +31,18 @@ struct ProjectileSettings : DamagerSettings {
     /// A copy for the parts and ricochets of a shot. They stop at obstacles, even if it does not.
     Shared<ProjectileSettings> CopyForChild() const;
 
+    // What a flight and a hit read comes first, next to the damage, so that a hit reads one block of memory or two.
+
     float speed = 30;
     float maxRange = 30;
     /// The characters that it may hit.
     int maxPiercing = 1;
-    std::optional<Vec3> targetPos;
-    std::optional<Vec3> targetMoveSpeed;
     /// Ricochets left.
     int projectileRicochet = 0;
     bool pierceObstacle = false;
     bool homing = false;
+    std::optional<Vec3> targetPos;
+    std::optional<Vec3> targetMoveSpeed;
 };
 
 /// The numbers of a blast or a field.

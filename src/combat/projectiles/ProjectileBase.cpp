@@ -58,8 +58,9 @@ Ref<ProjectileBase> ProjectileBase::SpawnProjectile(Ref<ProjectileBase> prefab, 
 }
 
 bool ProjectileBase::MeetsScenery(const SceneObject& other) const {
-    if (m_Settings->pierceObstacle || !m_CollideWithObstacle) return false;
-    return other.Tag() == GameSettings::TagObstacle() || other.Tag() == GameSettings::TagGround();
+    // The other's tag first: most contacts are with characters, which need nothing of the settings here.
+    if (other.Tag() != GameSettings::TagObstacle() && other.Tag() != GameSettings::TagGround()) return false;
+    return !m_Settings->pierceObstacle && m_CollideWithObstacle;
 }
 
 void ProjectileBase::MoveForward() {

@@ -16,12 +16,14 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (!m_Owner->IsActive()) return {};
     m_Routines.RemoveIf([](const RoutineHandle& handle) { return !handle.IsRunning(); });
     const RoutineHandle handle = m_Routines.emplace_back(Routines::Prepare(std::move(routine), this));
+    m_MayHaveRoutines = true;
     Routines::Begin(handle);
     return handle;
 }
 
 void Component::StopAllRoutines() {
-    if (m_Routines.empty()) return;
+    if (!m_MayHaveRoutines) return;
+    m_MayHaveRoutines = false;
     for (const RoutineHandle& handle : std::exchange(m_Routines, {})) handle.Stop();
 }
 

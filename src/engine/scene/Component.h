@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Event.h"
@@ -100,7 +101,7 @@ private:
     friend class World;
 
     enum Tick { kPhysicsTick, kUpdateTick, kLateTick, kTickCount };
-    enum class Stage { Dormant, Creating, Created, Started, Finished };
+    enum class Stage : std::uint8_t { Dormant, Creating, Created, Started, Finished };
 
     // The frame hooks. A component that does not override one drops out of that pass, so an override must not
     // call these: hence private.
@@ -114,17 +115,24 @@ private:
     void StartIfDue();
     void Finish();
 
-    SceneObject* m_Owner = nullptr;
-    const ComponentType* m_Type = nullptr;
-    List<RoutineHandle> m_Routines;
+    // What switching it on and off reads comes first, in the room behind Object's members: the first 48 bytes, one
+    // block of memory or two, where they lay over 88 bytes, two blocks or three.
+
     Stage m_Stage = Stage::Dormant;
     bool m_Enabled = true;
 
     /// Between OnEnable and OnDisable.
     bool m_Running = false;
     bool m_Doomed = false;
-    std::array<bool, kTickCount> m_SkipsTick{};
+    SceneObject* m_Owner = nullptr;
     std::array<int, kTickCount> m_TickSlots{-1, -1, -1};
+    std::array<bool, kTickCount> m_SkipsTick{};
+
+    /// False while m_Routines is surely empty, so that switching it off need not read the list.
+    bool m_MayHaveRoutines = false;
+
+    const ComponentType* m_Type = nullptr;
+    List<RoutineHandle> m_Routines;
 };
 
 }  // namespace Engine

@@ -41,8 +41,13 @@ std::string SceneObject::Path() const {
 
 void SceneObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
-    m_ActiveSelf = active;
+    SetActiveSelf(active);
     RefreshActivity();
+}
+
+void SceneObject::SetActiveSelf(bool active) {
+    m_ActiveSelf = active;
+    if (m_Parent) m_Parent->ForgetOffChildren();
 }
 
 void SceneObject::RefreshActivity() {
@@ -69,13 +74,44 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
     const bool active = m_ActiveSelf && !m_Dying && (!m_Parent || m_Parent->m_Active);
     if (active == m_Active) return;
     m_Active = active;
-    PrefetchEach(m_Components, &Component::m_Owner, &Component::m_TickSlots);
-    PrefetchEach(m_Children, &SceneObject::m_ActiveSelf, &SceneObject::m_Components);
+    // A component's switch reads its first 48 bytes, from its table of virtual functions to its flag of routines.
+    for (const auto& component : m_Components) {
+        __builtin_prefetch(component.get());
+        __builtin_prefetch(&component->m_MayHaveRoutines);
+    }
     for (const auto& component : m_Components) {
         if (!active) component->StopAllRoutines();
         affected.push_back(component.get());
     }
-    for (const auto& child : m_Children) child->SpreadActivity(affected);
+    if (!m_Children.empty()) SpreadToChildren(affected);
+}
+
+void SceneObject::SpreadToChildren(std::vector<Component*>& affected) {
+    // A child whose own switch is off stays off, and has nothing to spread: once this knows which they are, it passes
+    // them by unread. `bit` is the place's among the noted ones, and none past them.
+    static_assert(sizeof(m_OffChildren) * 8 == kNotedChildren);
+    const std::uint32_t passed = m_OffChildrenKnown ? m_OffChildren : 0;
+    std::uint32_t bit = 1;
+    for (const auto& child : m_Children) {
+        if ((passed & bit) == 0) {
+            __builtin_prefetch(&child->m_ActiveSelf);
+            __builtin_prefetch(&child->m_Components);
+        }
+        bit <<= 1;
+    }
+    std::uint32_t off = 0;
+    bit = 1;
+    for (const auto& child : m_Children) {
+        if ((passed & bit) == 0) {
+            if (!child->m_ActiveSelf) off |= bit;
+            child->SpreadActivity(affected);
+        }
+        bit <<= 1;
+    }
+    if (!m_OffChildrenKnown) {
+        m_OffChildren = off;
+        m_OffChildrenKnown = true;
+    }
 }
 
 const SceneObject& SceneObject::Top() const {
@@ -134,12 +170,14 @@ Ref<SceneObject> SceneObject::Root() {
 SceneObject& SceneObject::AddDormantChild(std::string name) {
     SceneObject& child = *m_Children.emplace_back(new SceneObject(std::move(name)));
     child.m_Parent = this;
+    ForgetOffChildren();
     return child;
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     const int index = SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(m_Parent->m_Children[index]);
+    m_Parent->ForgetOffChildren();
     std::exchange(m_Parent, nullptr)->m_Children.RemoveAt(index);
     return self;
 }
@@ -153,6 +191,7 @@ void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
     if (m_Dying || m_Parent == &parent) return;
     const Pose pose = WorldPose();
     parent.m_Children.push_back(Detach());
+    parent.ForgetOffChildren();
     m_Parent = &parent;
     InvalidatePose();
 
@@ -207,6 +246,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (!parent) return;
     std::unique_ptr<SceneObject> self = Detach();
     parent->m_Children.InsertAt(Math::Clamp(index, 0, parent->ChildCount()), std::move(self));
+    parent->ForgetOffChildren();
     m_Parent = parent;
 }
 

@@ -305,6 +305,11 @@ private:
 
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
+    void SpreadToChildren(std::vector<Component*>& affected);
+    /// Its own switch, as written while a tree is put together too; its parent forgets which children are off.
+    void SetActiveSelf(bool active);
+    /// Whenever a child's own switch changes, or a child is added, removed or moved.
+    void ForgetOffChildren() { m_OffChildrenKnown = false; }
     void RetireTree();
 
     const Pose& WorldPose() const {
@@ -327,6 +332,12 @@ private:
     bool m_Dying = false;
     bool m_IsWatched = false;
     mutable bool m_PoseIsStale = true;
+
+    /// For its first kNotedChildren children, a bit for each place whose own switch is off, while known: such a child
+    /// is off whatever this is, so that switching this passes it by unread. It lies in the room behind the switches.
+    bool m_OffChildrenKnown = false;
+    std::uint32_t m_OffChildren = 0;
+    static constexpr int kNotedChildren = 32;
 
     /// For each Listening, which of its first kNotedPlaces components override that hook, a bit for each place;
     /// those after are all taken to. It lies by the activity, which a touch reads first.

@@ -46,7 +46,7 @@ void TemplateBuilder::BuildObject(SceneObject& object, Json& node) {
         } else if (key == "layer") {
             object.SetLayer(Layers::Read(member));
         } else if (key == "active") {
-            object.m_ActiveSelf = member.Bool();
+            object.SetActiveSelf(member.Bool());
         } else if (key == "position") {
             object.SetLocalPosition(member.As<Vec3>());
         } else if (key == "rotation") {

@@ -26,6 +26,7 @@ public:
         CopyObject(original, *root);
         root->m_Parent = &home;
         SceneObject& copy = *home.m_Children.emplace_back(std::move(root));
+        home.ForgetOffChildren();
 
         for (const auto& [from, to] : m_Components) {
             from->Type().fields().Clone(dynamic_cast<const void*>(from), dynamic_cast<void*>(to), m_Copies);
@@ -44,7 +45,7 @@ private:
         m_Copies[&original] = &copy;
         copy.m_Tag = original.m_Tag;
         copy.m_Layer = original.m_Layer;
-        copy.m_ActiveSelf = original.m_ActiveSelf;
+        copy.SetActiveSelf(original.m_ActiveSelf);
         copy.m_LocalPosition = original.m_LocalPosition;
         copy.m_LocalRotation = original.m_LocalRotation;
         copy.m_LocalScale = original.m_LocalScale;
