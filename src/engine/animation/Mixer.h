@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/animation/Channel.h"
 #include "engine/animation/ClipState.h"
 
@@ -54,7 +56,7 @@ private:
     void Fade(ClipState& state, float seconds);
     void Advance(ClipState& state, float seconds);
     void Pose();
-    void Sample(const ClipState& state);
+    void Sample(const ClipState& state, std::span<Channel::Blend> blends);
     bool NoteChanges();
 
     ClipState& StateFor(const Asset<Clip>& clip, int layer);

@@ -26,6 +26,17 @@ public:
 
 REGISTER_COMPONENT(Ear);
 
+/// Runs a call as it comes on.
+class Cue : public Component {
+public:
+    static void Describe(Fields<Cue>&) {}
+    void OnEnable() override { onEnable(); }
+
+    Action<> onEnable;
+};
+
+REGISTER_COMPONENT(Cue);
+
 class MixerTest : public EngineTest {
 protected:
     MixerTest() {
@@ -102,6 +113,27 @@ TEST_F(MixerTest, ACloneMadeInMidMotionStartsAtRest) {
     RunFrames();
     m_Mixer = Clone(m_Mixer);
     EXPECT_EQ(XOf("Arm"), 5);
+}
+
+TEST_F(MixerTest, AClipPlayedWhileAPoseIsWrittenMovesItsJointsFromTheNextFrame) {
+    Assets::Put("Lights", R"({
+        "On": {"length": 1, "loop": true, "tracks": {"Arm:position": [1, 0, 0], "Lamp:active": true}},
+        "Wave": {"length": 1, "loop": true, "tracks": {"Leg:position": [0, 2, 0]}}
+    })");
+    const Ref<Mixer> mixer =
+        Spawn<Mixer>(R"({"Mixer": {}, "children": {"Arm": {}, "Lamp": {"active": false, "Cue": {}}, "Leg": {}}})");
+    SceneObject& owner = mixer->Owner();
+    owner.FindDescendant("Lamp")->GetComponent<Cue>()->onEnable = [&] {
+        mixer->Play(Assets::Require<Clip>("Lights#Wave"), 0, 1);
+    };
+    mixer->Play(Assets::Require<Clip>("Lights#On"));
+    RunFrames();
+    EXPECT_EQ(owner.FindDescendant("Arm")->LocalPosition().x, 1);
+    EXPECT_TRUE(owner.FindDescendant("Lamp")->IsActiveSelf());
+    EXPECT_EQ(owner.FindDescendant("Leg")->LocalPosition().y, 0);
+
+    RunFrames();
+    EXPECT_EQ(owner.FindDescendant("Leg")->LocalPosition().y, 2);
 }
 
 TEST_F(MixerTest, MixersStepInTheOrderOfAPlainListWhateverIsSwitchedOffOnOrDestroyed) {
