@@ -244,7 +244,15 @@ void Mixer::Pose() {
         for (Channel::Blend& blend : blends) Channel::EndLayer(blend);
     }
     // Writing may run hooks that play new clips; the channels that those bring are at rest.
-    for (int i = 0; i < count; ++i) m_Channels[i].EndFrame(blends[i]);
+    std::uint64_t mayBeAway = m_MayBeAway, bit = 1;
+    for (int i = 0; i < count; ++i, bit <<= 1) {
+        // From the 65th channel on the bit has been shifted out, and every channel is visited.
+        const bool touched = blends[i].touched;
+        if (!touched && bit != 0 && (mayBeAway & bit) == 0) continue;
+        mayBeAway = touched ? mayBeAway | bit : mayBeAway & ~bit;
+        m_Channels[i].EndFrame(blends[i]);
+    }
+    m_MayBeAway = mayBeAway;
 }
 
 void Mixer::Sample(const ClipState& state, std::span<Channel::Blend> blends) {

@@ -136,6 +136,47 @@ TEST_F(MixerTest, AClipPlayedWhileAPoseIsWrittenMovesItsJointsFromTheNextFrame) 
     EXPECT_EQ(owner.FindDescendant("Leg")->LocalPosition().y, 2);
 }
 
+TEST_F(MixerTest, JointsThatNoClipDrivesAnyMoreReturnToRestHoweverManyThereAre) {
+    for (const int joints : {3, 64, 70}) {
+        std::string children, tracks;
+        for (int i = 0; i < joints; ++i) {
+            children += fmt::format(R"({}"J{}": {{"position": [{}, 0, 0]}})", i ? ", " : "", i, i);
+            tracks += fmt::format(R"({}"J{}:position": [0, 1, 0])", i ? ", " : "", i);
+        }
+        const std::string clips = fmt::format("Joints{}", joints);
+        Assets::Put(clips, fmt::format(R"({{"Reach": {{"length": 1, "loop": true, "tracks": {{{}}}}},
+                                            "Still": {{"length": 1, "loop": true}}}})",
+                                       tracks));
+        const Ref<Mixer> mixer = Spawn<Mixer>(fmt::format(R"({{"Mixer": {{}}, "children": {{{}}}}})", children));
+        const auto play = [&](const char* clip) {
+            mixer->Play(Assets::Require<Clip>(clips + "#" + clip));
+            RunFrames();
+        };
+        const auto heights = [&] {
+            List<float> all;
+            for (int i = 0; i < joints; ++i)
+                all.push_back(mixer->Owner().FindDescendant(fmt::format("J{}", i))->LocalPosition().y);
+            return all;
+        };
+        SCOPED_TRACE(joints);
+
+        play("Reach");
+        EXPECT_EQ(heights(), List<float>(joints, 1));
+        play("Still");
+        EXPECT_EQ(heights(), List<float>(joints, 0));
+
+        // What no clip drives is left where someone else puts it, and is the rest of the next clip that does.
+        SceneObject& last = *mixer->Owner().FindDescendant(fmt::format("J{}", joints - 1));
+        last.SetLocalPosition({0, 3, 0});
+        RunFrames();
+        EXPECT_EQ(last.LocalPosition().y, 3);
+        play("Reach");
+        EXPECT_EQ(last.LocalPosition().y, 4);
+        play("Still");
+        EXPECT_EQ(last.LocalPosition(), Vec3(0, 3, 0));
+    }
+}
+
 TEST_F(MixerTest, MixersStepInTheOrderOfAPlainListWhateverIsSwitchedOffOnOrDestroyed) {
     // The plain list: a mixer joins at the end when it is enabled while out of it, and each step drops those that
     // are not enabled before it steps the rest in order.
