@@ -69,43 +69,32 @@ std::optional<Channel> Channel::Find(SceneObject& root, const std::string& targe
     return channel;
 }
 
-void Channel::BeginFrame() {
-    m_Touched = false;
-}
-
-void Channel::Add(const Vec4& sample, float weight) {
+void Channel::Add(Blend& blend, const Vec4& sample, float weight) {
     if (!m_Object || (m_Kind == Kind::Field && !m_Component)) return;
-    if (!std::exchange(m_Touched, true)) {
+    if (!blend.touched) {
         // What someone else has set, such as a layout, is the new rest value.
         if (const Vec4 current = Current(); !m_Driven || current != m_Written) m_Rest = current;
-        m_Mixed = Neutral();
+        blend = {.mixed = Neutral(), .touched = true};
     }
 
     Vec4 value = sample;
     if (m_Kind == Kind::Rotation) {
         value = ToVec4(Math::FromEuler(Vec3(sample)));
-        if (glm::dot(value, m_LayerWeight > 0 ? m_LayerSum : m_Mixed) < 0) value = -value;
+        if (glm::dot(value, blend.layerWeight > 0 ? blend.layerSum : blend.mixed) < 0) value = -value;
     }
-    m_LayerSum += value * weight;
-    m_LayerWeight += weight;
+    blend.layerSum += value * weight;
+    blend.layerWeight += weight;
 }
 
-void Channel::EndLayer() {
-    if (m_LayerWeight == 0) return;
-    m_Mixed = m_LayerWeight >= 1 ? m_LayerSum / m_LayerWeight : m_LayerSum + m_Mixed * (1 - m_LayerWeight);
-    m_LayerSum = {};
-    m_LayerWeight = 0;
-}
-
-void Channel::EndFrame() {
-    if (!m_Touched) return Restore();
+void Channel::EndFrame(const Blend& blend) {
+    if (!blend.touched) return Restore();
     m_Driven = true;
     switch (m_Kind) {
-        case Kind::Position: return Write(m_Rest + m_Mixed);
-        case Kind::Rotation: return Write(ToVec4(ToQuat(m_Rest) * glm::normalize(ToQuat(m_Mixed))));
-        case Kind::Scale: return Write(m_Rest * m_Mixed);
+        case Kind::Position: return Write(m_Rest + blend.mixed);
+        case Kind::Rotation: return Write(ToVec4(ToQuat(m_Rest) * glm::normalize(ToQuat(blend.mixed))));
+        case Kind::Scale: return Write(m_Rest * blend.mixed);
         case Kind::Active:
-        case Kind::Field: return Write(m_Mixed);
+        case Kind::Field: return Write(blend.mixed);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/animation/Mixer.h"
 
+#include <utility>
+
 namespace Engine {
 
 REGISTER_COMPONENT(Mixer);
@@ -16,6 +18,8 @@ struct Roster {
     List<Ref<Mixer>> mixers;
     /// Those disabled since the last step. Only they may have to leave the list: every other is still enabled.
     std::vector<Handle> left;
+    /// For each channel of the mixer that is posing. No pose begins inside another, as only the steps pose.
+    std::vector<Channel::Blend> blends;
 };
 
 }  // namespace
@@ -162,7 +166,8 @@ void Mixer::PoseNewcomers() {
 void Mixer::Prefetch() const {
     __builtin_prefetch(&Owner());
     if (!m_States.empty()) __builtin_prefetch(m_States.data());
-    if (!m_Channels.empty()) __builtin_prefetch(m_Channels.data());
+    // A channel is one cache line. Asked for together, they arrive together, where the pose would wait for each.
+    for (const Channel& channel : m_Channels) __builtin_prefetch(&channel);
 }
 
 void Mixer::Step(bool advance) {
@@ -227,25 +232,39 @@ void Mixer::Advance(ClipState& state, float seconds) {
 void Mixer::Pose() {
     if (!NoteChanges()) return;
 
-    for (Channel& channel : m_Channels) channel.BeginFrame();
+    std::vector<Channel::Blend>& shared = PerRun<Roster>().blends;
+    const int count = m_Channels.Count();
+    if (std::cmp_less(shared.size(), count)) shared.resize(count);
+    const std::span<Channel::Blend> blends(shared.data(), count);
+    for (Channel::Blend& blend : blends) blend.touched = false;
     for (int i = 0; i < m_States.Count(); ++i) {
         const ClipState& state = *m_States[i];
-        if (state.m_Playing && state.m_Weight > 0) Sample(state);
+        if (state.m_Playing && state.m_Weight > 0) Sample(state, blends);
         if (i + 1 < m_States.Count() && m_States[i + 1]->m_Layer == state.m_Layer) continue;
-        for (Channel& channel : m_Channels) channel.EndLayer();
+        for (Channel::Blend& blend : blends) Channel::EndLayer(blend);
     }
-    for (int i = 0; i < m_Channels.Count(); ++i) m_Channels[i].EndFrame();
+    // Writing may run hooks that play new clips; the channels that those bring are at rest.
+    std::uint64_t mayBeAway = m_MayBeAway, bit = 1;
+    for (int i = 0; i < count; ++i, bit <<= 1) {
+        // From the 65th channel on the bit has been shifted out, and every channel is visited.
+        const bool touched = blends[i].touched;
+        if (!touched && bit != 0 && (mayBeAway & bit) == 0) continue;
+        mayBeAway = touched ? mayBeAway | bit : mayBeAway & ~bit;
+        m_Channels[i].EndFrame(blends[i]);
+    }
+    m_MayBeAway = mayBeAway;
 }
 
-void Mixer::Sample(const ClipState& state) {
+void Mixer::Sample(const ClipState& state, std::span<Channel::Blend> blends) {
     for (const ClipState::Source& source : state.m_Sources) {
         if (source.share == 0) continue;
         const float length = source.clip->Length();
         const float time = state.m_Time * (length / state.Length());
         for (int i = 0; i < source.channels.Count(); ++i) {
-            if (source.channels[i] < 0) continue;
-            m_Channels[source.channels[i]].Add(source.clip->Tracks()[i].Sample(time, length),
-                                               state.m_Weight * source.share);
+            const int channel = source.channels[i];
+            if (channel < 0) continue;
+            m_Channels[channel].Add(blends[channel], source.clip->Tracks()[i].Sample(time, length),
+                                    state.m_Weight * source.share);
         }
     }
 }

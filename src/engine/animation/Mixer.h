@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "engine/animation/Channel.h"
 #include "engine/animation/ClipState.h"
 
@@ -54,7 +57,7 @@ private:
     void Fade(ClipState& state, float seconds);
     void Advance(ClipState& state, float seconds);
     void Pose();
-    void Sample(const ClipState& state);
+    void Sample(const ClipState& state, std::span<Channel::Blend> blends);
     bool NoteChanges();
 
     ClipState& StateFor(const Asset<Clip>& clip, int layer);
@@ -71,6 +74,10 @@ private:
 
     /// How many states there were when it was last posed. Set to 0, it poses afresh.
     int m_PosedStates = 0;
+
+    /// A bit for each of its first 64 channels, clear while that channel is known to be at rest, so that a pose
+    /// need not visit a channel that no clip drives.
+    std::uint64_t m_MayBeAway = ~std::uint64_t{0};
 
     bool m_Listed = false;
 

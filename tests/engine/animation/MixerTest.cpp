@@ -26,6 +26,17 @@ public:
 
 REGISTER_COMPONENT(Ear);
 
+/// Runs a call as it comes on.
+class Cue : public Component {
+public:
+    static void Describe(Fields<Cue>&) {}
+    void OnEnable() override { onEnable(); }
+
+    Action<> onEnable;
+};
+
+REGISTER_COMPONENT(Cue);
+
 class MixerTest : public EngineTest {
 protected:
     MixerTest() {
@@ -102,6 +113,68 @@ TEST_F(MixerTest, ACloneMadeInMidMotionStartsAtRest) {
     RunFrames();
     m_Mixer = Clone(m_Mixer);
     EXPECT_EQ(XOf("Arm"), 5);
+}
+
+TEST_F(MixerTest, AClipPlayedWhileAPoseIsWrittenMovesItsJointsFromTheNextFrame) {
+    Assets::Put("Lights", R"({
+        "On": {"length": 1, "loop": true, "tracks": {"Arm:position": [1, 0, 0], "Lamp:active": true}},
+        "Wave": {"length": 1, "loop": true, "tracks": {"Leg:position": [0, 2, 0]}}
+    })");
+    const Ref<Mixer> mixer =
+        Spawn<Mixer>(R"({"Mixer": {}, "children": {"Arm": {}, "Lamp": {"active": false, "Cue": {}}, "Leg": {}}})");
+    SceneObject& owner = mixer->Owner();
+    owner.FindDescendant("Lamp")->GetComponent<Cue>()->onEnable = [&] {
+        mixer->Play(Assets::Require<Clip>("Lights#Wave"), 0, 1);
+    };
+    mixer->Play(Assets::Require<Clip>("Lights#On"));
+    RunFrames();
+    EXPECT_EQ(owner.FindDescendant("Arm")->LocalPosition().x, 1);
+    EXPECT_TRUE(owner.FindDescendant("Lamp")->IsActiveSelf());
+    EXPECT_EQ(owner.FindDescendant("Leg")->LocalPosition().y, 0);
+
+    RunFrames();
+    EXPECT_EQ(owner.FindDescendant("Leg")->LocalPosition().y, 2);
+}
+
+TEST_F(MixerTest, JointsThatNoClipDrivesAnyMoreReturnToRestHoweverManyThereAre) {
+    for (const int joints : {3, 64, 70}) {
+        std::string children, tracks;
+        for (int i = 0; i < joints; ++i) {
+            children += fmt::format(R"({}"J{}": {{"position": [{}, 0, 0]}})", i ? ", " : "", i, i);
+            tracks += fmt::format(R"({}"J{}:position": [0, 1, 0])", i ? ", " : "", i);
+        }
+        const std::string clips = fmt::format("Joints{}", joints);
+        Assets::Put(clips, fmt::format(R"({{"Reach": {{"length": 1, "loop": true, "tracks": {{{}}}}},
+                                            "Still": {{"length": 1, "loop": true}}}})",
+                                       tracks));
+        const Ref<Mixer> mixer = Spawn<Mixer>(fmt::format(R"({{"Mixer": {{}}, "children": {{{}}}}})", children));
+        const auto play = [&](const char* clip) {
+            mixer->Play(Assets::Require<Clip>(clips + "#" + clip));
+            RunFrames();
+        };
+        const auto heights = [&] {
+            List<float> all;
+            for (int i = 0; i < joints; ++i)
+                all.push_back(mixer->Owner().FindDescendant(fmt::format("J{}", i))->LocalPosition().y);
+            return all;
+        };
+        SCOPED_TRACE(joints);
+
+        play("Reach");
+        EXPECT_EQ(heights(), List<float>(joints, 1));
+        play("Still");
+        EXPECT_EQ(heights(), List<float>(joints, 0));
+
+        // What no clip drives is left where someone else puts it, and is the rest of the next clip that does.
+        SceneObject& last = *mixer->Owner().FindDescendant(fmt::format("J{}", joints - 1));
+        last.SetLocalPosition({0, 3, 0});
+        RunFrames();
+        EXPECT_EQ(last.LocalPosition().y, 3);
+        play("Reach");
+        EXPECT_EQ(last.LocalPosition().y, 4);
+        play("Still");
+        EXPECT_EQ(last.LocalPosition(), Vec3(0, 3, 0));
+    }
 }
 
 TEST_F(MixerTest, MixersStepInTheOrderOfAPlainListWhateverIsSwitchedOffOnOrDestroyed) {
