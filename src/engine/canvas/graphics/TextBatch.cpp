@@ -88,6 +88,10 @@ const TextBatch::Slot* TextBatch::SlotOf(Id text) const {
     return found.used && found.generation == static_cast<std::uint32_t>(text >> 32) ? &found : nullptr;
 }
 
+std::string_view TextBatch::TextOf(Id text) const {
+    return SlotOf(text) ? std::string_view(m_Shown[text & 0xFFFFFFFFu].text->text) : std::string_view();
+}
+
 std::uint32_t TextBatch::OpenCohort() {
     if (m_FreeCohorts.empty()) {
         m_Cohorts.emplace_back();
@@ -255,7 +259,7 @@ std::shared_ptr<TextBatch::SetText> TextBatch::Set(Look& look, std::string_view 
     const std::string key(text);
     if (const auto found = look.texts.find(key); found != look.texts.end()) return found->second;
     if (look.texts.size() >= kKeptTexts) look.texts.clear();
-    auto set = std::make_shared<SetText>(SetText{.placed = look.label->Place(text)});
+    auto set = std::make_shared<SetText>(SetText{.text = key, .placed = look.label->Place(text)});
     look.texts.emplace(key, set);
     return set;
 }

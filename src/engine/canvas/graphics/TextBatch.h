@@ -40,6 +40,8 @@ public:
     /// Anything but a shown text is ignored.
     void Remove(Id text);
     bool Contains(Id text) const { return SlotOf(text) != nullptr; }
+    /// Empty for one that is not shown.
+    std::string_view TextOf(Id text) const;
     int Count() const { return static_cast<int>(m_Texts.size()); }
 
     /// Moves every clip on, and then sends the events passed, in the order of the texts and of their times. A text
@@ -65,6 +67,7 @@ private:
 
     /// A text set in a look, and where it is printed.
     struct SetText {
+        std::string text;
         PlacedText placed;
         PictureAtlas::Id print = 0;
         Box2 box;
