@@ -46,11 +46,15 @@ private:
     /// No object has slot 0.
     static constexpr std::uint32_t kFree = 0;
 
-    /// The slot that holds the handle, or the free one where it would go. A handle's slot is spread by an odd factor,
-    /// so that a run of neighbouring slots lands in as many different places.
+    /// Handles of neighbouring slots lie together in runs of this many, as the items of a pool made one after another
+    /// mostly come out and go back together too: those of a frame then share blocks of memory.
+    static constexpr std::uint32_t kRun = 8;
+
+    /// The slot that holds the handle, or the free one where it would go. The runs are spread by an odd factor, so
+    /// that neighbouring runs land in as many different places.
     static std::size_t IndexOf(const std::vector<Slot>& slots, Engine::Handle handle) {
         const std::size_t mask = slots.size() - 1;
-        const std::uint32_t spread = handle.slot * 0x9E3779B9u;
+        const std::uint32_t spread = (handle.slot / kRun) * 0x9E3779B9u * kRun + handle.slot % kRun;
         std::size_t index = spread & mask;
         while (slots[index].handle.slot != kFree && slots[index].handle != handle) index = (index + 1) & mask;
         return index;

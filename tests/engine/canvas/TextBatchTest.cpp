@@ -1,6 +1,7 @@
 #include "engine/canvas/graphics/TextBatch.h"
 
 #include <deque>
+#include <map>
 #include <random>
 
 #include "engine/canvas/CanvasView.h"
@@ -190,6 +191,27 @@ TEST_F(TextBatchTest, SendsEachTextsEventsToItsListenerUntilItIsRemoved) {
     m_Batch->Advance(5);
     EXPECT_EQ(heard[3]->count, 2);
     EXPECT_TRUE(m_Batch->Contains(ids[3]));
+}
+
+TEST_F(TextBatchTest, EachTextKeepsItsStringWhileItsLookForgetsTextsAndSetsThemAgain) {
+    // Far more strings than a look keeps set, so that it forgets them while texts still show them, and sets them again
+    // in places given up by others.
+    const Asset<Clip> clip = Assets::Load<Clip>("Test/Clips#Pose");
+    std::map<TextBatch::Id, std::string> plain;
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        if (random() % 3 != 0 || plain.empty()) {
+            const std::string text = std::to_string(random() % 1500);
+            plain[m_Batch->Show(m_Look, text, Mat4(1), clip, nullptr)] = text;
+        } else {
+            const auto removed = std::next(plain.begin(), static_cast<long>(random() % plain.size()));
+            m_Batch->Remove(removed->first);
+            plain.erase(removed);
+        }
+        if (round % 100 != 99) continue;
+        ASSERT_EQ(m_Batch->Count(), static_cast<int>(plain.size()));
+        for (const auto& [id, text] : plain) ASSERT_EQ(m_Batch->TextOf(id), text) << "round " << round;
+    }
 }
 
 /// The texts' clocks as first kept: each text ages on its own, and every advance visits every text in its order.

@@ -24,7 +24,7 @@ protected:
 
     int Made() const { return m_Manager->Owner().GetComponentsInChildren<StatusTextMesh>().Count(); }
 
-    static std::string TextOf(const StatusTextMesh& text) { return text.Text(); }
+    static std::string TextOf(const StatusTextMesh& text) { return std::string(text.Text()); }
 
     /// Where the text sits inside its root, which stands over the target.
     static Vec2 PlaceOf(const StatusTextMesh& text) { return text.Lane(); }

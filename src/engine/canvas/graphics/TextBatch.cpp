@@ -57,10 +57,13 @@ TextBatch::Id TextBatch::Show(const Ref<Label>& look, std::string_view text, con
     entry.listener = std::move(listener);
     entry.nextEvent = 0;
     entry.used = true;
+    const std::uint32_t set = Set(m_Looks[lookIndex], text);
+    Hold(set);
+    if (entry.text != kNoText) Drop(entry.text);
+    entry.text = set;
     m_Texts.push_back(slot);
     if (slot >= m_Shown.size()) m_Shown.resize(slot + 1);
-    m_Shown[slot] = {
-        .place = place, .text = Set(m_Looks[lookIndex], text), .look = lookIndex, .layer = layer, .serial = m_Serial++};
+    m_Shown[slot] = {.place = glm::mat4x3(place), .look = lookIndex, .layer = layer, .serial = m_Serial++};
     const Id id = IdOf(slot, entry.generation);
     Wait(cohort, m_Motions[motion].cueTimes.front(), id);
     return id;
@@ -86,6 +89,11 @@ const TextBatch::Slot* TextBatch::SlotOf(Id text) const {
     if (slot >= m_Slots.size()) return nullptr;
     const Slot& found = m_Slots[slot];
     return found.used && found.generation == static_cast<std::uint32_t>(text >> 32) ? &found : nullptr;
+}
+
+std::string_view TextBatch::TextOf(Id text) const {
+    const Slot* slot = SlotOf(text);
+    return slot ? std::string_view(m_Sets[slot->text].text) : std::string_view();
 }
 
 std::uint32_t TextBatch::OpenCohort() {
@@ -208,16 +216,17 @@ void TextBatch::Paint(Painter& painter) const {
         const float alpha = Math::Clamp01(sample(motion.alpha, Vec4(1)).x) * base.tint.a;
         if (alpha <= 0) continue;
 
-        const Mat4 pose = shown.place * Math::Compose(Vec3(sample(motion.position, Vec4(0))),
-                                                      Math::FromEuler(Vec3(sample(motion.rotation, Vec4(0)))),
-                                                      Vec3(sample(motion.scale, Vec4(1))));
+        const Mat4 pose = Mat4(shown.place) * Math::Compose(Vec3(sample(motion.position, Vec4(0))),
+                                                            Math::FromEuler(Vec3(sample(motion.rotation, Vec4(0)))),
+                                                            Vec3(sample(motion.scale, Vec4(1))));
         Painter::State state = base;
         state.projection = Projection::Perspective(toClip * pose, surface);
         if (state.projection.IsBehindCamera()) continue;
         state.tint = base.tint.WithAlpha(alpha);
         painter.SetState(state);
-        if (!DrawPrint(painter, *label, *shown.text)) {
-            label->Paint(painter, shown.text->placed);
+        SetText& set = m_Sets[slot.text];
+        if (!DrawPrint(painter, *label, set)) {
+            label->Paint(painter, set.placed);
         }
     }
     painter.SetState(base);
@@ -247,17 +256,36 @@ std::uint32_t TextBatch::LookOf(const Ref<Label>& look) {
     return static_cast<std::uint32_t>(m_Looks.size() - 1);
 }
 
-std::shared_ptr<TextBatch::SetText> TextBatch::Set(Look& look, std::string_view text) {
+std::uint32_t TextBatch::Set(Look& look, std::string_view text) {
     if (look.region != Fonts::CurrentRegion()) {
-        look.texts.clear();
+        Forget(look);
         look.region = Fonts::CurrentRegion();
     }
     const std::string key(text);
     if (const auto found = look.texts.find(key); found != look.texts.end()) return found->second;
-    if (look.texts.size() >= kKeptTexts) look.texts.clear();
-    auto set = std::make_shared<SetText>(SetText{.placed = look.label->Place(text)});
+    if (look.texts.size() >= kKeptTexts) Forget(look);
+    std::uint32_t set = 0;
+    if (m_FreeSets.empty()) {
+        set = static_cast<std::uint32_t>(m_Sets.size());
+        m_Sets.emplace_back();
+    } else {
+        set = m_FreeSets.back();
+        m_FreeSets.pop_back();
+    }
+    m_Sets[set] = {.text = key, .placed = look.label->Place(text), .holders = 1};
     look.texts.emplace(key, set);
     return set;
+}
+
+void TextBatch::Forget(Look& look) {
+    for (const auto& [key, set] : look.texts) Drop(set);
+    look.texts.clear();
+}
+
+void TextBatch::Drop(std::uint32_t text) {
+    if (--m_Sets[text].holders > 0) return;
+    m_Sets[text] = {};
+    m_FreeSets.push_back(text);
 }
 
 bool TextBatch::DrawPrint(Painter& painter, const Label& label, SetText& text) const {

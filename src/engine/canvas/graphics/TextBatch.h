@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <glm/mat4x3.hpp>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -30,16 +31,18 @@ public:
 
     TextBatch();
 
-    /// `place` takes the label's own space to the world. The clip's tracks "position", "rotation" (angles),
-    /// "scale" and "alpha" move and fade the text on top of that; a clip that ends holds its last pose. Its events
-    /// call the listed methods of that name on `listener`. Texts of a higher `layer` are drawn over all those of a
-    /// lower one, wherever they stand.
+    /// `place` takes the label's own space to the world, and is affine: its last row is taken as that. The clip's
+    /// tracks "position", "rotation" (angles), "scale" and "alpha" move and fade the text on top of that; a clip that
+    /// ends holds its last pose. Its events call the listed methods of that name on `listener`. Texts of a higher
+    /// `layer` are drawn over all those of a lower one, wherever they stand.
     Id Show(const Ref<Label>& look, std::string_view text, const Mat4& place, const Asset<Clip>& clip,
             Ref<Component> listener, int layer = 0);
 
     /// Anything but a shown text is ignored.
     void Remove(Id text);
     bool Contains(Id text) const { return SlotOf(text) != nullptr; }
+    /// Empty for one that is not shown.
+    std::string_view TextOf(Id text) const;
     int Count() const { return static_cast<int>(m_Texts.size()); }
 
     /// Moves every clip on, and then sends the events passed, in the order of the texts and of their times. A text
@@ -65,24 +68,29 @@ private:
 
     /// A text set in a look, and where it is printed.
     struct SetText {
+        std::string text;
         PlacedText placed;
         PictureAtlas::Id print = 0;
         Box2 box;
         /// Its glyphs have colours of their own, or it has no ink, and so it is drawn glyph by glyph.
         bool unprintable = false;
+        /// The entries of texts that name it, and its look while it keeps it; it is given up at none.
+        std::uint32_t holders = 0;
     };
 
     /// The texts set in one label's look, kept while they are wanted again and again.
     struct Look {
         Ref<Label> label;
         Fonts::Region region;
-        std::unordered_map<std::string, std::shared_ptr<SetText>> texts;
+        /// In m_Sets.
+        std::unordered_map<std::string, std::uint32_t> texts;
     };
 
-    /// What drawing reads of a text, kept at its slot.
-    struct Shown {
-        Mat4 place;
-        std::shared_ptr<SetText> text;
+    static constexpr std::uint32_t kNoText = ~0u;
+
+    /// What drawing reads of a text, kept at its slot, in one block of the caches: thousands are written at random.
+    struct alignas(64) Shown {
+        glm::mat4x3 place{};
         std::uint32_t look = 0;
         int layer = 0;
         /// Texts at one depth are drawn in the order in which they came.
@@ -121,7 +129,9 @@ private:
         std::uint32_t cohort = 0;
         std::uint32_t motion = 0;
         Ref<Component> listener;
-        int nextEvent = 0;
+        /// In m_Sets. Held until the slot is taken again, so that removing a text reads nothing more.
+        std::uint32_t text = kNoText;
+        std::uint16_t nextEvent = 0;
         bool used = false;
     };
 
@@ -134,7 +144,12 @@ private:
     Ref<Camera> WorldCamera() const;
     std::uint32_t MotionOf(const Asset<Clip>& clip);
     std::uint32_t LookOf(const Ref<Label>& look);
-    std::shared_ptr<SetText> Set(Look& look, std::string_view text);
+    /// The text set in the look, which keeps it.
+    std::uint32_t Set(Look& look, std::string_view text);
+    /// The look no longer keeps its texts.
+    void Forget(Look& look);
+    void Hold(std::uint32_t text) { ++m_Sets[text].holders; }
+    void Drop(std::uint32_t text);
     /// Draws the text from its print; false when it has none.
     bool DrawPrint(Painter& painter, const Label& label, SetText& text) const;
     const Slot* SlotOf(Id text) const;
@@ -162,6 +177,10 @@ private:
     std::vector<Due> m_Due;
     std::vector<Motion> m_Motions;
     std::vector<Look> m_Looks;
+    /// The texts set in the looks, counted by hand where a shared pointer would make each entry a block larger. Their
+    /// prints are made as they are first drawn.
+    mutable std::vector<SetText> m_Sets;
+    std::vector<std::uint32_t> m_FreeSets;
     std::vector<Cue> m_Cues;
     std::uint64_t m_Serial = 0;
     /// The texts to draw: layer, depth, and slot.

@@ -11,9 +11,43 @@ namespace BW::UI {
 
 class StatusTextMeshsManager;
 
+/// What all the texts of one template share. Its copies hold the one record, where each kept lists and a map of its
+/// own: thousands of texts are in the air at once.
+struct StatusTextStyle {
+    static void Describe(Fields<StatusTextStyle>& fields);
+
+    /// Its clip for an animation type, 1, 2 or 3; empty when it has none.
+    const Asset<Clip>& ClipOf(int type) const { return m_Clips[type == 3 ? 2 : type == 2 ? 1 : 0]; }
+    /// Finds the clips of the triggers. The first trigger that has none, or null.
+    const std::string* FindClips();
+
+    /// 1 normal, 2 critical, 3 misc.
+    int m_Group = 1;
+    /// Drawn over the texts that are not, wherever they stand: a word that says why a hit did nothing must never be
+    /// hidden under a number.
+    bool m_OnTop = false;
+    /// The look of the texts.
+    Ref<Label> m_TextMesh;
+    /// Places inside the text, in canvas units, that texts coming one after another take in turn, so that a burst of
+    /// hits spreads out instead of piling up. The clips move the text from there.
+    List<Vec2> m_Lanes;
+
+    // The triggers of the three animation styles, and the clip of each.
+    std::string m_AnimType1 = "Pop";
+    std::string m_AnimType2 = "Crit";
+    std::string m_AnimType3 = "Float";
+    OrderedMap<std::string, Asset<Clip>> m_Animations;
+
+private:
+    /// Found by their triggers once: each text shown would look them up by name.
+    std::array<Asset<Clip>, 3> m_Clips;
+};
+
 /// One text that pops up over a character, and goes back to its pool when its animation ends. Its object only holds
 /// the place; the manager's batch draws the text, and plays its animation with those of all the others.
-class StatusTextMesh final : public Component {
+// Aligned to a block of the caches, so that what its spawn and its end read of it, the component's own fields and the
+// few below, lies in two blocks.
+class alignas(64) StatusTextMesh final : public Component {
 public:
     static void Describe(Fields<StatusTextMesh>& fields);
 
@@ -25,9 +59,10 @@ public:
     void OnFinished();
 
     /// 1 normal, 2 critical, 3 misc.
-    int Group() const { return m_Group; }
+    int Group() const { return m_Style->m_Group; }
 
-    const std::string& Text() const { return m_Text; }
+    /// What it shows; empty when it is not shown.
+    std::string_view Text() const;
 
     /// Where the text sits inside its place, in canvas units: one of its lanes.
     Vec2 Lane() const { return m_Lane; }
@@ -40,31 +75,12 @@ private:
     void OnValidate() override;
     void OnDisable() override;
 
-    // What showing a text, switching it off and its end read comes first, next to what switching its object reads:
-    // thousands of texts are in the air at once, and each block of memory that one touches is a miss of the caches.
+    // All that showing a text, switching it off and its end read of it, right after what switching its object reads.
 
-    int m_Group = 1;
-    /// Drawn over the texts that are not, wherever they stand: a word that says why a hit did nothing must never be
-    /// hidden under a number.
-    bool m_OnTop = false;
-    /// The look of the text, which all the texts of a template share.
-    Ref<Label> m_TextMesh;
     Ref<StatusTextMeshsManager> m_Manager;
-    Ref<SceneObject> m_CameraTransform;
     TextBatch::Id m_Shown = 0;
     Vec2 m_Lane{};
-    /// The clips of the three styles, found by their triggers once: each text shown would look them up by name.
-    std::array<Asset<Clip>, 3> m_Clips;
-    std::string m_Text;
-    /// Places inside the text, in canvas units, that texts coming one after another take in turn, so that a burst of
-    /// hits spreads out instead of piling up. The clips move the text from there.
-    List<Vec2> m_Lanes;
-
-    // The triggers of the three animation styles, and the clip of each.
-    std::string m_AnimType1 = "Pop";
-    std::string m_AnimType2 = "Crit";
-    std::string m_AnimType3 = "Float";
-    OrderedMap<std::string, Asset<Clip>> m_Animations;
+    Asset<StatusTextStyle> m_Style;
 };
 
 }  // namespace BW::UI

@@ -2,6 +2,7 @@
 
 #include "characters/base/StatusTexts.h"
 #include "data/settings/GameSettings.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Singleton.h"
 #include "screens/battle/floating/StatusTextMesh.h"
 
@@ -106,6 +107,13 @@ void StatusTextMeshsManager::Release(StatusTextMesh& textMesh, int group) {
 TextBatch::Id StatusTextMeshsManager::Play(const Ref<Label>& look, std::string_view text, const Mat4& place,
                                            const Asset<Clip>& clip, Ref<Component> listener, int layer) {
     return m_Batch->Show(look, text, place, clip, std::move(listener), layer);
+}
+
+Ref<SceneObject> StatusTextMeshsManager::CameraTransform() {
+    if (!m_CameraTransform) {
+        if (const Ref<Camera> camera = Camera::Main()) m_CameraTransform = camera->Owner();
+    }
+    return m_CameraTransform;
 }
 
 void StatusTextMeshsManager::Stop(TextBatch::Id text) {

@@ -33,6 +33,10 @@ public:
                        Ref<Component> listener, int layer);
     void Stop(TextBatch::Id text);
     bool IsPlaying(TextBatch::Id text) const { return m_Batch && m_Batch->Contains(text); }
+    std::string_view TextOf(TextBatch::Id text) const { return m_Batch ? m_Batch->TextOf(text) : std::string_view(); }
+
+    /// The main camera's object, which the texts face as they start: found once, for all of them.
+    Ref<SceneObject> CameraTransform();
 
 private:
     void OnCreate() override;
@@ -49,6 +53,7 @@ private:
     Shared<CustomPool<StatusTextMesh>> m_PoolTextMisc;
 
     Ref<TextBatch> m_Batch;
+    Ref<SceneObject> m_CameraTransform;
     /// While the batch sends the end events of a frame, released texts wait here to go back to their pools together,
     /// as thousands may be out at once.
     bool m_Releasing = false;
