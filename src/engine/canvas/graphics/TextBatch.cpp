@@ -26,6 +26,18 @@ TextBatch::Id IdOf(std::uint32_t slot, std::uint32_t generation) {
     return (static_cast<TextBatch::Id>(generation) << 32) | slot;
 }
 
+/// The place given back last, or a new one at the end.
+template <class T>
+std::uint32_t TakePlace(std::vector<T>& places, std::vector<std::uint32_t>& free) {
+    if (free.empty()) {
+        places.emplace_back();
+        return static_cast<std::uint32_t>(places.size() - 1);
+    }
+    const std::uint32_t place = free.back();
+    free.pop_back();
+    return place;
+}
+
 }  // namespace
 
 TextBatch::TextBatch() : m_Prints(kPrintPage, Texture::Format::Red) {}
@@ -36,14 +48,7 @@ void TextBatch::Describe(Fields<TextBatch>& fields) {
 
 TextBatch::Id TextBatch::Show(const Ref<Label>& look, std::string_view text, const Mat4& place, const Asset<Clip>& clip,
                               Ref<Component> listener, int layer) {
-    std::uint32_t slot = 0;
-    if (m_FreeSlots.empty()) {
-        slot = static_cast<std::uint32_t>(m_Slots.size());
-        m_Slots.emplace_back();
-    } else {
-        slot = m_FreeSlots.back();
-        m_FreeSlots.pop_back();
-    }
+    const std::uint32_t slot = TakePlace(m_Slots, m_FreeSlots);
     if (m_OpenCohort == kNoCohort) m_OpenCohort = OpenCohort();
     Cohort& cohort = m_Cohorts[m_OpenCohort];
     ++cohort.texts;
@@ -264,14 +269,7 @@ std::uint32_t TextBatch::Set(Look& look, std::string_view text) {
     const std::string key(text);
     if (const auto found = look.texts.find(key); found != look.texts.end()) return found->second;
     if (look.texts.size() >= kKeptTexts) Forget(look);
-    std::uint32_t set = 0;
-    if (m_FreeSets.empty()) {
-        set = static_cast<std::uint32_t>(m_Sets.size());
-        m_Sets.emplace_back();
-    } else {
-        set = m_FreeSets.back();
-        m_FreeSets.pop_back();
-    }
+    const std::uint32_t set = TakePlace(m_Sets, m_FreeSets);
     m_Sets[set] = {.text = key, .placed = look.label->Place(text), .holders = 1};
     look.texts.emplace(key, set);
     return set;
