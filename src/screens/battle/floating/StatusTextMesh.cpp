@@ -63,11 +63,8 @@ void StatusTextMesh::Init(std::string_view text, Vec3 position, int type, Status
                      clip, this, style.m_OnTop ? 1 : 0);
 }
 
-void StatusTextMesh::OnAssembled() {
-    if (m_Style) m_Style->FindClips();
-}
-
 void StatusTextMesh::OnValidate() {
+    // Every copy of the template holds the same record, so its clips are found once, as the template loads.
     if (!m_Style) throw ContentError("m_Style is missing");
     if (const std::string* trigger = m_Style->FindClips()) {
         throw ContentError("m_Animations lacks the clip of the trigger \"" + *trigger + "\"");

@@ -18,7 +18,8 @@ struct StatusTextStyle {
 
     /// Its clip for an animation type, 1, 2 or 3; empty when it has none.
     const Asset<Clip>& ClipOf(int type) const { return m_Clips[type == 3 ? 2 : type == 2 ? 1 : 0]; }
-    /// Finds the clips of the triggers. The first trigger that has none, or null.
+    /// Finds the clips of the triggers, once for all the copies of a template. The first trigger that has none, or
+    /// null.
     const std::string* FindClips();
 
     /// 1 normal, 2 critical, 3 misc.
@@ -71,7 +72,6 @@ public:
     bool IsShown() const;
 
 private:
-    void OnAssembled() override;
     void OnValidate() override;
     void OnDisable() override;
 
