@@ -1,8 +1,14 @@
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <LinearMath/btPoolAllocator.h>
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -40,12 +46,33 @@ struct Contact {
     auto operator<=>(const Contact&) const = default;
 };
 
+/// Bullet's algorithm for two convex shapes, as it meets a stand and a tile, but too large to be built in its pair.
+struct LargeAlgorithm final : btConvexConvexAlgorithm {
+    using btConvexConvexAlgorithm::btConvexConvexAlgorithm;
+
+    struct Maker final : btCollisionAlgorithmCreateFunc {
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                       const btCollisionObjectWrapper* first,
+                                                       const btCollisionObjectWrapper* second) override {
+            void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(LargeAlgorithm));
+            return new (memory) LargeAlgorithm(info.m_manifold, info, first, second, &solver, 0, 3);
+        }
+
+        btGjkEpaPenetrationDepthSolver solver;
+    };
+
+    std::array<std::byte, 8> padding{};
+};
+static_assert(sizeof(LargeAlgorithm) > PartPairsMaker::kRoom);
+
 /// A grid of bodies of a capsule and a stand each, on a tile, with Bullet's own algorithm for pairs of compound shapes
 /// or with ours.
 class BareWorld {
 public:
-    BareWorld(int side, float spacing, PartFilter meet) : m_Maker(meet) {
+    BareWorld(int side, float spacing, PartFilter meet, bool largeStands = false) : m_Maker(meet) {
         if (meet) m_Maker.Serve(m_Dispatcher);
+        if (largeStands)
+            m_Dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &m_Large);
         m_Capsule.setUserIndex(kCapsule);
         m_Stand.setUserIndex(kStand);
         m_Tile.setUserIndex(kTile);
@@ -66,8 +93,11 @@ public:
         Add(m_Tile, btVector3(0, -0.5f, 0));
     }
 
-    ~BareWorld() {
+    ~BareWorld() { RemoveAll(); }
+
+    void RemoveAll() {
         for (btCollisionObject& object : m_Objects) m_World.removeCollisionObject(&object);
+        m_Objects.clear();
     }
 
     BareWorld(const BareWorld&) = delete;
@@ -111,6 +141,10 @@ public:
 
     int Pairs() { return m_Broadphase.getOverlappingPairCache()->getNumOverlappingPairs(); }
 
+    /// The algorithms taken from the dispatcher's pool, which those of two parts keep out of where they fit in their
+    /// pair's block.
+    int AlgorithmsInPool() { return m_Configuration.getCollisionAlgorithmPool()->getUsedCount(); }
+
 private:
     void Add(btCollisionShape& shape, const btVector3& at) {
         btCollisionObject& object = m_Objects.emplace_back();
@@ -126,6 +160,7 @@ private:
     }
 
     btDefaultCollisionConfiguration m_Configuration;
+    LargeAlgorithm::Maker m_Large;
     PartPairsMaker m_Maker;
     PartPairsDispatcher m_Dispatcher{m_Configuration, m_Maker};
     btAxisSweep3 m_Broadphase{btVector3(-100, -100, -100), btVector3(100, 100, 100)};
@@ -145,20 +180,26 @@ TEST(PartPairsTest, FindsTheContactsOfBulletsOwnAlgorithmBetweenThePartsThatMeet
         int side;
         float spacing;
         PartFilter meet;
+        bool largeStands;
+        /// How many algorithms come from the dispatcher's pool, if all stay put: those of pairs of more than two
+        /// meetings do not.
+        std::optional<int> inPool;
         const char* name;
     };
     const Case cases[] = {
-        {2, 0.75f, AllMeet, "two by two, all meet"},
-        {3, 0.9f, StandsMeetTiles, "three by three, stands meet tiles"},
-        {8, 0.95f, StandsMeetTiles, "eight by eight, stands meet tiles"},
-        {3, 0.9f, NoneMeet, "three by three, none meet"},
+        {2, 0.75f, AllMeet, false, {}, "two by two, all meet"},
+        {3, 0.9f, StandsMeetTiles, false, 0, "three by three, stands meet tiles"},
+        {8, 0.95f, StandsMeetTiles, false, 0, "eight by eight, stands meet tiles"},
+        {3, 0.9f, NoneMeet, false, 0, "three by three, none meet"},
+        // Each stand stands on the tile.
+        {3, 0.9f, StandsMeetTiles, true, 9, "three by three, the stands' algorithms too large for their pairs"},
     };
     const float ways[] = {0, -0.02f, -0.02f, 0.1f, 0.3f};
 
-    for (const auto& [side, spacing, meet, name] : cases) {
+    for (const auto& [side, spacing, meet, largeStands, inPool, name] : cases) {
         SCOPED_TRACE(name);
-        BareWorld bullets(side, spacing, nullptr);
-        BareWorld ours(side, spacing, meet);
+        BareWorld bullets(side, spacing, nullptr, largeStands);
+        BareWorld ours(side, spacing, meet, largeStands);
         int mostPairs = 0;
         for (const float way : ways) {
             SCOPED_TRACE(testing::Message() << "moved by " << way);
@@ -176,9 +217,12 @@ TEST(PartPairsTest, FindsTheContactsOfBulletsOwnAlgorithmBetweenThePartsThatMeet
                 EXPECT_NEAR(found[i].distance, expected[i].distance, 1e-5f);
             }
             EXPECT_TRUE(ours.PairsStartLines());
+            if (inPool) EXPECT_EQ(ours.AlgorithmsInPool(), *inPool);
             mostPairs = std::max(mostPairs, ours.Pairs());
         }
         if (side == 8) EXPECT_GT(mostPairs, 256);
+        ours.RemoveAll();
+        EXPECT_EQ(ours.AlgorithmsInPool(), 0);
     }
 }
 

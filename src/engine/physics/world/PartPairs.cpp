@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -15,6 +16,8 @@
 #include <ranges>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -73,15 +76,15 @@ struct PlacedPart {
 class PartPairs final : public btActivatingCollisionAlgorithm {
 public:
     PartPairs(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
-              const btCollisionObjectWrapper* second, PartFilter meet, btManifoldArray& manifolds)
-        : btActivatingCollisionAlgorithm(info, first, second), m_Manifolds(manifolds), m_Meet(meet) {}
-    // Its meetings may lie inside it.
+              const btCollisionObjectWrapper* second, PartPairsMaker& maker)
+        : btActivatingCollisionAlgorithm(info, first, second) {
+        m_Kept.maker = &maker;
+    }
+    // Its algorithms may lie inside it.
     PartPairs(const PartPairs&) = delete;
     PartPairs& operator=(const PartPairs&) = delete;
 
-    ~PartPairs() override {
-        for (Meeting& meeting : Meetings()) Drop(meeting.algorithm);
-    }
+    ~PartPairs() override { DropAll(); }
 
     void processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
                           const btDispatcherInfo& info, btManifoldResult* result) override;
@@ -92,44 +95,91 @@ public:
     }
 
     void getAllContactManifolds(btManifoldArray& manifolds) override {
-        for (const Meeting& meeting : Meetings()) {
-            if (meeting.algorithm) meeting.algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < m_Kept.count; ++i) {
+            if (btCollisionAlgorithm* algorithm = AlgorithmOf(i)) algorithm->getAllContactManifolds(manifolds);
         }
     }
 
 private:
-    void Drop(btCollisionAlgorithm*& algorithm) {
+    /// Two parts of the pair that may meet, by their layers. Those stay while Bullet keeps the pair: a part that
+    /// changes layer leaves Bullet and comes back.
+    struct Meeting {
+        std::uint16_t first = 0;
+        std::uint16_t second = 0;
+    };
+
+    /// A meeting of a pair with more than kNear, whose algorithm comes from the dispatcher's pool.
+    struct FarMeeting {
+        /// While their bounds overlap.
+        btCollisionAlgorithm* algorithm = nullptr;
+        Meeting parts;
+    };
+
+    /// Where the algorithm of a near meeting is.
+    enum class Seat : std::uint8_t {
+        kNone,
+        /// Built in the meeting's room.
+        kInRoom,
+        /// Too large for the room, which holds the pointer to it.
+        kAway,
+    };
+
+    /// Two bodies meet by their capsules alone, and a body meets scenery by its capsule and its stand.
+    static constexpr int kNear = 2;
+    /// A room begins this far after the last.
+    static constexpr std::size_t kRoomStride = 128;
+
+    /// What the pair keeps, laid out by the lines of the caches of its block. A step reads the first 24 bytes of
+    /// Bullet's algorithm for two convex shapes (its methods, its solver) and the 32 from its 88th (its manifold and
+    /// its rounds), not the lists of points in between. So with the pair's own 16 bytes before this, the first room
+    /// starts 40 bytes into the first line, its lists fill the second, and the rest of it lies at the start of the
+    /// third, where the second room starts: two meetings are read in three lines, and one in two.
+    struct Kept {
+        std::uint16_t rows = 0;
+        std::uint16_t columns = 0;
+        std::uint16_t count = 0;
+        /// While count is at most kNear; in the order of the first object's parts, and then of the second's.
+        std::array<Meeting, kNear> near;
+        std::array<Seat, kNear> seats{};
+        PartPairsMaker* maker = nullptr;
+        /// For the algorithm of each near meeting.
+        alignas(8) std::array<std::array<std::byte, kRoomStride>, kNear> rooms;
+    };
+    static_assert(sizeof(btActivatingCollisionAlgorithm) == 16 && std::is_standard_layout_v<Kept> &&
+                  offsetof(Kept, rooms) == 24 && PartPairsMaker::kRoom <= kRoomStride);
+
+    bool IsNear() const { return m_Kept.count <= kNear; }
+    Meeting PartsOf(int i) const { return IsNear() ? m_Kept.near[i] : m_Far[i].parts; }
+    btCollisionAlgorithm* InRoom(int i) { return std::launder(reinterpret_cast<btCollisionAlgorithm*>(Room(i))); }
+    btCollisionAlgorithm*& Away(int i) { return *std::launder(reinterpret_cast<btCollisionAlgorithm**>(Room(i))); }
+    std::byte* Room(int i) { return m_Kept.rooms[i].data(); }
+
+    btCollisionAlgorithm* AlgorithmOf(int i) {
+        if (!IsNear()) return m_Far[i].algorithm;
+        switch (m_Kept.seats[i]) {
+            case Seat::kNone: return nullptr;
+            case Seat::kInRoom: return InRoom(i);
+            case Seat::kAway: return Away(i);
+        }
+        return nullptr;
+    }
+
+    btCollisionAlgorithm* Make(int i, const PlacedPart& a, const PlacedPart& b);
+    void Drop(int i);
+    void DropAll() {
+        for (int i = 0; i < m_Kept.count; ++i) Drop(i);
+    }
+    /// Destroys an algorithm from the dispatcher's pool.
+    void Free(btCollisionAlgorithm*& algorithm) {
         if (!algorithm) return;
         algorithm->~btCollisionAlgorithm();
         m_dispatcher->freeCollisionAlgorithm(algorithm);
         algorithm = nullptr;
     }
-
-    /// Two parts of the pair that may meet, by their layers. Those stay while Bullet keeps the pair: a part that
-    /// changes layer leaves Bullet and comes back.
-    struct Meeting {
-        /// While their bounds overlap.
-        btCollisionAlgorithm* algorithm = nullptr;
-        std::uint16_t first = 0;
-        std::uint16_t second = 0;
-    };
-
-    std::span<Meeting> Meetings() { return {m_Count > kMeetingsInside ? m_Outside.get() : m_Inside.data(), m_Count}; }
     void Lay(const Side& a, const Side& b);
 
-    // What each step reads follows Bullet's own members, within the first line of the caches that the block starts.
-
-    /// Room to list manifolds in, shared by all.
-    btManifoldArray& m_Manifolds;
-    std::uint16_t m_Rows = 0;
-    std::uint16_t m_Columns = 0;
-    std::uint16_t m_Count = 0;
-    /// Two bodies meet by their capsules alone, and a body meets scenery by its capsule and its stand.
-    static constexpr std::size_t kMeetingsInside = 2;
-    /// In the order of the first object's parts, and then of the second's.
-    std::array<Meeting, kMeetingsInside> m_Inside;
-    std::unique_ptr<Meeting[]> m_Outside;
-    PartFilter m_Meet;
+    Kept m_Kept;
+    std::unique_ptr<FarMeeting[]> m_Far;
 };
 
 void PartPairs::Lay(const Side& a, const Side& b) {
@@ -137,37 +187,71 @@ void PartPairs::Lay(const Side& a, const Side& b) {
     constexpr int kMostParts = std::numeric_limits<std::uint16_t>::max();
     if (a.Count() > kMostParts || b.Count() > kMostParts) throw std::length_error("a body has too many parts");
 
-    for (Meeting& meeting : Meetings()) Drop(meeting.algorithm);
+    DropAll();
     std::vector<Meeting> meetings;
     for (int i = 0; i < a.Count(); ++i) {
         for (int j = 0; j < b.Count(); ++j) {
-            if (m_Meet(*a.Shape(i), *b.Shape(j))) {
-                meetings.push_back({nullptr, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)});
+            if (m_Kept.maker->Meet()(*a.Shape(i), *b.Shape(j))) {
+                meetings.push_back({static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)});
             }
         }
     }
     if (meetings.size() > kMostParts) throw std::length_error("two bodies have too many parts that meet");
-    m_Rows = static_cast<std::uint16_t>(a.Count());
-    m_Columns = static_cast<std::uint16_t>(b.Count());
-    m_Count = static_cast<std::uint16_t>(meetings.size());
-    m_Outside = m_Count > kMeetingsInside ? std::make_unique<Meeting[]>(m_Count) : nullptr;
-    std::ranges::copy(meetings, Meetings().begin());
+    m_Kept.rows = static_cast<std::uint16_t>(a.Count());
+    m_Kept.columns = static_cast<std::uint16_t>(b.Count());
+    m_Kept.count = static_cast<std::uint16_t>(meetings.size());
+    m_Far.reset();
+    if (IsNear()) {
+        std::ranges::copy(meetings, m_Kept.near.begin());
+    } else {
+        m_Far = std::make_unique<FarMeeting[]>(meetings.size());
+        for (std::size_t i = 0; i < meetings.size(); ++i) m_Far[i].parts = meetings[i];
+    }
+}
+
+btCollisionAlgorithm* PartPairs::Make(int i, const PlacedPart& a, const PlacedPart& b) {
+    if (!IsNear()) {
+        return m_Far[i].algorithm =
+                   m_dispatcher->findAlgorithm(&a.wrapper, &b.wrapper, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    }
+    m_Kept.maker->Offer(Room(i));
+    btCollisionAlgorithm* algorithm =
+        m_dispatcher->findAlgorithm(&a.wrapper, &b.wrapper, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    m_Kept.maker->Offer(nullptr);
+    if (dynamic_cast<void*>(algorithm) == Room(i)) {
+        m_Kept.seats[i] = Seat::kInRoom;
+    } else {
+        new (Room(i)) btCollisionAlgorithm*(algorithm);
+        m_Kept.seats[i] = Seat::kAway;
+    }
+    return algorithm;
+}
+
+void PartPairs::Drop(int i) {
+    if (!IsNear()) return Free(m_Far[i].algorithm);
+    switch (std::exchange(m_Kept.seats[i], Seat::kNone)) {
+        case Seat::kNone: break;
+        case Seat::kInRoom: InRoom(i)->~btCollisionAlgorithm(); break;
+        case Seat::kAway: Free(Away(i)); break;
+    }
 }
 
 void PartPairs::processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
                                  const btDispatcherInfo& info, btManifoldResult* result) {
     const Side a(*first), b(*second);
-    if (m_Rows != a.Count() || m_Columns != b.Count()) Lay(a, b);
-    const std::span<Meeting> meetings = Meetings();
+    if (m_Kept.rows != a.Count() || m_Kept.columns != b.Count()) Lay(a, b);
+    const int count = m_Kept.count;
 
     // The contacts of the step before are first brought up to date, so that those which have come apart make room.
-    for (const Meeting& meeting : meetings) {
-        if (!meeting.algorithm) continue;
-        m_Manifolds.resize(0);
-        meeting.algorithm->getAllContactManifolds(m_Manifolds);
-        for (int m = 0; m < m_Manifolds.size(); ++m) {
-            if (m_Manifolds[m]->getNumContacts() == 0) continue;
-            result->setPersistentManifold(m_Manifolds[m]);
+    btManifoldArray& manifolds = m_Kept.maker->Manifolds();
+    for (int i = 0; i < count; ++i) {
+        btCollisionAlgorithm* algorithm = AlgorithmOf(i);
+        if (!algorithm) continue;
+        manifolds.resize(0);
+        algorithm->getAllContactManifolds(manifolds);
+        for (int m = 0; m < manifolds.size(); ++m) {
+            if (manifolds[m]->getNumContacts() == 0) continue;
+            result->setPersistentManifold(manifolds[m]);
             result->refreshContactPoints();
         }
     }
@@ -181,21 +265,19 @@ void PartPairs::processCollision(const btCollisionObjectWrapper* first, const bt
     std::optional<PlacedPart> partOfA;
     int placed = -1;
     Box boundsOfA;
-    for (Meeting& meeting : meetings) {
-        if (std::exchange(placed, meeting.first) != meeting.first) {
-            partOfA.emplace(a, meeting.first);
+    for (int i = 0; i < count; ++i) {
+        const Meeting parts = PartsOf(i);
+        if (std::exchange(placed, parts.first) != parts.first) {
+            partOfA.emplace(a, parts.first);
             boundsOfA = partOfA->Bounds(reach);
         }
-        btCollisionAlgorithm*& algorithm = meeting.algorithm;
-        const PlacedPart partOfB(b, meeting.second);
+        const PlacedPart partOfB(b, parts.second);
         if (!boundsOfA.Overlaps(partOfB.Bounds(reach))) {
-            Drop(algorithm);
+            Drop(i);
             continue;
         }
-        if (!algorithm) {
-            algorithm =
-                m_dispatcher->findAlgorithm(&partOfA->wrapper, &partOfB.wrapper, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-        }
+        btCollisionAlgorithm* algorithm = AlgorithmOf(i);
+        if (!algorithm) algorithm = Make(i, *partOfA, partOfB);
         result->setBody0Wrap(&partOfA->wrapper);
         result->setBody1Wrap(&partOfB.wrapper);
         result->setShapeIdentifiersA(partOfA->wrapper.m_partId, partOfA->wrapper.m_index);
@@ -246,7 +328,14 @@ btCollisionAlgorithm* PartPairsMaker::CreateCollisionAlgorithm(btCollisionAlgori
     }
     void* memory = m_Free.back();
     m_Free.pop_back();
-    return new (memory) PartPairs(info, first, second, m_Meet, m_Manifolds);
+    return new (memory) PartPairs(info, first, second, *this);
+}
+
+void* PartPairsMaker::TakeRoom(int size) {
+    // The rooms are aligned as Bullet's algorithms need, unless its vectors are aligned for vector instructions.
+    constexpr bool kRoomsFit = alignof(btTransform) <= 8;
+    void* room = std::exchange(m_Offered, nullptr);
+    return kRoomsFit && size <= kRoom ? room : nullptr;
 }
 
 bool PartPairsMaker::Release(void* block) {

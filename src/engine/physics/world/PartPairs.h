@@ -31,11 +31,26 @@ public:
     /// Takes back the block of one of its algorithms once Bullet has destroyed it; false if the block is not one.
     bool Release(void* block);
 
+    /// The most bytes that Bullet's algorithm for two parts may take to be built in its pair's own block. Those for
+    /// two convex shapes and for a convex and a concave one take 120.
+    static constexpr int kRoom = 120;
+
+    /// Has the next algorithm that the dispatcher makes built at `room`, if it takes at most kRoom bytes; nothing
+    /// takes it up after that algorithm.
+    void Offer(void* room) { m_Offered = room; }
+    /// The room offered, taken up by an algorithm of `size` bytes; null if there is none or it is too small.
+    void* TakeRoom(int size);
+
+    PartFilter Meet() const { return m_Meet; }
+    /// Room to list manifolds in, shared by all.
+    btManifoldArray& Manifolds() { return m_Manifolds; }
+
 private:
     struct Chunk;
 
     PartFilter m_Meet;
     btManifoldArray m_Manifolds;
+    void* m_Offered = nullptr;
 
     /// The algorithms' blocks, each at the start of a line of the caches. The dispatcher's pool packs its blocks with
     /// no regard to lines, so that what a step reads of a pair mostly lay over two of them.
@@ -43,11 +58,17 @@ private:
     std::vector<void*> m_Free;
 };
 
-/// Bullet's dispatcher, but that it gives the blocks of the pairs of parts back to their maker.
+/// Bullet's dispatcher, but that it gives the blocks of the pairs of parts back to their maker, and builds an algorithm
+/// for two parts where their pair offers room for it.
 class PartPairsDispatcher final : public btCollisionDispatcher {
 public:
     PartPairsDispatcher(btCollisionConfiguration& configuration, PartPairsMaker& maker)
         : btCollisionDispatcher(&configuration), m_Maker(maker) {}
+
+    void* allocateCollisionAlgorithm(int size) override {
+        if (void* room = m_Maker.TakeRoom(size)) return room;
+        return btCollisionDispatcher::allocateCollisionAlgorithm(size);
+    }
 
     void freeCollisionAlgorithm(void* block) override {
         if (!m_Maker.Release(block)) btCollisionDispatcher::freeCollisionAlgorithm(block);
