@@ -76,10 +76,8 @@ struct PlacedPart {
 class PartPairs final : public btActivatingCollisionAlgorithm {
 public:
     PartPairs(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
-              const btCollisionObjectWrapper* second, PartPairsMaker& maker)
-        : btActivatingCollisionAlgorithm(info, first, second) {
-        m_Kept.maker = &maker;
-    }
+              const btCollisionObjectWrapper* second)
+        : btActivatingCollisionAlgorithm(info, first, second) {}
     // Its algorithms may lie inside it.
     PartPairs(const PartPairs&) = delete;
     PartPairs& operator=(const PartPairs&) = delete;
@@ -96,32 +94,30 @@ public:
 
     void getAllContactManifolds(btManifoldArray& manifolds) override {
         for (int i = 0; i < m_Kept.count; ++i) {
-            if (btCollisionAlgorithm* algorithm = AlgorithmOf(i)) algorithm->getAllContactManifolds(manifolds);
+            if (btCollisionAlgorithm* algorithm = AlgorithmOf(Meetings()[i], i)) {
+                algorithm->getAllContactManifolds(manifolds);
+            }
         }
     }
 
 private:
+    /// Where the algorithm of a meeting is.
+    enum class Seat : std::uint8_t {
+        /// There is none, as the parts' bounds do not overlap.
+        kNone,
+        /// Built in the meeting's room.
+        kInRoom,
+        /// From the dispatcher's pool: too large for the room, which then holds the pointer to it, or a meeting of a
+        /// pair of many.
+        kAway,
+    };
+
     /// Two parts of the pair that may meet, by their layers. Those stay while Bullet keeps the pair: a part that
     /// changes layer leaves Bullet and comes back.
     struct Meeting {
         std::uint16_t first = 0;
         std::uint16_t second = 0;
-    };
-
-    /// A meeting of a pair with more than kNear, whose algorithm comes from the dispatcher's pool.
-    struct FarMeeting {
-        /// While their bounds overlap.
-        btCollisionAlgorithm* algorithm = nullptr;
-        Meeting parts;
-    };
-
-    /// Where the algorithm of a near meeting is.
-    enum class Seat : std::uint8_t {
-        kNone,
-        /// Built in the meeting's room.
-        kInRoom,
-        /// Too large for the room, which holds the pointer to it.
-        kAway,
+        Seat seat = Seat::kNone;
     };
 
     /// Two bodies meet by their capsules alone, and a body meets scenery by its capsule and its stand.
@@ -140,8 +136,6 @@ private:
         std::uint16_t count = 0;
         /// While count is at most kNear; in the order of the first object's parts, and then of the second's.
         std::array<Meeting, kNear> near;
-        std::array<Seat, kNear> seats{};
-        PartPairsMaker* maker = nullptr;
         /// For the algorithm of each near meeting.
         alignas(8) std::array<std::array<std::byte, kRoomStride>, kNear> rooms;
     };
@@ -149,37 +143,31 @@ private:
                   offsetof(Kept, rooms) == 24 && PartPairsMaker::kRoom <= kRoomStride);
 
     bool IsNear() const { return m_Kept.count <= kNear; }
-    Meeting PartsOf(int i) const { return IsNear() ? m_Kept.near[i] : m_Far[i].parts; }
+    Meeting* Meetings() { return IsNear() ? m_Kept.near.data() : m_Far.get(); }
+    std::byte* Room(int i) { return m_Kept.rooms.data()[i].data(); }
+    btCollisionAlgorithm*& Away(int i) {
+        return IsNear() ? *std::launder(reinterpret_cast<btCollisionAlgorithm**>(Room(i))) : m_FarAlgorithms[i];
+    }
+
     btCollisionAlgorithm* InRoom(int i) { return std::launder(reinterpret_cast<btCollisionAlgorithm*>(Room(i))); }
-    btCollisionAlgorithm*& Away(int i) { return *std::launder(reinterpret_cast<btCollisionAlgorithm**>(Room(i))); }
-    std::byte* Room(int i) { return m_Kept.rooms[i].data(); }
 
-    btCollisionAlgorithm* AlgorithmOf(int i) {
-        if (!IsNear()) return m_Far[i].algorithm;
-        switch (m_Kept.seats[i]) {
-            case Seat::kNone: return nullptr;
-            case Seat::kInRoom: return InRoom(i);
-            case Seat::kAway: return Away(i);
-        }
-        return nullptr;
+    btCollisionAlgorithm* AlgorithmOf(const Meeting& meeting, int i) {
+        if (meeting.seat == Seat::kInRoom) return InRoom(i);
+        return meeting.seat == Seat::kAway ? Away(i) : nullptr;
     }
 
-    btCollisionAlgorithm* Make(int i, const PlacedPart& a, const PlacedPart& b);
-    void Drop(int i);
+    PartPairsMaker& Maker() const { return static_cast<PartPairsDispatcher*>(m_dispatcher)->Maker(); }
+    btCollisionAlgorithm* Make(Meeting& meeting, int i, const PlacedPart& a, const PlacedPart& b);
+    void Drop(Meeting& meeting, int i);
     void DropAll() {
-        for (int i = 0; i < m_Kept.count; ++i) Drop(i);
-    }
-    /// Destroys an algorithm from the dispatcher's pool.
-    void Free(btCollisionAlgorithm*& algorithm) {
-        if (!algorithm) return;
-        algorithm->~btCollisionAlgorithm();
-        m_dispatcher->freeCollisionAlgorithm(algorithm);
-        algorithm = nullptr;
+        for (int i = 0; i < m_Kept.count; ++i) Drop(Meetings()[i], i);
     }
     void Lay(const Side& a, const Side& b);
 
     Kept m_Kept;
-    std::unique_ptr<FarMeeting[]> m_Far;
+    /// The meetings of a pair of many, and their algorithms.
+    std::unique_ptr<Meeting[]> m_Far;
+    std::unique_ptr<btCollisionAlgorithm*[]> m_FarAlgorithms;
 };
 
 void PartPairs::Lay(const Side& a, const Side& b) {
@@ -188,10 +176,11 @@ void PartPairs::Lay(const Side& a, const Side& b) {
     if (a.Count() > kMostParts || b.Count() > kMostParts) throw std::length_error("a body has too many parts");
 
     DropAll();
+    const PartFilter meet = Maker().Meet();
     std::vector<Meeting> meetings;
     for (int i = 0; i < a.Count(); ++i) {
         for (int j = 0; j < b.Count(); ++j) {
-            if (m_Kept.maker->Meet()(*a.Shape(i), *b.Shape(j))) {
+            if (meet(*a.Shape(i), *b.Shape(j))) {
                 meetings.push_back({static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(j)});
             }
         }
@@ -201,38 +190,39 @@ void PartPairs::Lay(const Side& a, const Side& b) {
     m_Kept.columns = static_cast<std::uint16_t>(b.Count());
     m_Kept.count = static_cast<std::uint16_t>(meetings.size());
     m_Far.reset();
-    if (IsNear()) {
-        std::ranges::copy(meetings, m_Kept.near.begin());
-    } else {
-        m_Far = std::make_unique<FarMeeting[]>(meetings.size());
-        for (std::size_t i = 0; i < meetings.size(); ++i) m_Far[i].parts = meetings[i];
+    m_FarAlgorithms.reset();
+    if (!IsNear()) {
+        m_Far = std::make_unique<Meeting[]>(meetings.size());
+        m_FarAlgorithms = std::make_unique<btCollisionAlgorithm*[]>(meetings.size());
     }
+    std::ranges::copy(meetings, Meetings());
 }
 
-btCollisionAlgorithm* PartPairs::Make(int i, const PlacedPart& a, const PlacedPart& b) {
-    if (!IsNear()) {
-        return m_Far[i].algorithm =
-                   m_dispatcher->findAlgorithm(&a.wrapper, &b.wrapper, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-    }
-    m_Kept.maker->Offer(Room(i));
+btCollisionAlgorithm* PartPairs::Make(Meeting& meeting, int i, const PlacedPart& a, const PlacedPart& b) {
+    if (IsNear()) Maker().Offer(Room(i));
     btCollisionAlgorithm* algorithm =
         m_dispatcher->findAlgorithm(&a.wrapper, &b.wrapper, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-    m_Kept.maker->Offer(nullptr);
-    if (dynamic_cast<void*>(algorithm) == Room(i)) {
-        m_Kept.seats[i] = Seat::kInRoom;
+    Maker().Offer(nullptr);
+    if (IsNear() && dynamic_cast<void*>(algorithm) == Room(i)) {
+        meeting.seat = Seat::kInRoom;
     } else {
-        new (Room(i)) btCollisionAlgorithm*(algorithm);
-        m_Kept.seats[i] = Seat::kAway;
+        if (IsNear()) new (Room(i)) btCollisionAlgorithm*(nullptr);
+        Away(i) = algorithm;
+        meeting.seat = Seat::kAway;
     }
     return algorithm;
 }
 
-void PartPairs::Drop(int i) {
-    if (!IsNear()) return Free(m_Far[i].algorithm);
-    switch (std::exchange(m_Kept.seats[i], Seat::kNone)) {
+void PartPairs::Drop(Meeting& meeting, int i) {
+    switch (std::exchange(meeting.seat, Seat::kNone)) {
         case Seat::kNone: break;
         case Seat::kInRoom: InRoom(i)->~btCollisionAlgorithm(); break;
-        case Seat::kAway: Free(Away(i)); break;
+        case Seat::kAway: {
+            btCollisionAlgorithm* algorithm = std::exchange(Away(i), nullptr);
+            algorithm->~btCollisionAlgorithm();
+            m_dispatcher->freeCollisionAlgorithm(algorithm);
+            break;
+        }
     }
 }
 
@@ -240,12 +230,13 @@ void PartPairs::processCollision(const btCollisionObjectWrapper* first, const bt
                                  const btDispatcherInfo& info, btManifoldResult* result) {
     const Side a(*first), b(*second);
     if (m_Kept.rows != a.Count() || m_Kept.columns != b.Count()) Lay(a, b);
+    Meeting* const meetings = Meetings();
     const int count = m_Kept.count;
 
     // The contacts of the step before are first brought up to date, so that those which have come apart make room.
-    btManifoldArray& manifolds = m_Kept.maker->Manifolds();
+    btManifoldArray& manifolds = Maker().Manifolds();
     for (int i = 0; i < count; ++i) {
-        btCollisionAlgorithm* algorithm = AlgorithmOf(i);
+        btCollisionAlgorithm* algorithm = AlgorithmOf(meetings[i], i);
         if (!algorithm) continue;
         manifolds.resize(0);
         algorithm->getAllContactManifolds(manifolds);
@@ -266,18 +257,18 @@ void PartPairs::processCollision(const btCollisionObjectWrapper* first, const bt
     int placed = -1;
     Box boundsOfA;
     for (int i = 0; i < count; ++i) {
-        const Meeting parts = PartsOf(i);
-        if (std::exchange(placed, parts.first) != parts.first) {
-            partOfA.emplace(a, parts.first);
+        Meeting& meeting = meetings[i];
+        if (std::exchange(placed, meeting.first) != meeting.first) {
+            partOfA.emplace(a, meeting.first);
             boundsOfA = partOfA->Bounds(reach);
         }
-        const PlacedPart partOfB(b, parts.second);
+        const PlacedPart partOfB(b, meeting.second);
         if (!boundsOfA.Overlaps(partOfB.Bounds(reach))) {
-            Drop(i);
+            Drop(meeting, i);
             continue;
         }
-        btCollisionAlgorithm* algorithm = AlgorithmOf(i);
-        if (!algorithm) algorithm = Make(i, *partOfA, partOfB);
+        btCollisionAlgorithm* algorithm = AlgorithmOf(meeting, i);
+        if (!algorithm) algorithm = Make(meeting, i, *partOfA, partOfB);
         result->setBody0Wrap(&partOfA->wrapper);
         result->setBody1Wrap(&partOfB.wrapper);
         result->setShapeIdentifiersA(partOfA->wrapper.m_partId, partOfA->wrapper.m_index);
@@ -311,7 +302,7 @@ PartPairsMaker::PartPairsMaker(PartFilter meet) : m_Meet(meet) {}
 
 PartPairsMaker::~PartPairsMaker() = default;
 
-void PartPairsMaker::Serve(btCollisionDispatcher& dispatcher) {
+void PartPairsMaker::Serve(PartPairsDispatcher& dispatcher) {
     for (int type = 0; type < MAX_BROADPHASE_COLLISION_TYPES; ++type) {
         dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, type, this);
         dispatcher.registerCollisionCreateFunc(type, COMPOUND_SHAPE_PROXYTYPE, this);
@@ -328,7 +319,7 @@ btCollisionAlgorithm* PartPairsMaker::CreateCollisionAlgorithm(btCollisionAlgori
     }
     void* memory = m_Free.back();
     m_Free.pop_back();
-    return new (memory) PartPairs(info, first, second, *this);
+    return new (memory) PartPairs(info, first, second);
 }
 
 void* PartPairsMaker::TakeRoom(int size) {

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class PartPairsDispatcher;
+
 /// Whether two parts, each a child of a body's shape or an object's whole shape, may touch at all.
 using PartFilter = bool (*)(const btCollisionShape& a, const btCollisionShape& b);
 
@@ -22,7 +24,7 @@ public:
     PartPairsMaker& operator=(const PartPairsMaker&) = delete;
 
     /// Takes over every pair with a compound shape in it.
-    void Serve(btCollisionDispatcher& dispatcher);
+    void Serve(PartPairsDispatcher& dispatcher);
 
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                    const btCollisionObjectWrapper* first,
@@ -73,6 +75,8 @@ public:
     void freeCollisionAlgorithm(void* block) override {
         if (!m_Maker.Release(block)) btCollisionDispatcher::freeCollisionAlgorithm(block);
     }
+
+    PartPairsMaker& Maker() const { return m_Maker; }
 
 private:
     PartPairsMaker& m_Maker;
