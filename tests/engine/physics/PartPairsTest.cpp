@@ -130,11 +130,12 @@ public:
         return contacts;
     }
 
-    /// Whether each algorithm of a pair with a body in it starts a line of the caches.
-    bool PairsStartLines() {
+    /// Whether each algorithm of a pair with a body in it starts in the middle of a line of the caches, which it shares
+    /// with the end of its first algorithm for two parts.
+    bool PairsShareLines() {
         const btBroadphasePairArray& pairs = m_Broadphase.getOverlappingPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
-            if (pairs[i].m_algorithm && reinterpret_cast<std::uintptr_t>(pairs[i].m_algorithm) % 64 != 0) return false;
+            if (pairs[i].m_algorithm && reinterpret_cast<std::uintptr_t>(pairs[i].m_algorithm) % 64 != 32) return false;
         }
         return true;
     }
@@ -144,6 +145,9 @@ public:
     /// The algorithms taken from the dispatcher's pool, which those of two parts keep out of where they fit in their
     /// pair's block.
     int AlgorithmsInPool() { return m_Configuration.getCollisionAlgorithmPool()->getUsedCount(); }
+    /// Likewise their manifolds.
+    int ManifoldsInPool() { return m_Configuration.getPersistentManifoldPool()->getUsedCount(); }
+    int Manifolds() { return m_Dispatcher.getNumManifolds(); }
 
 private:
     void Add(btCollisionShape& shape, const btVector3& at) {
@@ -181,8 +185,8 @@ TEST(PartPairsTest, FindsTheContactsOfBulletsOwnAlgorithmBetweenThePartsThatMeet
         float spacing;
         PartFilter meet;
         bool largeStands;
-        /// How many algorithms come from the dispatcher's pool, if all stay put: those of pairs of more than two
-        /// meetings do not.
+        /// How many algorithms for two parts come from the dispatcher's pool, where none of their manifolds do; unset
+        /// where pairs of more than two meetings take both from the pools.
         std::optional<int> inPool;
         const char* name;
     };
@@ -216,13 +220,17 @@ TEST(PartPairsTest, FindsTheContactsOfBulletsOwnAlgorithmBetweenThePartsThatMeet
                 EXPECT_EQ(found[i].Key(), expected[i].Key());
                 EXPECT_NEAR(found[i].distance, expected[i].distance, 1e-5f);
             }
-            EXPECT_TRUE(ours.PairsStartLines());
-            if (inPool) EXPECT_EQ(ours.AlgorithmsInPool(), *inPool);
+            EXPECT_TRUE(ours.PairsShareLines());
+            if (inPool) {
+                EXPECT_EQ(ours.AlgorithmsInPool(), *inPool);
+                EXPECT_EQ(ours.ManifoldsInPool(), 0);
+            }
             mostPairs = std::max(mostPairs, ours.Pairs());
         }
         if (side == 8) EXPECT_GT(mostPairs, 256);
         ours.RemoveAll();
         EXPECT_EQ(ours.AlgorithmsInPool(), 0);
+        EXPECT_EQ(ours.Manifolds(), 0);
     }
 }
 

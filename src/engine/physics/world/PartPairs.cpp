@@ -71,6 +71,8 @@ struct PlacedPart {
     btCollisionObjectWrapper wrapper;
 };
 
+struct Block;
+
 /// Bullet's own compound algorithm nests one compound inside the other, and looks at every child's bounds twice per
 /// step. Crowds of bodies of two parts spent most of their contact time there.
 class PartPairs final : public btActivatingCollisionAlgorithm {
@@ -78,7 +80,7 @@ public:
     PartPairs(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
               const btCollisionObjectWrapper* second)
         : btActivatingCollisionAlgorithm(info, first, second) {}
-    // Its algorithms may lie inside it.
+    // Its algorithms and their manifolds may lie in its block.
     PartPairs(const PartPairs&) = delete;
     PartPairs& operator=(const PartPairs&) = delete;
 
@@ -93,10 +95,10 @@ public:
     }
 
     void getAllContactManifolds(btManifoldArray& manifolds) override {
+        const Seat* const seats = Seats();
         for (int i = 0; i < m_Kept.count; ++i) {
-            if (btCollisionAlgorithm* algorithm = AlgorithmOf(Meetings()[i], i)) {
+            if (btCollisionAlgorithm* algorithm = AlgorithmOf(seats[i], i))
                 algorithm->getAllContactManifolds(manifolds);
-            }
         }
     }
 
@@ -117,58 +119,97 @@ private:
     struct Meeting {
         std::uint16_t first = 0;
         std::uint16_t second = 0;
-        Seat seat = Seat::kNone;
     };
 
     /// Two bodies meet by their capsules alone, and a body meets scenery by its capsule and its stand.
     static constexpr int kNear = 2;
-    /// A room begins this far after the last.
-    static constexpr std::size_t kRoomStride = 128;
 
-    /// What the pair keeps, laid out by the lines of the caches of its block. A step reads the first 24 bytes of
-    /// Bullet's algorithm for two convex shapes (its methods, its solver) and the 32 from its 88th (its manifold and
-    /// its rounds), not the lists of points in between. So with the pair's own 16 bytes before this, the first room
-    /// starts 40 bytes into the first line, its lists fill the second, and the rest of it lies at the start of the
-    /// third, where the second room starts: two meetings are read in three lines, and one in two.
+    /// What a step reads of the pair, 16 bytes after Bullet's own 16, so that the pair fills the second half of a line
+    /// of the caches (see Block).
     struct Kept {
         std::uint16_t rows = 0;
         std::uint16_t columns = 0;
         std::uint16_t count = 0;
         /// While count is at most kNear; in the order of the first object's parts, and then of the second's.
         std::array<Meeting, kNear> near;
-        /// For the algorithm of each near meeting.
-        alignas(8) std::array<std::array<std::byte, kRoomStride>, kNear> rooms;
+        std::array<Seat, kNear> seats{};
     };
-    static_assert(sizeof(btActivatingCollisionAlgorithm) == 16 && std::is_standard_layout_v<Kept> &&
-                  offsetof(Kept, rooms) == 24 && PartPairsMaker::kRoom <= kRoomStride);
+    static_assert(sizeof(btActivatingCollisionAlgorithm) == 16 && sizeof(Kept) == 16);
+
+    /// The meetings of a pair of many, each with its algorithm from the dispatcher's pool.
+    struct Far {
+        std::vector<Meeting> meetings;
+        std::vector<Seat> seats;
+        std::vector<btCollisionAlgorithm*> algorithms;
+    };
 
     bool IsNear() const { return m_Kept.count <= kNear; }
-    Meeting* Meetings() { return IsNear() ? m_Kept.near.data() : m_Far.get(); }
-    std::byte* Room(int i) { return m_Kept.rooms.data()[i].data(); }
+    Meeting* Meetings() { return IsNear() ? m_Kept.near.data() : m_Far->meetings.data(); }
+    Seat* Seats() { return IsNear() ? m_Kept.seats.data() : m_Far->seats.data(); }
+    Block& Home();
+    /// The room for the algorithm of a near meeting, and for its manifold.
+    std::byte* Room(int i);
+    std::byte* ManifoldRoom(int i);
+    btCollisionAlgorithm* InRoom(int i) { return std::launder(reinterpret_cast<btCollisionAlgorithm*>(Room(i))); }
     btCollisionAlgorithm*& Away(int i) {
-        return IsNear() ? *std::launder(reinterpret_cast<btCollisionAlgorithm**>(Room(i))) : m_FarAlgorithms[i];
+        return IsNear() ? *std::launder(reinterpret_cast<btCollisionAlgorithm**>(Room(i))) : m_Far->algorithms[i];
     }
 
-    btCollisionAlgorithm* InRoom(int i) { return std::launder(reinterpret_cast<btCollisionAlgorithm*>(Room(i))); }
-
-    btCollisionAlgorithm* AlgorithmOf(const Meeting& meeting, int i) {
-        if (meeting.seat == Seat::kInRoom) return InRoom(i);
-        return meeting.seat == Seat::kAway ? Away(i) : nullptr;
+    btCollisionAlgorithm* AlgorithmOf(Seat seat, int i) {
+        if (seat == Seat::kInRoom) return InRoom(i);
+        return seat == Seat::kAway ? Away(i) : nullptr;
     }
 
     PartPairsMaker& Maker() const { return static_cast<PartPairsDispatcher*>(m_dispatcher)->Maker(); }
-    btCollisionAlgorithm* Make(Meeting& meeting, int i, const PlacedPart& a, const PlacedPart& b);
-    void Drop(Meeting& meeting, int i);
+    btCollisionAlgorithm* Make(Seat& seat, int i, const PlacedPart& a, const PlacedPart& b);
+    void Drop(Seat& seat, int i);
     void DropAll() {
-        for (int i = 0; i < m_Kept.count; ++i) Drop(Meetings()[i], i);
+        Seat* const seats = Seats();
+        for (int i = 0; i < m_Kept.count; ++i) Drop(seats[i], i);
     }
     void Lay(const Side& a, const Side& b);
 
     Kept m_Kept;
-    /// The meetings of a pair of many, and their algorithms.
-    std::unique_ptr<Meeting[]> m_Far;
-    std::unique_ptr<btCollisionAlgorithm*[]> m_FarAlgorithms;
+    std::unique_ptr<Far> m_Far;
 };
+
+constexpr std::size_t kLine = 64;
+/// Where Bullet's manifold keeps its objects, its count of contacts and its thresholds, which every step reads: after
+/// its four contacts.
+constexpr std::size_t kManifoldTail = 840;
+constexpr bool kManifoldsFit = sizeof(btPersistentManifold) == 880 && alignof(btPersistentManifold) <= 8;
+
+/// A pair with its rooms. A step reads the first 24 bytes of Bullet's algorithm for two convex shapes (its methods,
+/// its solver) and the 32 from its 88th (its manifold and its rounds), not the lists of points in between; of the
+/// manifold the first contacts, and the last 40 bytes. So the end of each manifold starts a line, whose rest holds
+/// the start of its algorithm, and the end of the first algorithm starts another, whose rest holds the pair: one
+/// meeting is read in two lines beside its contacts, two in four.
+struct alignas(kLine) Block {
+    std::array<std::byte, kLine - 8> lead;
+    std::array<std::byte, sizeof(btPersistentManifold)> firstManifold;
+    std::array<std::byte, PartPairsMaker::kRoom> firstAlgorithm;
+    std::array<std::byte, sizeof(PartPairs)> pair;
+    std::array<std::byte, (2 * kLine - 8 - (kLine / 2 + sizeof(PartPairs)) % kLine) % kLine> gap;
+    std::array<std::byte, sizeof(btPersistentManifold)> secondManifold;
+    std::array<std::byte, PartPairsMaker::kRoom> secondAlgorithm;
+};
+static_assert(std::is_standard_layout_v<Block>);
+static_assert((offsetof(Block, firstManifold) + kManifoldTail) % kLine == 0 &&
+              (offsetof(Block, secondManifold) + kManifoldTail) % kLine == 0);
+static_assert(offsetof(Block, firstAlgorithm) % kLine == 40 && offsetof(Block, secondAlgorithm) % kLine == 40);
+static_assert(offsetof(Block, pair) % kLine == 32);
+
+Block& PartPairs::Home() {
+    return *std::launder(reinterpret_cast<Block*>(reinterpret_cast<std::byte*>(this) - offsetof(Block, pair)));
+}
+
+std::byte* PartPairs::Room(int i) {
+    return i == 0 ? Home().firstAlgorithm.data() : Home().secondAlgorithm.data();
+}
+
+std::byte* PartPairs::ManifoldRoom(int i) {
+    return i == 0 ? Home().firstManifold.data() : Home().secondManifold.data();
+}
 
 void PartPairs::Lay(const Side& a, const Side& b) {
     // A part's number must fit a meeting.
@@ -190,31 +231,30 @@ void PartPairs::Lay(const Side& a, const Side& b) {
     m_Kept.columns = static_cast<std::uint16_t>(b.Count());
     m_Kept.count = static_cast<std::uint16_t>(meetings.size());
     m_Far.reset();
-    m_FarAlgorithms.reset();
     if (!IsNear()) {
-        m_Far = std::make_unique<Meeting[]>(meetings.size());
-        m_FarAlgorithms = std::make_unique<btCollisionAlgorithm*[]>(meetings.size());
+        m_Far = std::make_unique<Far>(
+            Far{meetings, std::vector<Seat>(meetings.size()), std::vector<btCollisionAlgorithm*>(meetings.size())});
     }
     std::ranges::copy(meetings, Meetings());
 }
 
-btCollisionAlgorithm* PartPairs::Make(Meeting& meeting, int i, const PlacedPart& a, const PlacedPart& b) {
-    if (IsNear()) Maker().Offer(Room(i));
+btCollisionAlgorithm* PartPairs::Make(Seat& seat, int i, const PlacedPart& a, const PlacedPart& b) {
+    // The manifold stays offered until the algorithm's first step, in which it makes it.
+    if (IsNear()) Maker().Offer(Room(i), ManifoldRoom(i));
     btCollisionAlgorithm* algorithm =
         m_dispatcher->findAlgorithm(&a.wrapper, &b.wrapper, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-    Maker().Offer(nullptr);
     if (IsNear() && dynamic_cast<void*>(algorithm) == Room(i)) {
-        meeting.seat = Seat::kInRoom;
+        seat = Seat::kInRoom;
     } else {
         if (IsNear()) new (Room(i)) btCollisionAlgorithm*(nullptr);
         Away(i) = algorithm;
-        meeting.seat = Seat::kAway;
+        seat = Seat::kAway;
     }
     return algorithm;
 }
 
-void PartPairs::Drop(Meeting& meeting, int i) {
-    switch (std::exchange(meeting.seat, Seat::kNone)) {
+void PartPairs::Drop(Seat& seat, int i) {
+    switch (std::exchange(seat, Seat::kNone)) {
         case Seat::kNone: break;
         case Seat::kInRoom: InRoom(i)->~btCollisionAlgorithm(); break;
         case Seat::kAway: {
@@ -230,13 +270,14 @@ void PartPairs::processCollision(const btCollisionObjectWrapper* first, const bt
                                  const btDispatcherInfo& info, btManifoldResult* result) {
     const Side a(*first), b(*second);
     if (m_Kept.rows != a.Count() || m_Kept.columns != b.Count()) Lay(a, b);
-    Meeting* const meetings = Meetings();
+    const Meeting* const meetings = Meetings();
+    Seat* const seats = Seats();
     const int count = m_Kept.count;
 
     // The contacts of the step before are first brought up to date, so that those which have come apart make room.
     btManifoldArray& manifolds = Maker().Manifolds();
     for (int i = 0; i < count; ++i) {
-        btCollisionAlgorithm* algorithm = AlgorithmOf(meetings[i], i);
+        btCollisionAlgorithm* algorithm = AlgorithmOf(seats[i], i);
         if (!algorithm) continue;
         manifolds.resize(0);
         algorithm->getAllContactManifolds(manifolds);
@@ -257,31 +298,29 @@ void PartPairs::processCollision(const btCollisionObjectWrapper* first, const bt
     int placed = -1;
     Box boundsOfA;
     for (int i = 0; i < count; ++i) {
-        Meeting& meeting = meetings[i];
+        const Meeting meeting = meetings[i];
         if (std::exchange(placed, meeting.first) != meeting.first) {
             partOfA.emplace(a, meeting.first);
             boundsOfA = partOfA->Bounds(reach);
         }
         const PlacedPart partOfB(b, meeting.second);
         if (!boundsOfA.Overlaps(partOfB.Bounds(reach))) {
-            Drop(meeting, i);
+            Drop(seats[i], i);
             continue;
         }
-        btCollisionAlgorithm* algorithm = AlgorithmOf(meeting, i);
-        if (!algorithm) algorithm = Make(meeting, i, *partOfA, partOfB);
+        btCollisionAlgorithm* algorithm = AlgorithmOf(seats[i], i);
+        const bool made = !algorithm;
+        if (made) algorithm = Make(seats[i], i, *partOfA, partOfB);
         result->setBody0Wrap(&partOfA->wrapper);
         result->setBody1Wrap(&partOfB.wrapper);
         result->setShapeIdentifiersA(partOfA->wrapper.m_partId, partOfA->wrapper.m_index);
         result->setShapeIdentifiersB(partOfB.wrapper.m_partId, partOfB.wrapper.m_index);
         algorithm->processCollision(&partOfA->wrapper, &partOfB.wrapper, info, result);
+        if (made) Maker().Offer(nullptr, nullptr);
     }
     result->setBody0Wrap(keptFirst);
     result->setBody1Wrap(keptSecond);
 }
-
-/// Each block is whole lines of the caches.
-constexpr std::size_t kLine = 64;
-constexpr std::size_t kBlock = (sizeof(PartPairs) + kLine - 1) / kLine * kLine;
 
 }  // namespace
 
@@ -289,13 +328,14 @@ struct PartPairsMaker::Chunk {
     /// Enough for the pairs of a crowd of a few dozen bodies.
     static constexpr std::size_t kBlocks = 256;
 
-    bool Holds(const void* block) const {
+    bool Holds(const void* memory) const {
         // Blocks of Bullet's own lie elsewhere, and only the library's comparisons order unrelated addresses.
-        const auto* byte = static_cast<const std::byte*>(block);
-        return std::greater_equal<>()(byte, blocks.front().data()) && std::less_equal<>()(byte, blocks.back().data());
+        const auto* byte = static_cast<const std::byte*>(memory);
+        const auto* begin = reinterpret_cast<const std::byte*>(blocks.data());
+        return std::greater_equal<>()(byte, begin) && std::less<>()(byte, begin + sizeof(blocks));
     }
 
-    alignas(kLine) std::array<std::array<std::byte, kBlock>, kBlocks> blocks;
+    std::array<Block, kBlocks> blocks;
 };
 
 PartPairsMaker::PartPairsMaker(PartFilter meet) : m_Meet(meet) {}
@@ -315,7 +355,7 @@ btCollisionAlgorithm* PartPairsMaker::CreateCollisionAlgorithm(btCollisionAlgori
     if (m_Free.empty()) {
         m_Chunks.push_back(std::make_unique<Chunk>());
         // The first block is handed out first.
-        for (auto& block : std::views::reverse(m_Chunks.back()->blocks)) m_Free.push_back(block.data());
+        for (Block& block : std::views::reverse(m_Chunks.back()->blocks)) m_Free.push_back(block.pair.data());
     }
     void* memory = m_Free.back();
     m_Free.pop_back();
@@ -329,10 +369,47 @@ void* PartPairsMaker::TakeRoom(int size) {
     return kRoomsFit && size <= kRoom ? room : nullptr;
 }
 
+void* PartPairsMaker::TakeManifoldRoom() {
+    void* room = std::exchange(m_OfferedManifold, nullptr);
+    return kManifoldsFit ? room : nullptr;
+}
+
+bool PartPairsMaker::Holds(const void* memory) const {
+    return std::ranges::any_of(m_Chunks, [&](const auto& chunk) { return chunk->Holds(memory); });
+}
+
 bool PartPairsMaker::Release(void* block) {
-    if (std::ranges::none_of(m_Chunks, [&](const auto& chunk) { return chunk->Holds(block); })) return false;
+    if (!Holds(block)) return false;
     m_Free.push_back(block);
     return true;
+}
+
+btPersistentManifold* PartPairsDispatcher::getNewManifold(const btCollisionObject* first,
+                                                          const btCollisionObject* second) {
+    void* room = m_Maker.TakeManifoldRoom();
+    if (!room) return btCollisionDispatcher::getNewManifold(first, second);
+    // As Bullet's own makes it.
+    const btScalar breaking =
+        (m_dispatcherFlags & CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD) != 0
+            ? btMin(first->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
+                    second->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold))
+            : gContactBreakingThreshold;
+    const btScalar processing = btMin(first->getContactProcessingThreshold(), second->getContactProcessingThreshold());
+    auto* manifold = new (room) btPersistentManifold(first, second, 0, breaking, processing);
+    manifold->m_index1a = m_manifoldsPtr.size();
+    m_manifoldsPtr.push_back(manifold);
+    return manifold;
+}
+
+void PartPairsDispatcher::releaseManifold(btPersistentManifold* manifold) {
+    if (!m_Maker.Holds(manifold)) return btCollisionDispatcher::releaseManifold(manifold);
+    // As Bullet's own gives it up, but for its memory.
+    clearManifold(manifold);
+    const int index = manifold->m_index1a;
+    m_manifoldsPtr.swap(index, m_manifoldsPtr.size() - 1);
+    m_manifoldsPtr[index]->m_index1a = index;
+    m_manifoldsPtr.pop_back();
+    manifold->~btPersistentManifold();
 }
 
 }  // namespace Engine

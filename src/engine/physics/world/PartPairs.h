@@ -37,11 +37,18 @@ public:
     /// two convex shapes and for a convex and a concave one take 120.
     static constexpr int kRoom = 120;
 
-    /// Has the next algorithm that the dispatcher makes built at `room`, if it takes at most kRoom bytes; nothing
-    /// takes it up after that algorithm.
-    void Offer(void* room) { m_Offered = room; }
+    /// Has the next algorithm that the dispatcher makes built at `room`, if it takes at most kRoom bytes, and the next
+    /// manifold at `manifoldRoom`; nothing else takes up either.
+    void Offer(void* room, void* manifoldRoom) {
+        m_Offered = room;
+        m_OfferedManifold = manifoldRoom;
+    }
     /// The room offered, taken up by an algorithm of `size` bytes; null if there is none or it is too small.
     void* TakeRoom(int size);
+    /// The room offered for a manifold, taken up; null if there is none.
+    void* TakeManifoldRoom();
+    /// Whether the memory lies in one of its blocks.
+    bool Holds(const void* memory) const;
 
     PartFilter Meet() const { return m_Meet; }
     /// Room to list manifolds in, shared by all.
@@ -53,15 +60,16 @@ private:
     PartFilter m_Meet;
     btManifoldArray m_Manifolds;
     void* m_Offered = nullptr;
+    void* m_OfferedManifold = nullptr;
 
-    /// The algorithms' blocks, each at the start of a line of the caches. The dispatcher's pool packs its blocks with
-    /// no regard to lines, so that what a step reads of a pair mostly lay over two of them.
+    /// The algorithms' blocks, laid out by the lines of the caches. The dispatcher's pools pack their blocks with no
+    /// regard to lines, so that what a step read of a pair, its algorithms and their manifolds lay over more of them.
     std::vector<std::unique_ptr<Chunk>> m_Chunks;
     std::vector<void*> m_Free;
 };
 
 /// Bullet's dispatcher, but that it gives the blocks of the pairs of parts back to their maker, and builds an algorithm
-/// for two parts where their pair offers room for it.
+/// for two parts and its manifold where their pair offers room for them.
 class PartPairsDispatcher final : public btCollisionDispatcher {
 public:
     PartPairsDispatcher(btCollisionConfiguration& configuration, PartPairsMaker& maker)
@@ -75,6 +83,9 @@ public:
     void freeCollisionAlgorithm(void* block) override {
         if (!m_Maker.Release(block)) btCollisionDispatcher::freeCollisionAlgorithm(block);
     }
+
+    btPersistentManifold* getNewManifold(const btCollisionObject* first, const btCollisionObject* second) override;
+    void releaseManifold(btPersistentManifold* manifold) override;
 
     PartPairsMaker& Maker() const { return m_Maker; }
 
