@@ -109,6 +109,8 @@ private:
         kNone,
         /// Built in the meeting's room.
         kInRoom,
+        /// Built in the meeting's room, with its only manifold, which it keeps while it lives, in the manifold's room.
+        kHome,
         /// From the dispatcher's pool: too large for the room, which then holds the pointer to it, or a meeting of a
         /// pair of many.
         kAway,
@@ -155,10 +157,16 @@ private:
         return IsNear() ? *std::launder(reinterpret_cast<btCollisionAlgorithm**>(Room(i))) : m_Far->algorithms[i];
     }
 
+    btPersistentManifold* HomeManifold(int i) {
+        return std::launder(reinterpret_cast<btPersistentManifold*>(ManifoldRoom(i)));
+    }
+
     btCollisionAlgorithm* AlgorithmOf(Seat seat, int i) {
-        if (seat == Seat::kInRoom) return InRoom(i);
+        if (seat == Seat::kInRoom || seat == Seat::kHome) return InRoom(i);
         return seat == Seat::kAway ? Away(i) : nullptr;
     }
+    /// Notes whether a new algorithm in its room keeps its manifold in the manifold's room.
+    void NoteHome(Seat& seat, int i);
 
     PartPairsMaker& Maker() const { return static_cast<PartPairsDispatcher*>(m_dispatcher)->Maker(); }
     btCollisionAlgorithm* Make(Seat& seat, int i, const PlacedPart& a, const PlacedPart& b);
@@ -256,7 +264,8 @@ btCollisionAlgorithm* PartPairs::Make(Seat& seat, int i, const PlacedPart& a, co
 void PartPairs::Drop(Seat& seat, int i) {
     switch (std::exchange(seat, Seat::kNone)) {
         case Seat::kNone: break;
-        case Seat::kInRoom: InRoom(i)->~btCollisionAlgorithm(); break;
+        case Seat::kInRoom:
+        case Seat::kHome: InRoom(i)->~btCollisionAlgorithm(); break;
         case Seat::kAway: {
             btCollisionAlgorithm* algorithm = std::exchange(Away(i), nullptr);
             algorithm->~btCollisionAlgorithm();
@@ -264,6 +273,14 @@ void PartPairs::Drop(Seat& seat, int i) {
             break;
         }
     }
+}
+
+void PartPairs::NoteHome(Seat& seat, int i) {
+    if (seat != Seat::kInRoom) return;
+    btManifoldArray& manifolds = Maker().Manifolds();
+    manifolds.resize(0);
+    InRoom(i)->getAllContactManifolds(manifolds);
+    if (manifolds.size() == 1 && manifolds[0] == HomeManifold(i)) seat = Seat::kHome;
 }
 
 void PartPairs::processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
@@ -277,6 +294,14 @@ void PartPairs::processCollision(const btCollisionObjectWrapper* first, const bt
     // The contacts of the step before are first brought up to date, so that those which have come apart make room.
     btManifoldArray& manifolds = Maker().Manifolds();
     for (int i = 0; i < count; ++i) {
+        if (seats[i] == Seat::kHome) {
+            // Read where it lies, without asking the algorithm.
+            btPersistentManifold* manifold = HomeManifold(i);
+            if (manifold->getNumContacts() == 0) continue;
+            result->setPersistentManifold(manifold);
+            result->refreshContactPoints();
+            continue;
+        }
         btCollisionAlgorithm* algorithm = AlgorithmOf(seats[i], i);
         if (!algorithm) continue;
         manifolds.resize(0);
@@ -316,7 +341,10 @@ void PartPairs::processCollision(const btCollisionObjectWrapper* first, const bt
         result->setShapeIdentifiersA(partOfA->wrapper.m_partId, partOfA->wrapper.m_index);
         result->setShapeIdentifiersB(partOfB.wrapper.m_partId, partOfB.wrapper.m_index);
         algorithm->processCollision(&partOfA->wrapper, &partOfB.wrapper, info, result);
-        if (made) Maker().Offer(nullptr, nullptr);
+        if (made) {
+            Maker().Offer(nullptr, nullptr);
+            NoteHome(seats[i], i);
+        }
     }
     result->setBody0Wrap(keptFirst);
     result->setBody1Wrap(keptSecond);
