@@ -201,11 +201,13 @@ struct alignas(kLine) Block {
     std::array<std::byte, sizeof(btPersistentManifold)> secondManifold;
     std::array<std::byte, PartPairsMaker::kRoom> secondAlgorithm;
 };
-static_assert(std::is_standard_layout_v<Block>);
-static_assert((offsetof(Block, firstManifold) + kManifoldTail) % kLine == 0 &&
-              (offsetof(Block, secondManifold) + kManifoldTail) % kLine == 0);
-static_assert(offsetof(Block, firstAlgorithm) % kLine == 40 && offsetof(Block, secondAlgorithm) % kLine == 40);
-static_assert(offsetof(Block, pair) % kLine == 32);
+static_assert(std::is_standard_layout_v<Block> && offsetof(Block, pair) % alignof(PartPairs) == 0);
+// Where Bullet's manifolds are of another size, their rooms are not used, and the lines fall elsewhere.
+static_assert(!kManifoldsFit ||
+              ((offsetof(Block, firstManifold) + kManifoldTail) % kLine == 0 &&
+               (offsetof(Block, secondManifold) + kManifoldTail) % kLine == 0 &&
+               offsetof(Block, firstAlgorithm) % kLine == 40 && offsetof(Block, secondAlgorithm) % kLine == 40 &&
+               offsetof(Block, pair) % kLine == 32));
 
 Block& PartPairs::Home() {
     return *std::launder(reinterpret_cast<Block*>(reinterpret_cast<std::byte*>(this) - offsetof(Block, pair)));
