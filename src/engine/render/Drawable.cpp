@@ -27,13 +27,18 @@ private:
     List<std::pair<LayerMask, Frustum>> m_Views;
 };
 
+/// What StepAll does for the drawable at a place, a bit each: most drawables neither step nor are watched.
+enum Visit : std::uint8_t { kStep = 1, kWatch = 2 };
+
 /// The roster's bookkeeping. A drawable that leaves the roster gives its place to the last one, whose new place is
 /// written here, by that one's number, and not into the drawable itself: it lies elsewhere in the heap, and reaching it
 /// through its handle costs two misses of the caches, where these few bytes a drawable stay in them.
 struct Places {
-    /// For each place in the roster: whether StepAll visits the drawable there (most neither step nor are watched),
-    /// and that drawable's number.
+    /// For each place in the roster: the Visit bits of the drawable there, which it keeps up to date itself, so that
+    /// StepAll reads of it only what its step does; the drawable, which a Ref would look up in the table of handles;
+    /// and its number.
     std::vector<std::uint8_t> due;
+    std::vector<Drawable*> drawables;
     std::vector<std::uint32_t> numbers;
     /// For each number: the place of its drawable, or -1 while it is disabled.
     std::vector<int> placeOf;
@@ -69,13 +74,15 @@ void Drawable::StepAll() {
     Places& places = PerRun<Places>();
     List<Ref<Drawable>> changed;
     for (int i = 0; i < all.Count(); ++i) {
-        if (!places.due[i]) continue;
-        Drawable& drawable = *all[i];
-        Faults::Guard(&drawable, [&] { drawable.Step(); });
-        if (drawable.m_IsWatched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(all[i]);
+        const std::uint8_t due = places.due[i];
+        if (!due) continue;
+        Drawable& drawable = *places.drawables[i];
+        const std::uint32_t number = places.numbers[i];
+        if (due & kStep) Faults::Guard(&drawable, [&] { drawable.Step(); });
         // A step that switched drawables off has moved others into its place.
-        if (std::cmp_less(i, places.numbers.size()) && places.numbers[i] == drawable.m_Number)
-            places.due[i] = drawable.NeedsVisit();
+        const bool stays = std::cmp_less(i, places.numbers.size()) && places.numbers[i] == number;
+        const bool watched = stays ? (places.due[i] & kWatch) != 0 : drawable.m_IsWatched;
+        if (watched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(all[i]);
     }
     // Afterwards, as a watcher may switch objects on and off.
     for (const Ref<Drawable>& drawable : changed) {
@@ -100,7 +107,16 @@ bool Drawable::IsVisible() const {
 void Drawable::WatchVisibility(Action<bool> watcher) {
     m_OnVisibilityChanged.Add(std::move(watcher));
     m_IsWatched = true;
-    if (const int place = Place(); place >= 0) PerRun<Places>().due[place] = true;
+    if (const int place = Place(); place >= 0) PerRun<Places>().due[place] |= kWatch;
+}
+
+void Drawable::Step() {
+    m_Steps = false;
+    if (const int place = Place(); place >= 0) PerRun<Places>().due[place] &= static_cast<std::uint8_t>(~kStep);
+}
+
+std::uint8_t Drawable::Visits() const {
+    return (m_Steps ? kStep : 0) | (m_IsWatched ? kWatch : 0);
 }
 
 int Drawable::Place() const {
@@ -119,7 +135,8 @@ void Drawable::OnEnable() {
     if (m_Number == kNoNumber) m_Number = places.TakeNumber();
     places.placeOf[m_Number] = All().Count();
     places.numbers.push_back(m_Number);
-    places.due.push_back(NeedsVisit());
+    places.due.push_back(Visits());
+    places.drawables.push_back(this);
     Roster<Drawable>().push_back(this);
 }
 
@@ -134,10 +151,12 @@ void Drawable::LeaveRoster() {
     const std::uint32_t last = places.numbers.back();
     all[place] = all.back();
     places.due[place] = places.due.back();
+    places.drawables[place] = places.drawables.back();
     places.numbers[place] = last;
     places.placeOf[last] = place;
     all.pop_back();
     places.due.pop_back();
+    places.drawables.pop_back();
     places.numbers.pop_back();
     places.placeOf[m_Number] = -1;
 }
