@@ -34,12 +34,17 @@ enum Visit : std::uint8_t { kStep = 1, kWatch = 2 };
 /// written here, by that one's number, and not into the drawable itself: it lies elsewhere in the heap, and reaching it
 /// through its handle costs two misses of the caches, where these few bytes a drawable stay in them.
 struct Places {
+    /// The drawable at a place and its number, side by side: StepAll reads both, and a Ref would look the drawable up
+    /// in the table of handles.
+    struct Holder {
+        Drawable* drawable;
+        std::uint32_t number;
+    };
+
     /// For each place in the roster: the Visit bits of the drawable there, which it keeps up to date itself, so that
-    /// StepAll reads of it only what its step does; the drawable, which a Ref would look up in the table of handles;
-    /// and its number.
+    /// StepAll reads of it only what its step does; and who is there.
     std::vector<std::uint8_t> due;
-    std::vector<Drawable*> drawables;
-    std::vector<std::uint32_t> numbers;
+    std::vector<Holder> holders;
     /// For each number: the place of its drawable, or -1 while it is disabled.
     std::vector<int> placeOf;
     std::vector<std::uint32_t> freeNumbers;
@@ -76,11 +81,11 @@ void Drawable::StepAll() {
     for (int i = 0; i < all.Count(); ++i) {
         const std::uint8_t due = places.due[i];
         if (!due) continue;
-        Drawable& drawable = *places.drawables[i];
-        const std::uint32_t number = places.numbers[i];
+        Drawable& drawable = *places.holders[i].drawable;
+        const std::uint32_t number = places.holders[i].number;
         if (due & kStep) Faults::Guard(&drawable, [&] { drawable.Step(); });
         // A step that switched drawables off has moved others into its place.
-        const bool stays = std::cmp_less(i, places.numbers.size()) && places.numbers[i] == number;
+        const bool stays = std::cmp_less(i, places.holders.size()) && places.holders[i].number == number;
         const bool watched = stays ? (places.due[i] & kWatch) != 0 : drawable.m_IsWatched;
         if (watched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(all[i]);
     }
@@ -134,9 +139,8 @@ void Drawable::OnEnable() {
     Places& places = PerRun<Places>();
     if (m_Number == kNoNumber) m_Number = places.TakeNumber();
     places.placeOf[m_Number] = All().Count();
-    places.numbers.push_back(m_Number);
+    places.holders.push_back({this, m_Number});
     places.due.push_back(Visits());
-    places.drawables.push_back(this);
     Roster<Drawable>().push_back(this);
 }
 
@@ -148,16 +152,14 @@ void Drawable::LeaveRoster() {
     List<Ref<Drawable>>& all = Roster<Drawable>();
     Places& places = PerRun<Places>();
     const int place = places.placeOf[m_Number];
-    const std::uint32_t last = places.numbers.back();
+    const Places::Holder last = places.holders.back();
     all[place] = all.back();
     places.due[place] = places.due.back();
-    places.drawables[place] = places.drawables.back();
-    places.numbers[place] = last;
-    places.placeOf[last] = place;
+    places.holders[place] = last;
+    places.placeOf[last.number] = place;
     all.pop_back();
     places.due.pop_back();
-    places.drawables.pop_back();
-    places.numbers.pop_back();
+    places.holders.pop_back();
     places.placeOf[m_Number] = -1;
 }
 
