@@ -27,14 +27,24 @@ private:
     List<std::pair<LayerMask, Frustum>> m_Views;
 };
 
+/// What StepAll does for the drawable at a place, a bit each: most drawables neither step nor are watched.
+enum Visit : std::uint8_t { kStep = 1, kWatch = 2 };
+
 /// The roster's bookkeeping. A drawable that leaves the roster gives its place to the last one, whose new place is
 /// written here, by that one's number, and not into the drawable itself: it lies elsewhere in the heap, and reaching it
 /// through its handle costs two misses of the caches, where these few bytes a drawable stay in them.
 struct Places {
-    /// For each place in the roster: whether StepAll visits the drawable there (most neither step nor are watched),
-    /// and that drawable's number.
+    /// The drawable at a place and its number, side by side: StepAll reads both, and a Ref would look the drawable up
+    /// in the table of handles.
+    struct Holder {
+        Drawable* drawable;
+        std::uint32_t number;
+    };
+
+    /// For each place in the roster: the Visit bits of the drawable there, which it keeps up to date itself, so that
+    /// StepAll reads of it only what its step does; and who is there.
     std::vector<std::uint8_t> due;
-    std::vector<std::uint32_t> numbers;
+    std::vector<Holder> holders;
     /// For each number: the place of its drawable, or -1 while it is disabled.
     std::vector<int> placeOf;
     std::vector<std::uint32_t> freeNumbers;
@@ -69,13 +79,15 @@ void Drawable::StepAll() {
     Places& places = PerRun<Places>();
     List<Ref<Drawable>> changed;
     for (int i = 0; i < all.Count(); ++i) {
-        if (!places.due[i]) continue;
-        Drawable& drawable = *all[i];
-        Faults::Guard(&drawable, [&] { drawable.Step(); });
-        if (drawable.m_IsWatched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(all[i]);
+        const std::uint8_t due = places.due[i];
+        if (!due) continue;
+        Drawable& drawable = *places.holders[i].drawable;
+        const std::uint32_t number = places.holders[i].number;
+        if (due & kStep) Faults::Guard(&drawable, [&] { drawable.Step(); });
         // A step that switched drawables off has moved others into its place.
-        if (std::cmp_less(i, places.numbers.size()) && places.numbers[i] == drawable.m_Number)
-            places.due[i] = drawable.NeedsVisit();
+        const bool stays = std::cmp_less(i, places.holders.size()) && places.holders[i].number == number;
+        const bool watched = stays ? (places.due[i] & kWatch) != 0 : drawable.m_IsWatched;
+        if (watched && sight.Includes(drawable) != drawable.m_WasVisible) changed.push_back(all[i]);
     }
     // Afterwards, as a watcher may switch objects on and off.
     for (const Ref<Drawable>& drawable : changed) {
@@ -100,7 +112,16 @@ bool Drawable::IsVisible() const {
 void Drawable::WatchVisibility(Action<bool> watcher) {
     m_OnVisibilityChanged.Add(std::move(watcher));
     m_IsWatched = true;
-    if (const int place = Place(); place >= 0) PerRun<Places>().due[place] = true;
+    if (const int place = Place(); place >= 0) PerRun<Places>().due[place] |= kWatch;
+}
+
+void Drawable::Step() {
+    m_Steps = false;
+    if (const int place = Place(); place >= 0) PerRun<Places>().due[place] &= static_cast<std::uint8_t>(~kStep);
+}
+
+std::uint8_t Drawable::Visits() const {
+    return (m_Steps ? kStep : 0) | (m_IsWatched ? kWatch : 0);
 }
 
 int Drawable::Place() const {
@@ -118,8 +139,8 @@ void Drawable::OnEnable() {
     Places& places = PerRun<Places>();
     if (m_Number == kNoNumber) m_Number = places.TakeNumber();
     places.placeOf[m_Number] = All().Count();
-    places.numbers.push_back(m_Number);
-    places.due.push_back(NeedsVisit());
+    places.holders.push_back({this, m_Number});
+    places.due.push_back(Visits());
     Roster<Drawable>().push_back(this);
 }
 
@@ -131,14 +152,14 @@ void Drawable::LeaveRoster() {
     List<Ref<Drawable>>& all = Roster<Drawable>();
     Places& places = PerRun<Places>();
     const int place = places.placeOf[m_Number];
-    const std::uint32_t last = places.numbers.back();
+    const Places::Holder last = places.holders.back();
     all[place] = all.back();
     places.due[place] = places.due.back();
-    places.numbers[place] = last;
-    places.placeOf[last] = place;
+    places.holders[place] = last;
+    places.placeOf[last.number] = place;
     all.pop_back();
     places.due.pop_back();
-    places.numbers.pop_back();
+    places.holders.pop_back();
     places.placeOf[m_Number] = -1;
 }
 

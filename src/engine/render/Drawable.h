@@ -61,7 +61,7 @@ protected:
     void OnDisable() override;
 
     /// Once a frame, after everything has moved. One that does not override it drops out of the pass.
-    virtual void Step() { m_Steps = false; }
+    virtual void Step();
 
     /// The property "_Color".
     Color Tint() const;
@@ -90,8 +90,8 @@ private:
     int Place() const;
     /// Gives its place to the last drawable of the roster.
     void LeaveRoster();
-    /// Whether StepAll must visit it.
-    bool NeedsVisit() const { return m_Steps || m_IsWatched; }
+    /// What StepAll must do for it, as its place in the roster notes it.
+    std::uint8_t Visits() const;
 };
 
 }  // namespace Engine

@@ -303,6 +303,8 @@ void SceneObject::RecomputePose() const {
         m_WorldPose.scale *= outer.scale;
     }
     m_PoseIsStale = false;
+    // Read first, so that the parent's memory is written only when the note changes.
+    if (m_Parent && !m_Parent->m_ChildMayBeFresh) m_Parent->m_ChildMayBeFresh = true;
 }
 
 void SceneObject::InvalidatePose() {
@@ -311,6 +313,8 @@ void SceneObject::InvalidatePose() {
     if (m_PoseIsStale) return;
     m_PoseIsStale = true;
     NotifyWatchers();
+    // Cleared before the children are visited, so that one worked out meanwhile sets it again.
+    if (!std::exchange(m_ChildMayBeFresh, false)) return;
     PrefetchEach(m_Children, &SceneObject::m_PoseIsStale, &SceneObject::m_Children);
     for (const auto& child : m_Children) child->InvalidatePose();
 }

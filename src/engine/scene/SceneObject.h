@@ -332,6 +332,9 @@ private:
     bool m_Dying = false;
     bool m_IsWatched = false;
     mutable bool m_PoseIsStale = true;
+    /// Whether a child may have worked out its pose since this was last marked stale. While not, every child's pose
+    /// is stale already, and marking this one stale passes them by unread.
+    mutable bool m_ChildMayBeFresh = false;
 
     /// For its first kNotedChildren children, a bit for each place whose own switch is off, while known: such a child
     /// is off whatever this is, so that switching this passes it by unread. It lies in the room behind the switches.

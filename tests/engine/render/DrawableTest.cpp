@@ -96,5 +96,17 @@ TEST_F(DrawableTest, EveryEnabledStepperStepsAndEveryWatcherHearsWhateverTheOrde
     for (int i = 0; i < kEach; ++i) EXPECT_EQ(reports[i], List<bool>({true, false})) << "still " << i;
 }
 
+TEST_F(DrawableTest, AWatcherAddedWhileEnabledHearsWithoutASwitch) {
+    Spawn<Camera>(R"({"position": [0, 0, -5], "Camera": {"orthographic": true}})");
+    const Ref<Still> still = Spawn<Still>(R"({"Still": {}})");
+    RunFrames();  // Its step is the empty one, so from now on the drawables' step passes it by until it is watched.
+    List<bool> reports;
+    still->WatchVisibility([&reports](bool visible) { reports.push_back(visible); });
+    RunFrames();
+    still->Owner().SetPosition({0, 100, 0});
+    RunFrames();
+    EXPECT_EQ(reports, List<bool>({true, false}));
+}
+
 }  // namespace
 }  // namespace Engine
