@@ -1,5 +1,6 @@
 #include "engine/animation/Mixer.h"
 
+#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -105,16 +106,24 @@ ClipState& Mixer::StateFor(const Asset<Clip>& clip, int layer) {
 }
 
 void Mixer::BindChannels(ClipState& state) {
+    state.m_Channels.clear();
+    const auto bind = [&](const Clip& clip) {
+        for (const Track& track : clip.Tracks()) {
+            state.m_Channels.push_back(static_cast<std::int16_t>(ChannelFor(track.target, state.m_Layer)));
+        }
+    };
+    if (!state.m_Blend) return bind(*state.m_Clip);
     for (ClipState::Source& source : state.m_Sources) {
-        source.channels.clear();
-        for (const Track& track : source.clip->Tracks())
-            source.channels.push_back(ChannelFor(track.target, state.m_Layer));
+        source.first = state.m_Channels.Count();
+        bind(*source.clip);
     }
 }
 
 int Mixer::ChannelFor(const std::string& target, int layer) {
     const int index = static_cast<int>(std::ranges::find(m_Channels, target, &Channel::Target) - m_Channels.begin());
     if (index == m_Channels.Count()) {
+        // A state keeps its channels' places in two bytes each.
+        if (index == std::numeric_limits<std::int16_t>::max()) throw ContentError("a mixer animates too many values");
         std::optional<Channel> channel = Channel::Find(Owner(), target);
         if (!channel) return -1;
         m_Channels.push_back(std::move(*channel));
@@ -204,7 +213,7 @@ void Mixer::Advance(ClipState& state, float seconds) {
     };
 
     // From one event to the next, since any handler may hold, restart or replace the clip.
-    float left = std::min(seconds * state.m_Speed * state.Pace(), kMostPassesInAFrame * state.Length());
+    float left = std::min(seconds * state.m_Speed * state.m_Pace, kMostPassesInAFrame * state.Length());
     while (seconds > 0 && runsOn()) {
         const bool atEnd = state.m_NextEvent == events.Count();
         const float stop = atEnd ? state.Length() : events[state.m_NextEvent].time;
@@ -256,16 +265,28 @@ void Mixer::Pose() {
 }
 
 void Mixer::Sample(const ClipState& state, std::span<Channel::Blend> blends) {
-    for (const ClipState::Source& source : state.m_Sources) {
+    const std::span<const std::int16_t> channels(state.m_Channels);
+    if (!state.m_Blend) return Sample(*state.m_Clip, state.m_Time, state.m_Weight, channels, blends);
+
+    const List<ClipState::Source>& sources = state.m_Sources;
+    for (int i = 0; i < sources.Count(); ++i) {
+        const ClipState::Source& source = sources[i];
         if (source.share == 0) continue;
         const float length = source.clip->Length();
-        const float time = state.m_Time * (length / state.Length());
-        for (int i = 0; i < source.channels.Count(); ++i) {
-            const int channel = source.channels[i];
-            if (channel < 0) continue;
-            m_Channels[channel].Add(blends[channel], source.clip->Tracks()[i].Sample(time, length),
-                                    state.m_Weight * source.share);
-        }
+        const int end = i + 1 < sources.Count() ? sources[i + 1].first : static_cast<int>(channels.size());
+        Sample(*source.clip, state.m_Time * (length / state.Length()), state.m_Weight * source.share,
+               channels.subspan(source.first, end - source.first), blends);
+    }
+}
+
+void Mixer::Sample(const Clip& clip, float time, float weight, std::span<const std::int16_t> channels,
+                   std::span<Channel::Blend> blends) {
+    const float length = clip.Length();
+    const List<Track>& tracks = clip.Tracks();
+    for (int i = 0; i < std::ssize(channels); ++i) {
+        const int channel = channels[i];
+        if (channel < 0) continue;
+        m_Channels[channel].Add(blends[channel], tracks[i].Sample(time, length), weight);
     }
 }
 
