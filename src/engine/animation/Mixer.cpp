@@ -17,8 +17,14 @@ constexpr std::size_t kMostLeftToSearch = 16;
 
 struct Roster {
     List<Ref<Mixer>> mixers;
+    /// The same mixers' addresses. One that was not disabled since the last step is alive, so its step need not
+    /// look it up in the table of handles, a miss of the caches for each mixer in a large scene.
+    List<Mixer*> places;
     /// Those disabled since the last step. Only they may have to leave the list: every other is still enabled.
     std::vector<Handle> left;
+    /// Whether a mixer may have been enabled since it was last posed, so that a frame without one need not visit
+    /// every mixer to find none.
+    bool newcomers = false;
     /// For each channel of the mixer that is posing. No pose begins inside another, as only the steps pose.
     std::vector<Channel::Blend> blends;
 };
@@ -36,7 +42,12 @@ void Mixer::OnAssembled() {
 }
 
 void Mixer::OnEnable() {
-    if (!std::exchange(m_Listed, true)) PerRun<Roster>().mixers.push_back(this);
+    Roster& roster = PerRun<Roster>();
+    if (!std::exchange(m_Listed, true)) {
+        roster.mixers.push_back(this);
+        roster.places.push_back(this);
+    }
+    if (m_Fresh) roster.newcomers = true;
 }
 
 void Mixer::OnDisable() {
@@ -145,30 +156,36 @@ void Mixer::StepAll() {
         return !mixer || !(mixer->m_Listed = mixer->IsActiveAndEnabled());
     };
     // Asking each mixer would visit every one of them, each a miss of the caches in a large scene.
-    if (roster.left.size() > kMostLeftToSearch) {
-        mixers.RemoveIf(leaves);
-    } else if (!roster.left.empty()) {
-        mixers.RemoveIf([&](const Ref<Mixer>& mixer) {
-            return std::ranges::find(roster.left, mixer.GetHandle()) != roster.left.end() && leaves(mixer);
-        });
+    if (!roster.left.empty()) {
+        const bool askAll = roster.left.size() > kMostLeftToSearch;
+        int kept = 0;
+        for (int i = 0; i < mixers.Count(); ++i) {
+            const bool mayLeave = askAll || std::ranges::find(roster.left, mixers[i].GetHandle()) != roster.left.end();
+            if (mayLeave && leaves(mixers[i])) continue;
+            mixers[kept] = mixers[i];
+            roster.places[kept++] = roster.places[i];
+        }
+        mixers.resize(kept);
+        roster.places.resize(kept);
     }
     roster.left.clear();
 
     // Mixers lie all over the heap. Asking for the memory of those a little further on lets it arrive meanwhile.
+    // One destroyed in this loop keeps its memory until the frame ends, and its step finds it disabled.
+    const List<Mixer*>& places = roster.places;
     constexpr int kFar = 8, kNear = 4;
     for (int i = 0, count = mixers.Count(); i < count; ++i) {
-        if (i + kFar < count) __builtin_prefetch(mixers[i + kFar].Get());
-        if (i + kNear < count) {
-            if (const Mixer* ahead = mixers[i + kNear].Get()) ahead->Prefetch();
-        }
-        if (Mixer* mixer = mixers[i].Get()) mixer->Step(true);
+        if (i + kFar < count) __builtin_prefetch(places[i + kFar]);
+        if (i + kNear < count) places[i + kNear]->Prefetch();
+        places[i]->Step(true);
     }
 }
 
 void Mixer::PoseNewcomers() {
-    List<Ref<Mixer>>& mixers = PerRun<Roster>().mixers;
-    for (int i = 0; i < mixers.Count(); ++i) {
-        if (Mixer* mixer = mixers[i].Get(); mixer && mixer->m_Fresh) mixer->Step(false);
+    Roster& roster = PerRun<Roster>();
+    if (!std::exchange(roster.newcomers, false)) return;
+    for (int i = 0; i < roster.mixers.Count(); ++i) {
+        if (Mixer* mixer = roster.mixers[i].Get(); mixer && mixer->m_Fresh) mixer->Step(false);
     }
 }
 
@@ -197,6 +214,8 @@ void Mixer::Step(bool advance) {
         }
         if (IsActiveAndEnabled()) Pose();
     });
+    // A step that failed before it posed is tried again after the late updates, as for a mixer just enabled.
+    if (m_Fresh) PerRun<Roster>().newcomers = true;
 }
 
 void Mixer::Fade(ClipState& state, float seconds) {

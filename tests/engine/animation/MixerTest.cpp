@@ -37,6 +37,19 @@ public:
 
 REGISTER_COMPONENT(Cue);
 
+/// Runs a call in each late update, after the mixers' step.
+class Late : public Component {
+public:
+    static void Describe(Fields<Late>&) {}
+
+    Action<> onLate;
+
+private:
+    void OnLateUpdate() override { onLate(); }
+};
+
+REGISTER_COMPONENT(Late);
+
 class MixerTest : public EngineTest {
 protected:
     MixerTest() {
@@ -217,6 +230,26 @@ TEST_F(MixerTest, MixersStepInTheOrderOfAPlainListWhateverIsSwitchedOffOnOrDestr
         RunFrames();
         model.RemoveIf([&](int i) { return !isOn(i); });
         ASSERT_EQ(heard, model) << "round " << round;
+    }
+}
+
+TEST_F(MixerTest, AMixerSwitchedOnAfterTheStepIsPosedInThatFrameAfterFramesWithoutAny) {
+    List<Ref<Mixer>> late;
+    for (int i = 0; i < 2; ++i) {
+        late.push_back(Spawn<Mixer>(R"({"Mixer": {}, "children": {"Arm": {"position": [5, 0, 0]}}})"));
+        late[i]->Owner().SetActive(false);
+        late[i]->Play(ClipNamed("Left"));
+    }
+    int frame = 0;
+    Spawn<Late>(R"({"Late": {}})")->onLate = [&] {
+        if (frame == 2 || frame == 6) late[frame / 4]->Owner().SetActive(true);
+    };
+    for (; frame < 8; ++frame) {
+        RunFrames();
+        for (int i = 0; i < 2; ++i) {
+            const bool on = frame >= (i == 0 ? 2 : 6);
+            EXPECT_EQ(late[i]->Owner().FindDescendant("Arm")->LocalPosition().x, on ? 4 : 5) << frame;
+        }
     }
 }
 
