@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-ClipState::ClipState(Asset<Clip> clip, int layer) : m_Layer(layer), m_Clip(std::move(clip)) {
+ClipState::ClipState(Asset<Clip> clip, int layer)
+    : m_Layer(layer), m_ClipKey(KeyOf(clip.get())), m_Clip(std::move(clip)) {
     for (const Clip::BlendPoint& point : m_Clip->BlendPoints()) m_Sources.push_back({point.clip.get()});
     m_Blend = !m_Sources.empty();
     RefreshShares();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/animation/Clip.h"
@@ -53,6 +54,11 @@ private:
 
     ClipState(Asset<Clip> clip, int layer);
 
+    static std::uint32_t KeyOf(const Clip* clip) {
+        return static_cast<std::uint32_t>(std::bit_cast<std::uintptr_t>(clip));
+    }
+    bool Plays(const Asset<Clip>& clip) const { return m_ClipKey == KeyOf(clip.get()) && m_Clip == clip; }
+
     void RefreshShares();
 
     // The first cache line holds what a mixer's step and pose read of every state, playing or not; the second what
@@ -73,6 +79,10 @@ private:
 
     /// Time, weight and parameters as the mixer last posed them, so that a clip at rest costs nothing.
     Vec4 m_Posed;
+
+    /// The low bits of the clip's address: a search for the state of a clip reads the clip itself only of the
+    /// state that it finds, or of one that shares those bits.
+    std::uint32_t m_ClipKey;
 
     Asset<Clip> m_Clip;
     float m_Speed = 1;

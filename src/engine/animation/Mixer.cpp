@@ -84,7 +84,7 @@ Ref<ClipState> Mixer::Restart(const Asset<Clip>& clip, float fade, int layer) {
 }
 
 bool Mixer::IsPlaying(const Asset<Clip>& clip) const {
-    return std::ranges::any_of(m_States, [&](const auto& state) { return state->m_Clip == clip && state->m_Playing; });
+    return std::ranges::any_of(m_States, [&](const auto& state) { return state->Plays(clip) && state->m_Playing; });
 }
 
 Ref<ClipState> Mixer::Leader(int layer) const {
@@ -108,7 +108,7 @@ void Mixer::StopAll() {
 
 ClipState& Mixer::StateFor(const Asset<Clip>& clip, int layer) {
     for (const auto& state : m_States) {
-        if (state->m_Clip == clip && state->m_Layer == layer) return *state;
+        if (state->Plays(clip) && state->m_Layer == layer) return *state;
     }
     std::unique_ptr<ClipState> state(new ClipState(clip, layer));
     BindChannels(*state);
