@@ -121,6 +121,27 @@ TEST_F(MixerTest, AMaskedLayerBlendsOnlyItsOwnJoints) {
     EXPECT_FLOAT_EQ(XOf("Leg"), -1);
 }
 
+TEST_F(MixerTest, ABlendDrivesEachClipsOwnJointsAndPacesByItsParameters) {
+    // Clips of other lengths, whose tracks name other joints in another order.
+    Assets::Put("Sway", R"({
+        "Lean": {"length": 1, "loop": true, "tracks": {"Arm:position": [-1, 0, 0]}},
+        "Step": {"length": 2, "loop": true, "tracks": {"Leg:position": [0, 2, 0], "Arm:position": [3, 0, 0]}},
+        "Sway": {"blend": ["Side"], "points": [{"at": -1, "clip": "Sway#Lean"}, {"at": 1, "clip": "Sway#Step"}]}
+    })");
+    const Ref<ClipState> sway = m_Mixer->Play(Assets::Require<Clip>("Sway#Sway"));
+    struct Case {
+        float side, pace, arm, leg;
+    };
+    for (const Case& row : {Case{-1, 1, 4, 0}, Case{1, 0.5f, 8, 2}}) {
+        sway->SetParameter("Side", row.side);
+        const float before = sway->Time();
+        RunSeconds(0.5f);
+        EXPECT_NEAR(sway->Time() - before, 0.5f * row.pace, 1e-4f) << row.side;
+        EXPECT_FLOAT_EQ(XOf("Arm"), row.arm) << row.side;
+        EXPECT_FLOAT_EQ(m_Mixer->Owner().FindDescendant("Leg")->LocalPosition().y, row.leg) << row.side;
+    }
+}
+
 TEST_F(MixerTest, ACloneMadeInMidMotionStartsAtRest) {
     m_Mixer->Play(ClipNamed("Left"));
     RunFrames();
