@@ -39,7 +39,7 @@ private:
     /// It plays a clip whose events and end someone waits for.
     bool IsCommitted() const { return m_AnimState == ATTACK || m_AnimState == SPECIAL || m_AnimState == DEATH; }
 
-    // What every frame reads comes first, near the state of the animator that it reads with it.
+    // What every frame reads comes first, near the animation state of its base, which it reads with them.
 
     /// To a tenth; 0 outside MOVE.
     float m_MoveSpeed = 0;

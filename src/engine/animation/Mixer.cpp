@@ -134,7 +134,7 @@ int Mixer::ChannelFor(const std::string& target, int layer) {
     const int index = static_cast<int>(std::ranges::find(m_Channels, target, &Channel::Target) - m_Channels.begin());
     if (index == m_Channels.Count()) {
         // A state keeps its channels' places in two bytes each.
-        if (index == std::numeric_limits<std::int16_t>::max()) throw ContentError("a mixer animates too many values");
+        if (index > std::numeric_limits<std::int16_t>::max()) throw ContentError("a mixer animates too many values");
         std::optional<Channel> channel = Channel::Find(Owner(), target);
         if (!channel) return -1;
         m_Channels.push_back(std::move(*channel));
