@@ -39,18 +39,20 @@ private:
     /// It plays a clip whose events and end someone waits for.
     bool IsCommitted() const { return m_AnimState == ATTACK || m_AnimState == SPECIAL || m_AnimState == DEATH; }
 
+    // What every frame reads comes first, near the animation state of its base, which it reads with them.
+
+    /// To a tenth; 0 outside MOVE.
+    float m_MoveSpeed = 0;
+    /// Seconds until it can flinch again.
+    float m_GetHitDuration = 0;
+    Ref<ClipState> m_MovementAnimState;
+
     /// The speed at which its gait plays unhurried.
     float m_BaseMoveSpeed = 3;
     /// Optional. With one, it stops animating out of view.
     Ref<VisibleChecker> m_VisibleChecker;
     /// Optional: a blend over "Speed", to play in place of the move clip.
     Asset<Clip> m_MovementController;
-
-    Ref<ClipState> m_MovementAnimState;
-    /// To a tenth; 0 outside MOVE.
-    float m_MoveSpeed = 0;
-    /// Seconds until it can flinch again.
-    float m_GetHitDuration = 0;
 };
 
 }  // namespace BW::GamePlay

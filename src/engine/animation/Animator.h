@@ -70,14 +70,15 @@ private:
 
     bool Holds(const State& state) const;
 
+    // What every step asks comes first, next to what the mixer's step reads.
+    std::string m_Current;
+    List<int> m_Triggers;
+    OrderedMap<std::string, int> m_Integers;
+
     Asset<States> m_States = MakeShared<States>();
 
     /// Entered on activation, if any.
     std::string m_Start;
-
-    std::string m_Current;
-    List<int> m_Triggers;
-    OrderedMap<std::string, int> m_Integers;
 };
 
 }  // namespace Engine

@@ -2,9 +2,10 @@
 
 namespace Engine {
 
-ClipState::ClipState(Asset<Clip> clip, int layer) : m_Clip(std::move(clip)), m_Layer(layer) {
+ClipState::ClipState(Asset<Clip> clip, int layer)
+    : m_Layer(layer), m_ClipKey(KeyOf(clip.get())), m_Clip(std::move(clip)) {
     for (const Clip::BlendPoint& point : m_Clip->BlendPoints()) m_Sources.push_back({point.clip.get()});
-    if (m_Sources.empty()) m_Sources.push_back({m_Clip.get()});
+    m_Blend = !m_Sources.empty();
     RefreshShares();
 }
 
@@ -35,16 +36,14 @@ void ClipState::Stop() {
 }
 
 void ClipState::RefreshShares() {
-    if (m_Clip->BlendPoints().empty()) return;
+    if (m_Sources.empty()) return;
     float total = 0;
     for (int i = 0; i < m_Sources.Count(); ++i) total += m_Sources[i].share = m_Clip->BlendInfluence(i, m_Parameters);
     for (Source& source : m_Sources) source.share /= total;
-}
 
-float ClipState::Pace() const {
     float seconds = 0;
     for (const Source& source : m_Sources) seconds += source.clip->Length() * source.share;
-    return Length() / seconds;
+    m_Pace = Length() / seconds;
 }
 
 }  // namespace Engine

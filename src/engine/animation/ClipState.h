@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/animation/Clip.h"
 #include "engine/core/Action.h"
 
@@ -8,7 +11,7 @@ namespace Engine {
 class Mixer;
 
 /// How one clip is playing on one mixer. It lasts as long as the mixer, and keeps its speed between plays.
-class ClipState final : public Object {
+class alignas(64) ClipState final : public Object {
 public:
     const Asset<Clip>& GetClip() const { return m_Clip; }
     float Length() const { return m_Clip->Length(); }
@@ -39,28 +42,27 @@ public:
 
     void Stop();
 
-    /// Runs at the end of the clip, or of every pass of one that loops. Cleared when another clip takes the layer.
-    Action<> onEnd;
-
 private:
     friend class Mixer;
 
-    /// A plain clip, and for each of its tracks the mixer's channel, or -1.
+    /// A clip of a blend, with the place of its tracks' channels in the state's list.
     struct Source {
         const Clip* clip;
-        List<int> channels;
         float share = 1;
+        int first = 0;
     };
 
     ClipState(Asset<Clip> clip, int layer);
 
+    static std::uint32_t KeyOf(const Clip* clip) {
+        return static_cast<std::uint32_t>(std::bit_cast<std::uintptr_t>(clip));
+    }
+    bool Plays(const Asset<Clip>& clip) const { return m_ClipKey == KeyOf(clip.get()) && m_Clip == clip; }
+
     void RefreshShares();
 
-    /// Clip time for each second at speed 1. A blend runs its clips in step, at their average pace.
-    float Pace() const;
-
-    // What a mixer's searches of its states read comes first, in one block, and what its step reads follows.
-    Asset<Clip> m_Clip;
+    // The first cache line holds what a mixer's step and pose read of every state, playing or not; the second what
+    // they read only of one that plays. A state begins a line, after the header of its object.
     int m_Layer;
     bool m_Playing = false;
     bool m_Ended = false;
@@ -72,8 +74,18 @@ private:
     bool m_Moving = false;
 
     float m_Time = 0;
-    float m_Speed = 1;
     float m_Weight = 0;
+    Vec2 m_Parameters;
+
+    /// Time, weight and parameters as the mixer last posed them, so that a clip at rest costs nothing.
+    Vec4 m_Posed;
+
+    /// The low bits of the clip's address: a search for the state of a clip reads the clip itself only of the
+    /// state that it finds, or of one that shares those bits.
+    std::uint32_t m_ClipKey;
+
+    Asset<Clip> m_Clip;
+    float m_Speed = 1;
 
     /// Weight gained each second; negative while it fades out.
     float m_FadeRate = 0;
@@ -81,11 +93,22 @@ private:
 
     /// Counts jumps in time, so that a step notices when a handler has restarted or stopped the clip.
     int m_Jumps = 0;
-    Vec2 m_Parameters;
 
-    /// Time, weight and parameters as the mixer last posed them, so that a clip at rest costs nothing.
-    Vec4 m_Posed;
+    /// Clip time for each second at speed 1. A blend runs its clips in step, at their average pace.
+    float m_Pace = 1;
+
+    /// Whether it plays a blend, whose clips are listed in the next line.
+    bool m_Blend = false;
+
+    /// For each track of the clip, or of each clip of a blend in turn, the mixer's channel, or -1.
+    List<std::int16_t> m_Channels;
+
+    /// A blend's clips; none for a plain clip, whose own tracks are sampled.
     List<Source> m_Sources;
+
+public:
+    /// Runs at the end of the clip, or of every pass of one that loops. Cleared when another clip takes the layer.
+    Action<> onEnd;
 };
 
 }  // namespace Engine

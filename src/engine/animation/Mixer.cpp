@@ -1,5 +1,6 @@
 #include "engine/animation/Mixer.h"
 
+#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -16,8 +17,14 @@ constexpr std::size_t kMostLeftToSearch = 16;
 
 struct Roster {
     List<Ref<Mixer>> mixers;
+    /// The same mixers' addresses. One that was not disabled since the last step is alive, so its step need not
+    /// look it up in the table of handles, a miss of the caches for each mixer in a large scene.
+    List<Mixer*> places;
     /// Those disabled since the last step. Only they may have to leave the list: every other is still enabled.
     std::vector<Handle> left;
+    /// Whether a mixer may have been enabled since it was last posed, so that a frame without one need not visit
+    /// every mixer to find none.
+    bool newcomers = false;
     /// For each channel of the mixer that is posing. No pose begins inside another, as only the steps pose.
     std::vector<Channel::Blend> blends;
 };
@@ -35,7 +42,12 @@ void Mixer::OnAssembled() {
 }
 
 void Mixer::OnEnable() {
-    if (!std::exchange(m_Listed, true)) PerRun<Roster>().mixers.push_back(this);
+    Roster& roster = PerRun<Roster>();
+    if (!std::exchange(m_Listed, true)) {
+        roster.mixers.push_back(this);
+        roster.places.push_back(this);
+    }
+    if (m_Fresh) roster.newcomers = true;
 }
 
 void Mixer::OnDisable() {
@@ -72,7 +84,7 @@ Ref<ClipState> Mixer::Restart(const Asset<Clip>& clip, float fade, int layer) {
 }
 
 bool Mixer::IsPlaying(const Asset<Clip>& clip) const {
-    return std::ranges::any_of(m_States, [&](const auto& state) { return state->m_Clip == clip && state->m_Playing; });
+    return std::ranges::any_of(m_States, [&](const auto& state) { return state->Plays(clip) && state->m_Playing; });
 }
 
 Ref<ClipState> Mixer::Leader(int layer) const {
@@ -96,7 +108,7 @@ void Mixer::StopAll() {
 
 ClipState& Mixer::StateFor(const Asset<Clip>& clip, int layer) {
     for (const auto& state : m_States) {
-        if (state->m_Clip == clip && state->m_Layer == layer) return *state;
+        if (state->Plays(clip) && state->m_Layer == layer) return *state;
     }
     std::unique_ptr<ClipState> state(new ClipState(clip, layer));
     BindChannels(*state);
@@ -105,16 +117,24 @@ ClipState& Mixer::StateFor(const Asset<Clip>& clip, int layer) {
 }
 
 void Mixer::BindChannels(ClipState& state) {
+    state.m_Channels.clear();
+    const auto bind = [&](const Clip& clip) {
+        for (const Track& track : clip.Tracks()) {
+            state.m_Channels.push_back(static_cast<std::int16_t>(ChannelFor(track.target, state.m_Layer)));
+        }
+    };
+    if (!state.m_Blend) return bind(*state.m_Clip);
     for (ClipState::Source& source : state.m_Sources) {
-        source.channels.clear();
-        for (const Track& track : source.clip->Tracks())
-            source.channels.push_back(ChannelFor(track.target, state.m_Layer));
+        source.first = state.m_Channels.Count();
+        bind(*source.clip);
     }
 }
 
 int Mixer::ChannelFor(const std::string& target, int layer) {
     const int index = static_cast<int>(std::ranges::find(m_Channels, target, &Channel::Target) - m_Channels.begin());
     if (index == m_Channels.Count()) {
+        // A state keeps its channels' places in two bytes each.
+        if (index > std::numeric_limits<std::int16_t>::max()) throw ContentError("a mixer animates too many values");
         std::optional<Channel> channel = Channel::Find(Owner(), target);
         if (!channel) return -1;
         m_Channels.push_back(std::move(*channel));
@@ -136,30 +156,36 @@ void Mixer::StepAll() {
         return !mixer || !(mixer->m_Listed = mixer->IsActiveAndEnabled());
     };
     // Asking each mixer would visit every one of them, each a miss of the caches in a large scene.
-    if (roster.left.size() > kMostLeftToSearch) {
-        mixers.RemoveIf(leaves);
-    } else if (!roster.left.empty()) {
-        mixers.RemoveIf([&](const Ref<Mixer>& mixer) {
-            return std::ranges::find(roster.left, mixer.GetHandle()) != roster.left.end() && leaves(mixer);
-        });
+    if (!roster.left.empty()) {
+        const bool askAll = roster.left.size() > kMostLeftToSearch;
+        int kept = 0;
+        for (int i = 0; i < mixers.Count(); ++i) {
+            const bool mayLeave = askAll || std::ranges::find(roster.left, mixers[i].GetHandle()) != roster.left.end();
+            if (mayLeave && leaves(mixers[i])) continue;
+            mixers[kept] = mixers[i];
+            roster.places[kept++] = roster.places[i];
+        }
+        mixers.resize(kept);
+        roster.places.resize(kept);
     }
     roster.left.clear();
 
     // Mixers lie all over the heap. Asking for the memory of those a little further on lets it arrive meanwhile.
+    // One destroyed in this loop keeps its memory until the frame ends, and its step finds it disabled.
+    const List<Mixer*>& places = roster.places;
     constexpr int kFar = 8, kNear = 4;
     for (int i = 0, count = mixers.Count(); i < count; ++i) {
-        if (i + kFar < count) __builtin_prefetch(mixers[i + kFar].Get());
-        if (i + kNear < count) {
-            if (const Mixer* ahead = mixers[i + kNear].Get()) ahead->Prefetch();
-        }
-        if (Mixer* mixer = mixers[i].Get()) mixer->Step(true);
+        if (i + kFar < count) __builtin_prefetch(places[i + kFar]);
+        if (i + kNear < count) places[i + kNear]->Prefetch();
+        places[i]->Step(true);
     }
 }
 
 void Mixer::PoseNewcomers() {
-    List<Ref<Mixer>>& mixers = PerRun<Roster>().mixers;
-    for (int i = 0; i < mixers.Count(); ++i) {
-        if (Mixer* mixer = mixers[i].Get(); mixer && mixer->m_Fresh) mixer->Step(false);
+    Roster& roster = PerRun<Roster>();
+    if (!std::exchange(roster.newcomers, false)) return;
+    for (int i = 0; i < roster.mixers.Count(); ++i) {
+        if (Mixer* mixer = roster.mixers[i].Get(); mixer && mixer->m_Fresh) mixer->Step(false);
     }
 }
 
@@ -188,6 +214,8 @@ void Mixer::Step(bool advance) {
         }
         if (IsActiveAndEnabled()) Pose();
     });
+    // A step that failed before it posed is tried again after the late updates, as for a mixer just enabled.
+    if (m_Fresh) PerRun<Roster>().newcomers = true;
 }
 
 void Mixer::Fade(ClipState& state, float seconds) {
@@ -204,7 +232,7 @@ void Mixer::Advance(ClipState& state, float seconds) {
     };
 
     // From one event to the next, since any handler may hold, restart or replace the clip.
-    float left = std::min(seconds * state.m_Speed * state.Pace(), kMostPassesInAFrame * state.Length());
+    float left = std::min(seconds * state.m_Speed * state.m_Pace, kMostPassesInAFrame * state.Length());
     while (seconds > 0 && runsOn()) {
         const bool atEnd = state.m_NextEvent == events.Count();
         const float stop = atEnd ? state.Length() : events[state.m_NextEvent].time;
@@ -256,16 +284,28 @@ void Mixer::Pose() {
 }
 
 void Mixer::Sample(const ClipState& state, std::span<Channel::Blend> blends) {
-    for (const ClipState::Source& source : state.m_Sources) {
+    const std::span<const std::int16_t> channels(state.m_Channels);
+    if (!state.m_Blend) return Sample(*state.m_Clip, state.m_Time, state.m_Weight, channels, blends);
+
+    const List<ClipState::Source>& sources = state.m_Sources;
+    for (int i = 0; i < sources.Count(); ++i) {
+        const ClipState::Source& source = sources[i];
         if (source.share == 0) continue;
         const float length = source.clip->Length();
-        const float time = state.m_Time * (length / state.Length());
-        for (int i = 0; i < source.channels.Count(); ++i) {
-            const int channel = source.channels[i];
-            if (channel < 0) continue;
-            m_Channels[channel].Add(blends[channel], source.clip->Tracks()[i].Sample(time, length),
-                                    state.m_Weight * source.share);
-        }
+        const int end = i + 1 < sources.Count() ? sources[i + 1].first : static_cast<int>(channels.size());
+        Sample(*source.clip, state.m_Time * (length / state.Length()), state.m_Weight * source.share,
+               channels.subspan(source.first, end - source.first), blends);
+    }
+}
+
+void Mixer::Sample(const Clip& clip, float time, float weight, std::span<const std::int16_t> channels,
+                   std::span<Channel::Blend> blends) {
+    const float length = clip.Length();
+    const List<Track>& tracks = clip.Tracks();
+    for (int i = 0; i < std::ssize(channels); ++i) {
+        const int channel = channels[i];
+        if (channel < 0) continue;
+        m_Channels[channel].Add(blends[channel], tracks[i].Sample(time, length), weight);
     }
 }
 

@@ -58,6 +58,9 @@ private:
     void Advance(ClipState& state, float seconds);
     void Pose();
     void Sample(const ClipState& state, std::span<Channel::Blend> blends);
+    /// One plain clip, with its tracks' channels.
+    void Sample(const Clip& clip, float time, float weight, std::span<const std::int16_t> channels,
+                std::span<Channel::Blend> blends);
     bool NoteChanges();
 
     ClipState& StateFor(const Asset<Clip>& clip, int layer);
@@ -70,7 +73,6 @@ private:
 
     /// In order of their layers.
     List<std::unique_ptr<ClipState>> m_States;
-    OrderedMap<int, List<std::string>> m_Masks;
 
     /// How many states there were when it was last posed. Set to 0, it poses afresh.
     int m_PosedStates = 0;
@@ -83,6 +85,9 @@ private:
 
     /// Not posed since its object became active.
     bool m_Fresh = true;
+
+    // Read only as clips are bound, so it lies after what every step reads.
+    OrderedMap<int, List<std::string>> m_Masks;
 };
 
 }  // namespace Engine

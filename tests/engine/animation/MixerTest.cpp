@@ -37,6 +37,19 @@ public:
 
 REGISTER_COMPONENT(Cue);
 
+/// Runs a call in each late update, after the mixers' step.
+class Late : public Component {
+public:
+    static void Describe(Fields<Late>&) {}
+
+    Action<> onLate;
+
+private:
+    void OnLateUpdate() override { onLate(); }
+};
+
+REGISTER_COMPONENT(Late);
+
 class MixerTest : public EngineTest {
 protected:
     MixerTest() {
@@ -106,6 +119,27 @@ TEST_F(MixerTest, AMaskedLayerBlendsOnlyItsOwnJoints) {
     walk->SetWeight(0);
     RunFrames();
     EXPECT_FLOAT_EQ(XOf("Leg"), -1);
+}
+
+TEST_F(MixerTest, ABlendDrivesEachClipsOwnJointsAndPacesByItsParameters) {
+    // Clips of other lengths, whose tracks name other joints in another order.
+    Assets::Put("Sway", R"({
+        "Lean": {"length": 1, "loop": true, "tracks": {"Arm:position": [-1, 0, 0]}},
+        "Step": {"length": 2, "loop": true, "tracks": {"Leg:position": [0, 2, 0], "Arm:position": [3, 0, 0]}},
+        "Sway": {"blend": ["Side"], "points": [{"at": -1, "clip": "Sway#Lean"}, {"at": 1, "clip": "Sway#Step"}]}
+    })");
+    const Ref<ClipState> sway = m_Mixer->Play(Assets::Require<Clip>("Sway#Sway"));
+    struct Case {
+        float side, pace, arm, leg;
+    };
+    for (const Case& row : {Case{-1, 1, 4, 0}, Case{1, 0.5f, 8, 2}}) {
+        sway->SetParameter("Side", row.side);
+        const float before = sway->Time();
+        RunSeconds(0.5f);
+        EXPECT_NEAR(sway->Time() - before, 0.5f * row.pace, 1e-4f) << row.side;
+        EXPECT_FLOAT_EQ(XOf("Arm"), row.arm) << row.side;
+        EXPECT_FLOAT_EQ(m_Mixer->Owner().FindDescendant("Leg")->LocalPosition().y, row.leg) << row.side;
+    }
 }
 
 TEST_F(MixerTest, ACloneMadeInMidMotionStartsAtRest) {
@@ -217,6 +251,26 @@ TEST_F(MixerTest, MixersStepInTheOrderOfAPlainListWhateverIsSwitchedOffOnOrDestr
         RunFrames();
         model.RemoveIf([&](int i) { return !isOn(i); });
         ASSERT_EQ(heard, model) << "round " << round;
+    }
+}
+
+TEST_F(MixerTest, AMixerSwitchedOnAfterTheStepIsPosedInThatFrameAfterFramesWithoutAny) {
+    List<Ref<Mixer>> late;
+    for (int i = 0; i < 2; ++i) {
+        late.push_back(Spawn<Mixer>(R"({"Mixer": {}, "children": {"Arm": {"position": [5, 0, 0]}}})"));
+        late[i]->Owner().SetActive(false);
+        late[i]->Play(ClipNamed("Left"));
+    }
+    int frame = 0;
+    Spawn<Late>(R"({"Late": {}})")->onLate = [&] {
+        if (frame == 2 || frame == 6) late[frame / 4]->Owner().SetActive(true);
+    };
+    for (; frame < 8; ++frame) {
+        RunFrames();
+        for (int i = 0; i < 2; ++i) {
+            const bool on = frame >= (i == 0 ? 2 : 6);
+            EXPECT_EQ(late[i]->Owner().FindDescendant("Arm")->LocalPosition().x, on ? 4 : 5) << frame;
+        }
     }
 }
 
