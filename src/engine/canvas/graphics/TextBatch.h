@@ -3,7 +3,7 @@
 #include <glm/mat4x3.hpp>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/Clip.h"
@@ -69,24 +69,34 @@ private:
     /// A text set in a look, and where it is printed.
     struct SetText {
         std::string text;
+        /// The entries of texts that name it, and its look while it keeps it; it is given up at none. Beside the
+        /// string, as showing a text compares the one and counts the other.
+        std::uint32_t holders = 0;
         PlacedText placed;
         PictureAtlas::Id print = 0;
         Box2 box;
         /// Its glyphs have colours of their own, or it has no ink, and so it is drawn glyph by glyph.
         bool unprintable = false;
-        /// The entries of texts that name it, and its look while it keeps it; it is given up at none.
-        std::uint32_t holders = 0;
+    };
+
+    static constexpr std::uint32_t kNoText = ~0u;
+
+    /// A text that a look keeps, filed by the hash of its string.
+    struct Kept {
+        std::uint32_t hash = 0;
+        /// In m_Sets; kNoText for a free place.
+        std::uint32_t set = kNoText;
     };
 
     /// The texts set in one label's look, kept while they are wanted again and again.
     struct Look {
         Ref<Label> label;
         Fonts::Region region;
-        /// In m_Sets.
-        std::unordered_map<std::string, std::uint32_t> texts;
+        /// A flat table with twice the room of the texts kept, so that finding one reads a few neighbouring places
+        /// where a map of nodes read a node anywhere in the heap: a text is found for every number shown.
+        std::vector<Kept> texts;
+        std::uint32_t kept = 0;
     };
-
-    static constexpr std::uint32_t kNoText = ~0u;
 
     /// What drawing reads of a text, kept at its slot, in one block of the caches: thousands are written at random.
     struct alignas(64) Shown {
