@@ -270,17 +270,24 @@ std::uint32_t TextBatch::Set(Look& look, std::string_view text) {
     const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
     const std::size_t mask = look.texts.size() - 1;
     std::size_t place = hash & mask;
+    const bool isShort = text.size() <= Kept::kShort;
     for (; look.texts[place].set != kNoText; place = (place + 1) & mask) {
         const Kept& kept = look.texts[place];
-        if (kept.hash == hash && m_Sets[kept.set].text == text) return kept.set;
+        if (kept.hash != hash) continue;
+        const bool same =
+            isShort ? kept.length == text.size() && std::ranges::equal(text, std::span(kept.text).first(text.size()))
+                    : kept.length == Kept::kLong && m_Sets[kept.set].text == text;
+        if (same) return kept.set;
     }
     if (look.kept >= kKeptTexts) {
         Forget(look);
         place = hash & mask;
     }
     const std::uint32_t set = TakePlace(m_Sets, m_FreeSets);
-    m_Sets[set] = {.text = std::string(text), .holders = 1, .placed = look.label->Place(text)};
-    look.texts[place] = {.hash = hash, .set = set};
+    m_Sets[set] = {.text = std::string(text), .placed = look.label->Place(text), .holders = 1};
+    Kept& kept = look.texts[place];
+    kept = {.hash = hash, .set = set, .length = isShort ? static_cast<std::uint8_t>(text.size()) : Kept::kLong};
+    if (isShort) std::ranges::copy(text, kept.text.begin());
     ++look.kept;
     return set;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/mat4x3.hpp>
 #include <span>
 #include <string>
@@ -69,23 +70,29 @@ private:
     /// A text set in a look, and where it is printed.
     struct SetText {
         std::string text;
-        /// The entries of texts that name it, and its look while it keeps it; it is given up at none. Beside the
-        /// string, as showing a text compares the one and counts the other.
-        std::uint32_t holders = 0;
         PlacedText placed;
         PictureAtlas::Id print = 0;
         Box2 box;
         /// Its glyphs have colours of their own, or it has no ink, and so it is drawn glyph by glyph.
         bool unprintable = false;
+        /// The entries of texts that name it, and its look while it keeps it; it is given up at none.
+        std::uint32_t holders = 0;
     };
 
     static constexpr std::uint32_t kNoText = ~0u;
 
-    /// A text that a look keeps, filed by the hash of its string.
+    /// A text that a look keeps, filed by the hash of its string. A short string, as damage numbers are, is kept in
+    /// the place as well, so that finding it reads nothing more.
     struct Kept {
+        static constexpr std::size_t kShort = 7;
         std::uint32_t hash = 0;
         /// In m_Sets; kNoText for a free place.
         std::uint32_t set = kNoText;
+        /// Its length, when it is short; kLong otherwise.
+        std::uint8_t length = 0;
+        std::array<char, kShort> text{};
+
+        static constexpr std::uint8_t kLong = 0xFF;
     };
 
     /// The texts set in one label's look, kept while they are wanted again and again.
