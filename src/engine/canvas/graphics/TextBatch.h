@@ -90,6 +90,7 @@ private:
         std::uint32_t set = kNoText;
         /// Its length, when it is short; kLong otherwise.
         std::uint8_t length = 0;
+        /// The string itself, when it is short.
         std::array<char, kShort> text{};
 
         static constexpr std::uint8_t kLong = 0xFF;
@@ -102,6 +103,7 @@ private:
         /// A flat table with twice the room of the texts kept, so that finding one reads a few neighbouring places
         /// where a map of nodes read a node anywhere in the heap: a text is found for every number shown.
         std::vector<Kept> texts;
+        /// Its places in use.
         std::uint32_t kept = 0;
     };
 
