@@ -105,20 +105,24 @@ public:
 
     void Release(Ref<SceneObject> object) { Release(object ? FindActive(object->GetComponents<T>()) : nullptr); }
 
+    /// An item with the mark of its place as it came out, which finds it again without reading the table of places
+    /// while the list has not closed up behind it.
+    struct Marked {
+        Ref<T> item;
+        std::uint32_t mark = 0;
+    };
+
+    /// The mark of the newest item out, for a Marked.
+    std::uint32_t NewestMark() const { return static_cast<std::uint32_t>(m_ActiveList.Count() - 1) + m_Dropped; }
+
     /// As Release for each, shelved in the order in which they came out.
     void Release(const Items& items) {
-        std::vector<int> places;
-        for (const Ref<T>& item : items) {
-            if (const int place = PlaceOf(item); place >= 0) places.push_back(place);
-        }
-        std::ranges::sort(places);
-        places.erase(std::ranges::unique(places).begin(), places.end());
+        ReleaseEach(items, [this](const Ref<T>& item) { return PlaceOf(item); });
+    }
 
-        Items released;
-        for (const int place : places) released.push_back(m_ActiveList[place]);
-        for (const int place : places) Vacate(place);
-        CloseUpIfSparse();
-        for (const Ref<T>& item : released) Shelve(item);
+    /// The same, with a stale mark taken as no mark.
+    void Release(const List<Marked>& items) {
+        ReleaseEach(items, [this](const Marked& marked) { return PlaceOf(marked.item, marked.mark); });
     }
 
     // After that much game time, or once the condition holds. A later request of the same kind replaces a pending
@@ -225,6 +229,32 @@ private:
         return m_ActiveList.HasIndex(place) && m_ActiveList[place].GetHandle() == item.GetHandle()
                    ? static_cast<int>(place)
                    : -1;
+    }
+
+    /// The same, where the mark is right, without reading the table: the list itself confirms it.
+    int PlaceOf(const Ref<T>& item, std::uint32_t mark) const {
+        const std::uint32_t place = mark - m_Dropped;
+        if (item && m_ActiveList.HasIndex(place) && m_ActiveList[place].GetHandle() == item.GetHandle()) {
+            return static_cast<int>(place);
+        }
+        return PlaceOf(item);
+    }
+
+    /// Gives back the items at the places found, each once, shelved in the order in which they came out.
+    template <class Range, class Find>
+    void ReleaseEach(const Range& items, Find find) {
+        std::vector<int> places;
+        for (const auto& item : items) {
+            if (const int place = find(item); place >= 0) places.push_back(place);
+        }
+        std::ranges::sort(places);
+        places.erase(std::ranges::unique(places).begin(), places.end());
+
+        List<Ref<T>> released;
+        for (const int place : places) released.push_back(m_ActiveList[place]);
+        for (const int place : places) Vacate(place);
+        CloseUpIfSparse();
+        for (const Ref<T>& item : released) Shelve(item);
     }
 
     /// The active item that came out first among these components.

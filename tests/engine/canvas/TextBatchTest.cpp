@@ -201,7 +201,8 @@ TEST_F(TextBatchTest, EachTextKeepsItsStringWhileItsLookForgetsTextsAndSetsThemA
     std::mt19937 random(5);
     for (int round = 0; round < 3000; ++round) {
         if (random() % 3 != 0 || plain.empty()) {
-            const std::string text = std::to_string(random() % 1500);
+            // Mostly numbers, and now and then words longer than the strings that a look keeps beside their hashes.
+            const std::string text = std::to_string(random() % 1500) + (random() % 4 == 0 ? " more" : "");
             plain[m_Batch->Show(m_Look, text, Mat4(1), clip, nullptr)] = text;
         } else {
             const auto removed = std::next(plain.begin(), static_cast<long>(random() % plain.size()));

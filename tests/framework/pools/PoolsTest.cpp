@@ -1,3 +1,4 @@
+#include <map>
 #include <random>
 
 #include "framework/pools/IdTable.h"
@@ -176,6 +177,7 @@ TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
         pool.limitNumber = test.limit;
         CustomPool<PooledShot> other{m_Prefab, 3, nullptr};
         List<Ref<PooledShot>> active, inactive, ever;
+        std::map<int, std::uint32_t> marks;
         std::mt19937 random(test.seed);
         const auto pick = [&](const List<Ref<PooledShot>>& items) { return items[int(random() % items.size())]; };
         const auto release = [&](const Ref<PooledShot>& item) {
@@ -189,6 +191,7 @@ TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
                     active.RemoveAt(0);
                 }
                 const Ref<PooledShot> item = pool.Spawn();
+                marks[item->InstanceId()] = pool.NewestMark();
                 if (inactive.empty()) {
                     ever.push_back(item);
                 } else {
@@ -209,7 +212,17 @@ TEST_F(PoolsTest, KeepsTheOrderOfAPlainListThroughHolesAndClosingUp) {
             } else if (kind == 2) {
                 List<Ref<PooledShot>> some;
                 for (int i = int(random() % 5); i >= 0; --i) some.push_back(pick(ever));
-                pool.Release(some);
+                if (random() % 2) {
+                    pool.Release(some);
+                } else {
+                    // With the marks of their last spawns, stale once they went back or the list closed up behind
+                    // them, and now and then one off by a place.
+                    List<CustomPool<PooledShot>::Marked> marked;
+                    for (const Ref<PooledShot>& item : some) {
+                        marked.push_back({item, marks[item->InstanceId()] + (random() % 8 == 0 ? 1 : 0)});
+                    }
+                    pool.Release(marked);
+                }
                 // Shelved in the order in which they came out, each once.
                 for (const Ref<PooledShot>& item : List<Ref<PooledShot>>(active)) {
                     if (some.Contains(item)) release(item);

@@ -266,18 +266,37 @@ std::uint32_t TextBatch::Set(Look& look, std::string_view text) {
         Forget(look);
         look.region = Fonts::CurrentRegion();
     }
-    const std::string key(text);
-    if (const auto found = look.texts.find(key); found != look.texts.end()) return found->second;
-    if (look.texts.size() >= kKeptTexts) Forget(look);
+    if (look.texts.empty()) look.texts.resize(2 * kKeptTexts);
+    const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
+    const std::size_t mask = look.texts.size() - 1;
+    std::size_t place = hash & mask;
+    const bool isShort = text.size() <= Kept::kShort;
+    for (; look.texts[place].set != kNoText; place = (place + 1) & mask) {
+        const Kept& kept = look.texts[place];
+        if (kept.hash != hash) continue;
+        const bool same =
+            isShort ? kept.length == text.size() && std::ranges::equal(text, std::span(kept.text).first(text.size()))
+                    : kept.length == Kept::kLong && m_Sets[kept.set].text == text;
+        if (same) return kept.set;
+    }
+    if (look.kept >= kKeptTexts) {
+        Forget(look);
+        place = hash & mask;
+    }
     const std::uint32_t set = TakePlace(m_Sets, m_FreeSets);
-    m_Sets[set] = {.text = key, .placed = look.label->Place(text), .holders = 1};
-    look.texts.emplace(key, set);
+    m_Sets[set] = {.text = std::string(text), .placed = look.label->Place(text), .holders = 1};
+    Kept& kept = look.texts[place];
+    kept = {.hash = hash, .set = set, .length = isShort ? static_cast<std::uint8_t>(text.size()) : Kept::kLong};
+    if (isShort) std::ranges::copy(text, kept.text.begin());
+    ++look.kept;
     return set;
 }
 
 void TextBatch::Forget(Look& look) {
-    for (const auto& [key, set] : look.texts) Drop(set);
-    look.texts.clear();
+    for (Kept& kept : look.texts) {
+        if (kept.set != kNoText) Drop(std::exchange(kept.set, kNoText));
+    }
+    look.kept = 0;
 }
 
 void TextBatch::Drop(std::uint32_t text) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <glm/mat4x3.hpp>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/Clip.h"
@@ -78,15 +79,33 @@ private:
         std::uint32_t holders = 0;
     };
 
+    static constexpr std::uint32_t kNoText = ~0u;
+
+    /// A text that a look keeps, filed by the hash of its string. A short string, as damage numbers are, is kept in
+    /// the place as well, so that finding it reads nothing more.
+    struct Kept {
+        static constexpr std::size_t kShort = 7;
+        std::uint32_t hash = 0;
+        /// In m_Sets; kNoText for a free place.
+        std::uint32_t set = kNoText;
+        /// Its length, when it is short; kLong otherwise.
+        std::uint8_t length = 0;
+        /// The string itself, when it is short.
+        std::array<char, kShort> text{};
+
+        static constexpr std::uint8_t kLong = 0xFF;
+    };
+
     /// The texts set in one label's look, kept while they are wanted again and again.
     struct Look {
         Ref<Label> label;
         Fonts::Region region;
-        /// In m_Sets.
-        std::unordered_map<std::string, std::uint32_t> texts;
+        /// A flat table with twice the room of the texts kept, so that finding one reads a few neighbouring places
+        /// where a map of nodes read a node anywhere in the heap: a text is found for every number shown.
+        std::vector<Kept> texts;
+        /// Its places in use.
+        std::uint32_t kept = 0;
     };
-
-    static constexpr std::uint32_t kNoText = ~0u;
 
     /// What drawing reads of a text, kept at its slot, in one block of the caches: thousands are written at random.
     struct alignas(64) Shown {

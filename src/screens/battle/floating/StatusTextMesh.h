@@ -71,6 +71,10 @@ public:
     /// Whether its animation is playing, or holds its end.
     bool IsShown() const;
 
+    /// Where its pool marked it as it came out, which the manager hands back with it.
+    std::uint32_t PoolMark() const { return m_PoolMark; }
+    void SetPoolMark(std::uint32_t mark) { m_PoolMark = mark; }
+
 private:
     void OnValidate() override;
     void OnDisable() override;
@@ -81,6 +85,7 @@ private:
     TextBatch::Id m_Shown = 0;
     Vec2 m_Lane{};
     Asset<StatusTextStyle> m_Style;
+    std::uint32_t m_PoolMark = 0;
 };
 
 }  // namespace BW::UI

@@ -83,6 +83,7 @@ void StatusTextMeshsManager::ShowText(int type, Ref<SceneObject> target, std::st
 
     // Raised by the stacking offset before it starts, as its animation plays where it starts.
     const Ref<StatusTextMesh> spawned = pool->Spawn(target->Position(), true);
+    spawned->SetPoolMark(pool->NewestMark());
     spawned->Init(text, target->Position() + Math::kUp * NextOffset(), kind.style, *this);
     m_ResetOrderTime = kStackSeconds;
     ++m_SortingOrder;
@@ -99,7 +100,7 @@ CustomPool<StatusTextMesh>* StatusTextMeshsManager::PoolOf(int group) const {
 
 void StatusTextMeshsManager::Release(StatusTextMesh& textMesh, int group) {
     if (CustomPool<StatusTextMesh>* pool = PoolOf(group)) {
-        m_Releasing ? m_Released[group - 1].push_back(textMesh) : pool->Release(textMesh);
+        m_Releasing ? m_Released[group - 1].push_back({textMesh, textMesh.PoolMark()}) : pool->Release(textMesh);
     }
     textMesh.Owner().SetParent(Owner());
 }

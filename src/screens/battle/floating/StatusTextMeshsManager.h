@@ -55,9 +55,10 @@ private:
     Ref<TextBatch> m_Batch;
     Ref<SceneObject> m_CameraTransform;
     /// While the batch sends the end events of a frame, released texts wait here to go back to their pools together,
-    /// as thousands may be out at once.
+    /// as thousands may be out at once. Each brings the mark of its place, which its end reads with the text anyway, so
+    /// that its pool need not look it up.
     bool m_Releasing = false;
-    List<Ref<StatusTextMesh>> m_Released[3];
+    List<CustomPool<StatusTextMesh>::Marked> m_Released[3];
 
     /// Seconds of game time until the stacking starts again from the bottom.
     float m_ResetOrderTime = 0;
