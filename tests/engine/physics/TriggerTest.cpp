@@ -137,5 +137,25 @@ TEST_F(TriggerTest, AHookMayThrowOrDestroyWithoutStoppingTheRest) {
     EXPECT_EQ(Faults::Take().Count(), 1);
 }
 
+TEST_F(TriggerTest, AColliderThatGoesWhileWaitingToBeMeasuredIsNotMeasured) {
+    Block("Enemy", {}, Vec3(1));
+    Time::SetScale(0);
+    RunFrames();
+    // Measured once, then moved in a pause, a trigger and a solid wait to be measured again; their memory goes at the
+    // end of the frame.
+    const auto trigger = Place<SphereCollider>("PlayerWeapon", {});
+    trigger->SetTrigger(true);
+    const auto solid = Block("Obstacle", {}, Vec3(1));
+    trigger->WorldBounds();
+    for (const Ref<Collider>& collider : {Ref<Collider>(trigger), Ref<Collider>(solid)}) {
+        collider->Owner().SetPosition({2, 0, 0});
+        collider->Owner().Destroy();
+    }
+    RunFrames(2);
+    Time::SetScale(1);
+    RunFrames();
+    EXPECT_THAT(m_Log->entered, ElementsAre("Enemy"));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -47,7 +47,17 @@ void Deliver(const Touch& touch) {
 
 PhysicsWorld::PhysicsWorld() = default;
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+    // At shutdown a collider may outlive the world: it must not come back to a world that is gone to be forgotten.
+    for (Collider* collider : m_Stale) {
+        if (collider) collider->m_Proxy.listedAsSolid = false;
+    }
+    for (const std::vector<Collider*>& stale : m_StaleTriggers) {
+        for (Collider* collider : stale) {
+            if (collider) collider->m_Proxy.listedAsTrigger = {};
+        }
+    }
+}
 
 void PhysicsWorld::Add(ColliderProxy& proxy) {
     if (!m_Matrix) m_Matrix = Assets::Require<LayerMatrix>("Layers");
@@ -99,33 +109,42 @@ void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
     const Collider& collider = proxy.collider;
     const int layer = proxy.isTrigger && collider.IsTrigger() ? collider.Owner().Layer() : -1;
     if (!LayerMask::All().Contains(layer)) {
-        if (!std::exchange(proxy.listedAsSolid, true)) m_Stale.emplace_back(proxy.collider);
+        if (!std::exchange(proxy.listedAsSolid, true)) m_Stale.push_back(&proxy.collider);
         return;
     }
     // Listed under its layer and under the one that it is leaving, as a search of either must find it measured.
     for (const int listed : {proxy.layer, layer}) {
         if (proxy.listedAsTrigger.Contains(listed)) continue;
         proxy.listedAsTrigger = proxy.listedAsTrigger | LayerMask::Of(listed);
-        m_StaleTriggers[listed].emplace_back(proxy.collider);
+        m_StaleTriggers[listed].push_back(&proxy.collider);
         m_StaleTriggerLayers = m_StaleTriggerLayers | LayerMask::Of(listed);
     }
 }
 
+void PhysicsWorld::Forget(Collider& collider) {
+    ColliderProxy& proxy = collider.m_Proxy;
+    const auto forget = [&](std::vector<Collider*>& stale) { std::ranges::replace(stale, &collider, nullptr); };
+    if (std::exchange(proxy.listedAsSolid, false)) forget(m_Stale);
+    for (std::uint32_t listed = std::exchange(proxy.listedAsTrigger, {}).bits; listed != 0; listed &= listed - 1) {
+        forget(m_StaleTriggers[std::countr_zero(listed)]);
+    }
+}
+
 template <class Unlist>
-void PhysicsWorld::CatchUp(std::vector<Ref<Collider>>& stale, Unlist unlist) {
+void PhysicsWorld::CatchUp(std::vector<Collider*>& stale, Unlist unlist) {
     // Colliders lie all over the heap. Asking for the memory of those a little further on lets it arrive meanwhile.
     constexpr std::size_t kFar = 4, kNear = 2;
     for (std::size_t i = 0, count = stale.size(); i < count; ++i) {
-        if (i + kFar < count) __builtin_prefetch(stale[i + kFar].Get());
+        if (i + kFar < count) __builtin_prefetch(stale[i + kFar]);
         if (i + kNear < count) {
-            if (const Collider* ahead = stale[i + kNear].Get()) ahead->Prefetch();
+            if (const Collider* ahead = stale[i + kNear]) ahead->Prefetch();
         }
-        const Ref<Collider>& collider = stale[i];
+        Collider* const collider = stale[i];
         if (!collider) continue;
         ColliderProxy& proxy = collider->m_Proxy;
         unlist(proxy);
         if (!std::exchange(proxy.isStale, false)) continue;
-        if (proxy.serial != 0) Faults::Guard(&proxy.collider, [&] { Refresh(proxy); });
+        if (proxy.serial != 0) Faults::Guard(collider, [&] { Refresh(*collider, proxy); });
     }
     stale.clear();
 }
@@ -152,7 +171,7 @@ void PhysicsWorld::CatchUp() {
 void PhysicsWorld::CatchUp(ColliderProxy& proxy) {
     CatchUpSolids();
     if (!std::exchange(proxy.isStale, false) || proxy.serial == 0) return;
-    Faults::Guard(&proxy.collider, [&] { Refresh(proxy); });
+    Faults::Guard(&proxy.collider, [&] { Refresh(proxy.collider, proxy); });
 }
 
 ColliderIndex& PhysicsWorld::Index(LayerMask triggers) {
@@ -161,8 +180,7 @@ ColliderIndex& PhysicsWorld::Index(LayerMask triggers) {
     return m_Index;
 }
 
-void PhysicsWorld::Refresh(ColliderProxy& proxy) {
-    const Collider& collider = proxy.collider;
+void PhysicsWorld::Refresh(const Collider& collider, ColliderProxy& proxy) {
     if (proxy.layer != collider.Owner().Layer() || proxy.isTrigger != collider.IsTrigger()) {
         m_Index.Remove(proxy);
         if (m_Dynamics) m_Dynamics->Remove(proxy);
