@@ -33,7 +33,8 @@ struct ColliderProxy {
     /// The body that a search last found for the collider, and what it takes for that answer to hold.
     struct BodyLink {
         Ref<RigidBody> body;
-        const SceneObject* holder = nullptr;
+        /// The body's object.
+        SceneObject* holder = nullptr;
         /// The world's count of bodies made, at the search; 0 before any search.
         std::uint64_t bodiesMade = 0;
         /// The collider's pose at the search: any change of parent above it changes the pose's version.

@@ -13,10 +13,12 @@ using Touch = TouchTracker::Touch;
 
 /// Calls a hook on the components of a collider's object, and on those of its body's object, that hear touches: the
 /// others' hooks do nothing, but a robot carries many, and calling each would be a miss of the caches.
+/// `holder` is the body's object, as the collider found it with the body: while the body lives it stays the body's, so
+/// telling it need not read the body.
 template <class Hook>
-void Tell(const Collider& collider, Ref<RigidBody> body, Hook hook) {
+void Tell(const Collider& collider, Ref<RigidBody> body, SceneObject* holder, Hook hook) {
     SceneObject* const own = &collider.Owner();
-    for (SceneObject* object : {own, body && &body->Owner() != own ? &body->Owner() : nullptr}) {
+    for (SceneObject* object : {own, body && holder != own ? holder : nullptr}) {
         if (!object) continue;
         object->VisitTouchHearers([&](Component& component) { Faults::Guard(&component, [&] { hook(component); }); });
     }
@@ -29,17 +31,19 @@ void Deliver(const Touch& touch) {
     Collider& first = touch.first->collider;
     Collider& second = touch.second->collider;
     const Ref<RigidBody> firstBody = first.AttachedBody();
+    SceneObject* const firstHolder = touch.first->bodyLink.holder;
     const Ref<RigidBody> secondBody = second.AttachedBody();
+    SceneObject* const secondHolder = touch.second->bodyLink.holder;
     if (firstBody && firstBody == secondBody) return;
 
     if (touch.first->isTrigger || touch.second->isTrigger) {
-        Tell(first, firstBody, [&](Component& component) { component.OnTriggerEnter(second); });
-        Tell(second, secondBody, [&](Component& component) { component.OnTriggerEnter(first); });
+        Tell(first, firstBody, firstHolder, [&](Component& component) { component.OnTriggerEnter(second); });
+        Tell(second, secondBody, secondHolder, [&](Component& component) { component.OnTriggerEnter(first); });
     } else {
         const Collision withSecond{second, secondBody, touch.point, touch.normal};
         const Collision withFirst{first, firstBody, touch.point, -touch.normal};
-        Tell(first, firstBody, [&](Component& component) { component.OnCollisionEnter(withSecond); });
-        Tell(second, secondBody, [&](Component& component) { component.OnCollisionEnter(withFirst); });
+        Tell(first, firstBody, firstHolder, [&](Component& component) { component.OnCollisionEnter(withSecond); });
+        Tell(second, secondBody, secondHolder, [&](Component& component) { component.OnCollisionEnter(withFirst); });
     }
 }
 
