@@ -29,6 +29,10 @@ struct ColliderProxy {
     // it as a trigger, follows, and lies next to the collider's own center and the sizes of its shape.
 
     Collider& collider;
+    /// Its copy in the bodies' world, while it has one: found here, a step need not look it up among them all.
+    SolidPart* part = nullptr;
+    /// Its leaf in the index, if it is a solid.
+    btDbvtNode* leaf = nullptr;
 
     /// The body that a search last found for the collider, and what it takes for that answer to hold.
     struct BodyLink {
@@ -40,12 +44,8 @@ struct ColliderProxy {
         /// The collider's pose at the search: any change of parent above it changes the pose's version.
         std::uint32_t poseVersion = 0;
     };
+    /// Next to the serial, as a report reads both.
     BodyLink bodyLink;
-
-    /// Its copy in the bodies' world, while it has one: found here, a step need not look it up among them all.
-    SolidPart* part = nullptr;
-    /// Its leaf in the index, if it is a solid.
-    btDbvtNode* leaf = nullptr;
 
     /// New each time the collider is switched on, and 0 while it is off. Orders all that physics reports.
     std::uint64_t serial = 0;
