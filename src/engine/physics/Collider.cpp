@@ -30,7 +30,10 @@ void Collider::Describe(Fields<Collider>& fields) {
 
 Collider::Collider() = default;
 
-Collider::~Collider() = default;
+Collider::~Collider() {
+    // The lists of stale colliders hold it by its address.
+    if (m_Proxy.listedAsSolid || m_Proxy.listedAsTrigger != LayerMask()) PhysicsWorld::Get().Forget(*this);
+}
 
 Ref<RigidBody> Collider::AttachedBody() const {
     // The search visits every component at and above the collider, and most answers hold for many steps.
@@ -61,7 +64,10 @@ const ColliderProxy& Collider::Measured() const {
 }
 
 void Collider::Prefetch() const {
-    __builtin_prefetch(&m_Proxy);
+    // What measuring reads, from the proxy's serial to the shape's sizes after the center: two blocks or three.
+    __builtin_prefetch(&m_Proxy.serial);
+    __builtin_prefetch(&m_Proxy.solid.core);
+    __builtin_prefetch(&m_Center + 1);
     __builtin_prefetch(&Owner());
 }
 

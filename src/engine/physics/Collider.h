@@ -61,12 +61,15 @@ private:
     /// Asks for the memory that measuring it reads.
     void Prefetch() const;
 
-    bool m_IsTrigger = false;
-    Vec3 m_Center;
-    Asset<PhysicsMaterial> m_Material;
+    /// Starts a block of the caches, so that the proxy's serial, where what moving a collider reads begins, lies a
+    /// block further on, and all of that, with the shape's own sizes, in two blocks. Only solids read this block.
+    alignas(64) Asset<PhysicsMaterial> m_Material;
     /// Held here, not on a heap block of its own, so that what the physics reads of a collider lies together. What the
     /// world last saw of it, which answering a question may bring up to date.
     mutable ColliderProxy m_Proxy{*this};
+    // Measuring reads these and the shape's own sizes, which follow them, with the end of the proxy.
+    bool m_IsTrigger = false;
+    Vec3 m_Center;
 };
 
 }  // namespace Engine

@@ -137,5 +137,44 @@ TEST_F(TriggerTest, AHookMayThrowOrDestroyWithoutStoppingTheRest) {
     EXPECT_EQ(Faults::Take().Count(), 1);
 }
 
+TEST_F(TriggerTest, ABodyThatTheOtherSidesHookDestroysIsNotTold) {
+    // Two robots whose bodies hold the colliders below them; the shot's hit on the second takes its body away, before
+    // the robot's side of that hit is told.
+    std::vector<std::pair<Ref<RigidBody>, Ref<TouchLog>>> robots;
+    for (int i = 0; i < 2; ++i) {
+        const Ref<SceneObject> robot = SceneObject::Create("Robot");
+        robots.emplace_back(robot->AddComponent<RigidBody>(), robot->AddComponent<TouchLog>());
+        robots.back().first->SetKinematic(true);
+        Place<BoxCollider>("Enemy", {}, robot)->SetSize(Vec3(1));
+    }
+    m_Log->onEnter = [&] {
+        if (m_Log->entered.Count() == 2) robots[1].first->DestroyComponentImmediately();
+    };
+    RunFrames();
+    EXPECT_THAT(m_Log->entered, ElementsAre("Enemy", "Enemy"));
+    EXPECT_THAT(robots[0].second->entered, ElementsAre("PlayerWeapon"));
+    EXPECT_THAT(robots[1].second->entered, IsEmpty());
+}
+
+TEST_F(TriggerTest, AColliderThatGoesWhileWaitingToBeMeasuredIsNotMeasured) {
+    Block("Enemy", {}, Vec3(1));
+    Time::SetScale(0);
+    RunFrames();
+    // Measured once, then moved in a pause, a trigger and a solid wait to be measured again; their memory goes at the
+    // end of the frame.
+    const auto trigger = Place<SphereCollider>("PlayerWeapon", {});
+    trigger->SetTrigger(true);
+    const auto solid = Block("Obstacle", {}, Vec3(1));
+    trigger->WorldBounds();
+    for (const Ref<Collider>& collider : {Ref<Collider>(trigger), Ref<Collider>(solid)}) {
+        collider->Owner().SetPosition({2, 0, 0});
+        collider->Owner().Destroy();
+    }
+    RunFrames(2);
+    Time::SetScale(1);
+    RunFrames();
+    EXPECT_THAT(m_Log->entered, ElementsAre("Enemy"));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -13,10 +13,12 @@ using Touch = TouchTracker::Touch;
 
 /// Calls a hook on the components of a collider's object, and on those of its body's object, that hear touches: the
 /// others' hooks do nothing, but a robot carries many, and calling each would be a miss of the caches.
+/// `holder` is the body's object, as the collider found it with the body: while the body lives it stays the body's, so
+/// telling it need not read the body.
 template <class Hook>
-void Tell(const Collider& collider, Ref<RigidBody> body, Hook hook) {
+void Tell(const Collider& collider, Ref<RigidBody> body, SceneObject* holder, Hook hook) {
     SceneObject* const own = &collider.Owner();
-    for (SceneObject* object : {own, body && &body->Owner() != own ? &body->Owner() : nullptr}) {
+    for (SceneObject* object : {own, body && holder != own ? holder : nullptr}) {
         if (!object) continue;
         object->VisitTouchHearers([&](Component& component) { Faults::Guard(&component, [&] { hook(component); }); });
     }
@@ -29,17 +31,19 @@ void Deliver(const Touch& touch) {
     Collider& first = touch.first->collider;
     Collider& second = touch.second->collider;
     const Ref<RigidBody> firstBody = first.AttachedBody();
+    SceneObject* const firstHolder = touch.first->bodyLink.holder;
     const Ref<RigidBody> secondBody = second.AttachedBody();
+    SceneObject* const secondHolder = touch.second->bodyLink.holder;
     if (firstBody && firstBody == secondBody) return;
 
     if (touch.first->isTrigger || touch.second->isTrigger) {
-        Tell(first, firstBody, [&](Component& component) { component.OnTriggerEnter(second); });
-        Tell(second, secondBody, [&](Component& component) { component.OnTriggerEnter(first); });
+        Tell(first, firstBody, firstHolder, [&](Component& component) { component.OnTriggerEnter(second); });
+        Tell(second, secondBody, secondHolder, [&](Component& component) { component.OnTriggerEnter(first); });
     } else {
         const Collision withSecond{second, secondBody, touch.point, touch.normal};
         const Collision withFirst{first, firstBody, touch.point, -touch.normal};
-        Tell(first, firstBody, [&](Component& component) { component.OnCollisionEnter(withSecond); });
-        Tell(second, secondBody, [&](Component& component) { component.OnCollisionEnter(withFirst); });
+        Tell(first, firstBody, firstHolder, [&](Component& component) { component.OnCollisionEnter(withSecond); });
+        Tell(second, secondBody, secondHolder, [&](Component& component) { component.OnCollisionEnter(withFirst); });
     }
 }
 
@@ -47,7 +51,17 @@ void Deliver(const Touch& touch) {
 
 PhysicsWorld::PhysicsWorld() = default;
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+    // At shutdown a collider may outlive the world: it must not come back to a world that is gone to be forgotten.
+    for (Collider* collider : m_Stale) {
+        if (collider) collider->m_Proxy.listedAsSolid = false;
+    }
+    for (const std::vector<Collider*>& stale : m_StaleTriggers) {
+        for (Collider* collider : stale) {
+            if (collider) collider->m_Proxy.listedAsTrigger = {};
+        }
+    }
+}
 
 void PhysicsWorld::Add(ColliderProxy& proxy) {
     if (!m_Matrix) m_Matrix = Assets::Require<LayerMatrix>("Layers");
@@ -99,33 +113,42 @@ void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
     const Collider& collider = proxy.collider;
     const int layer = proxy.isTrigger && collider.IsTrigger() ? collider.Owner().Layer() : -1;
     if (!LayerMask::All().Contains(layer)) {
-        if (!std::exchange(proxy.listedAsSolid, true)) m_Stale.emplace_back(proxy.collider);
+        if (!std::exchange(proxy.listedAsSolid, true)) m_Stale.push_back(&proxy.collider);
         return;
     }
     // Listed under its layer and under the one that it is leaving, as a search of either must find it measured.
     for (const int listed : {proxy.layer, layer}) {
         if (proxy.listedAsTrigger.Contains(listed)) continue;
         proxy.listedAsTrigger = proxy.listedAsTrigger | LayerMask::Of(listed);
-        m_StaleTriggers[listed].emplace_back(proxy.collider);
+        m_StaleTriggers[listed].push_back(&proxy.collider);
         m_StaleTriggerLayers = m_StaleTriggerLayers | LayerMask::Of(listed);
     }
 }
 
+void PhysicsWorld::Forget(Collider& collider) {
+    ColliderProxy& proxy = collider.m_Proxy;
+    const auto forget = [&](std::vector<Collider*>& stale) { std::ranges::replace(stale, &collider, nullptr); };
+    if (std::exchange(proxy.listedAsSolid, false)) forget(m_Stale);
+    for (std::uint32_t listed = std::exchange(proxy.listedAsTrigger, {}).bits; listed != 0; listed &= listed - 1) {
+        forget(m_StaleTriggers[std::countr_zero(listed)]);
+    }
+}
+
 template <class Unlist>
-void PhysicsWorld::CatchUp(std::vector<Ref<Collider>>& stale, Unlist unlist) {
+void PhysicsWorld::CatchUp(std::vector<Collider*>& stale, Unlist unlist) {
     // Colliders lie all over the heap. Asking for the memory of those a little further on lets it arrive meanwhile.
     constexpr std::size_t kFar = 4, kNear = 2;
     for (std::size_t i = 0, count = stale.size(); i < count; ++i) {
-        if (i + kFar < count) __builtin_prefetch(stale[i + kFar].Get());
+        if (i + kFar < count) __builtin_prefetch(stale[i + kFar]);
         if (i + kNear < count) {
-            if (const Collider* ahead = stale[i + kNear].Get()) ahead->Prefetch();
+            if (const Collider* ahead = stale[i + kNear]) ahead->Prefetch();
         }
-        const Ref<Collider>& collider = stale[i];
+        Collider* const collider = stale[i];
         if (!collider) continue;
         ColliderProxy& proxy = collider->m_Proxy;
         unlist(proxy);
         if (!std::exchange(proxy.isStale, false)) continue;
-        if (proxy.serial != 0) Faults::Guard(&proxy.collider, [&] { Refresh(proxy); });
+        if (proxy.serial != 0) Faults::Guard(collider, [&] { Refresh(*collider, proxy); });
     }
     stale.clear();
 }
@@ -152,7 +175,7 @@ void PhysicsWorld::CatchUp() {
 void PhysicsWorld::CatchUp(ColliderProxy& proxy) {
     CatchUpSolids();
     if (!std::exchange(proxy.isStale, false) || proxy.serial == 0) return;
-    Faults::Guard(&proxy.collider, [&] { Refresh(proxy); });
+    Faults::Guard(&proxy.collider, [&] { Refresh(proxy.collider, proxy); });
 }
 
 ColliderIndex& PhysicsWorld::Index(LayerMask triggers) {
@@ -161,8 +184,7 @@ ColliderIndex& PhysicsWorld::Index(LayerMask triggers) {
     return m_Index;
 }
 
-void PhysicsWorld::Refresh(ColliderProxy& proxy) {
-    const Collider& collider = proxy.collider;
+void PhysicsWorld::Refresh(const Collider& collider, ColliderProxy& proxy) {
     if (proxy.layer != collider.Owner().Layer() || proxy.isTrigger != collider.IsTrigger()) {
         m_Index.Remove(proxy);
         if (m_Dynamics) m_Dynamics->Remove(proxy);

@@ -31,6 +31,8 @@ public:
 
     /// A changed collider is only noted. It is measured again when a step or a query next needs it.
     void MarkStale(ColliderProxy& proxy);
+    /// Takes a collider that is going away out of the lists of stale colliders, which hold it by its address.
+    void Forget(Collider& collider);
     /// Every collider.
     void CatchUp();
     /// Whatever the bodies' world may need, and this collider.
@@ -49,8 +51,8 @@ private:
     void CatchUpSolids();
     void CatchUpTriggers(LayerMask layers);
     template <class Unlist>
-    void CatchUp(std::vector<Ref<Collider>>& stale, Unlist unlist);
-    void Refresh(ColliderProxy& proxy);
+    void CatchUp(std::vector<Collider*>& stale, Unlist unlist);
+    void Refresh(const Collider& collider, ColliderProxy& proxy);
     void MoveBodies();
     template <class Visit>
     void VisitAwakeBodies(Visit visit);
@@ -65,8 +67,10 @@ private:
     /// Whether each of `m_Bodies` may have anything to do in a step. Most shots fly by themselves, and their bodies,
     /// never read otherwise, would each be a miss of the caches in every pass over the bodies.
     std::vector<std::uint8_t> m_Awake;
-    std::vector<Ref<Collider>> m_Stale;
-    std::array<std::vector<Ref<Collider>>, Layers::kCount> m_StaleTriggers;
+    /// By address, not by handle, as catching up would read the table of handles for each. A collider that goes away
+    /// takes itself out; null where one did.
+    std::vector<Collider*> m_Stale;
+    std::array<std::vector<Collider*>, Layers::kCount> m_StaleTriggers;
     LayerMask m_StaleTriggerLayers;
     TouchTracker m_Contacts;
     TouchTracker m_Overlaps;
