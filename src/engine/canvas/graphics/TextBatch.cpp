@@ -102,12 +102,8 @@ std::string_view TextBatch::TextOf(Id text) const {
 }
 
 std::uint32_t TextBatch::OpenCohort() {
-    if (m_FreeCohorts.empty()) {
-        m_Cohorts.emplace_back();
-        return static_cast<std::uint32_t>(m_Cohorts.size() - 1);
-    }
-    const std::uint32_t cohort = m_FreeCohorts.back();
-    m_FreeCohorts.pop_back();
+    // A freed cohort keeps its list's room, and starts its clock again.
+    const std::uint32_t cohort = TakePlace(m_Cohorts, m_FreeCohorts);
     m_Cohorts[cohort].age = 0;
     return cohort;
 }
