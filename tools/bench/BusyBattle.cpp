@@ -19,9 +19,6 @@ namespace {
 /// How many of the power-ups that show in a pick the hero holds, one stack each.
 constexpr int kPowerUps = 12;
 
-/// Shots that one refill may add. Many meet a robot or a wall within a few frames.
-constexpr int kShotsPerFrame = 400;
-
 /// Where the shots that fly every way leave from, above the hero's feet.
 constexpr float kMuzzleHeight = 1;
 
@@ -70,7 +67,9 @@ void BusyBattle::Refill() {
 
     // The walk also leaves the scene in the caches; counting from the pools instead times the frame a tenth slower.
     m_Shots = Scenes::FindAll<ProjectileBase>().Count();
-    for (int shot = 0; shot < kShotsPerFrame && m_Shots < m_WantedShots; ++shot, ++m_Shots) FireStray();
+    // Many shots meet a robot or a wall within a few frames, and in a thicker crowd sooner: each frame starts with
+    // all that were asked for in flight, however many that takes.
+    for (; m_Shots < m_WantedShots; ++m_Shots) FireStray();
 }
 
 void BusyBattle::FireStray() {
