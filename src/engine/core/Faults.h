@@ -15,12 +15,18 @@ public:
     /// Runs one callback of game code on behalf of `source`, which may be null. False if it threw.
     template <class Callback>
     static bool Guard(const Object* source, Callback&& callback) {
-        const Handle handle = source ? source->GetHandle() : Handle{};
+        return Guard(source ? source->GetHandle() : Handle{}, std::forward<Callback>(callback));
+    }
+
+    /// The same, for a source known by its handle, which is read only if the callback throws: a caller that already
+    /// holds the handle need not touch the source's memory.
+    template <class Callback>
+    static bool Guard(Handle source, Callback&& callback) {
         try {
             std::forward<Callback>(callback)();
             return true;
         } catch (const std::exception& error) {
-            Report(handle.Resolve(), error.what());
+            Report(source.Resolve(), error.what());
             return false;
         }
     }

@@ -24,15 +24,10 @@ public:
 
     void Step() {
         m_Stepping = true;
-        // The fault boundary, without Faults::Guard's read of the host for a handle that m_Host already holds: the
-        // host lies anywhere in the heap, and most steps would touch it for nothing else.
-        bool sound = true;
-        try {
+        // By the handle it holds: the host lies anywhere in the heap, and most steps would touch it for nothing else.
+        const bool sound = Faults::Guard(m_Host.GetHandle(), [this] {
             while (IsRunning() && IsWaitOver()) Resume();
-        } catch (const std::exception& error) {
-            Faults::Report(m_Host.Get(), error.what());
-            sound = false;
-        }
+        });
         m_Stepping = false;
         if (!sound || !IsRunning()) Stop();
     }
