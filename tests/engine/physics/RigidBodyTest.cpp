@@ -283,6 +283,34 @@ TEST_F(RigidBodyTest, ACrowdEndsUpInTheSamePlacesWhereverItsMemoryLies) {
     for (const Vec3& place : places) EXPECT_NEAR(place.y, 0, 0.05f);
 }
 
+TEST_F(RigidBodyTest, ACrowdPressingOnOneBodyStaysApart) {
+    TileFloor();
+    const auto firm = Walker({});
+    firm->SetSteadfast(true);
+    List<Ref<RigidBody>> crowd;
+    for (int i = 0; i < 100; ++i) {
+        crowd.push_back(Walker(Math::DirectionOfYaw(i * 137.5f) * (1.5f + 0.07f * i)));
+        Push(crowd.back(), -3.0f * glm::normalize(crowd.back()->Position()));
+    }
+    RunSeconds(3);
+
+    // Each capsule is one unit across. Three rounds of the solver leave them half as deep again in one another as
+    // five or ten do.
+    float overlap = 0;
+    int touching = 0;
+    for (int i = 0; i < crowd.Count(); ++i) {
+        for (int j = i + 1; j < crowd.Count(); ++j) {
+            const float apart = glm::length(Math::Flat(crowd[i]->Position() - crowd[j]->Position()));
+            if (apart >= 1) continue;
+            overlap += 1 - apart;
+            ++touching;
+        }
+    }
+    ASSERT_GT(touching, 50);
+    EXPECT_LT(overlap / static_cast<float>(touching), 0.03f);
+    EXPECT_THAT(firm->Position(), IsNear(Vec3(), 0.001f));
+}
+
 TEST_F(RigidBodyTest, APositionThatIsNoNumberIsAFaultAndHarmsNobodyElse) {
     TileFloor();
     const auto sound = Walker({});

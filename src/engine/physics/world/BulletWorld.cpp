@@ -48,8 +48,10 @@ BulletWorld::BulletWorld(PartFilter meet)
     settings.m_splitImpulsePenetrationThreshold = 0;
     settings.m_erp2 = 1;
     settings.m_linearSlop = kSkin;
-    // A settled crowd needs fewer than the solver's ten rounds: it stops once a round changes next to nothing.
+    // A settled crowd needs fewer than the solver's ten rounds: it stops once a round changes next to nothing. A crowd
+    // pressed together round one body would go on to the tenth, and overlap no less for it, so it stops at the fifth.
     settings.m_leastSquaresResidualThreshold = 1e-6f;
+    settings.m_numIterations = 5;
 }
 
 void BulletWorld::RequireRoom() const {
