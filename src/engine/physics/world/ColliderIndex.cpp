@@ -10,8 +10,9 @@ namespace Engine {
 
 namespace {
 
-/// A leaf that has moved once is given this much room, so that a walker seldom changes the tree.
-constexpr float kLeeway = 0.2f;
+/// A leaf that has moved once is given this much room, so that a walker seldom changes the tree. The room is small, as
+/// a search meets every leaf whose room it reaches, and in a thick crowd a wider one brings in the neighbours.
+constexpr float kLeeway = 0.05f;
 
 /// Appends the leaves of a tree whose boxes overlap `bounds`, in the order of Bullet's own walk. Bullet's calls back
 /// for each leaf and checks its stack at every step; this walk is most of what testing the triggers costs.
