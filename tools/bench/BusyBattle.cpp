@@ -1,6 +1,7 @@
 #include "bench/BusyBattle.h"
 
 #include "battle/flow/Battle.h"
+#include "battle/hub/PoolsManager.h"
 #include "characters/enemies/EnemyController.h"
 #include "characters/hero/PlayerController.h"
 #include "combat/attacks/AttacksController.h"
@@ -10,7 +11,6 @@
 #include "data/definitions/DataCollection.h"
 #include "data/enemies/NPCsGroup.h"
 #include "data/powerups/PassiveAbilityDefinition.h"
-#include "engine/scene/Scenes.h"
 
 namespace Bench::Game {
 
@@ -32,6 +32,14 @@ List<Shared<EnemyDefinition>> CrowdKinds() {
         if (enemy->definition->type == IDs::E_NORMAL) kinds.push_back(enemy->definition);
     }
     return kinds;
+}
+
+/// The shots of the battle's pools that are in the air, read from the pools' lists alone. A walk over the scene between
+/// frames would leave its own traces in the caches: the smaller frame found its scene there, and the larger lost its
+/// own to the walk through thousands of damage numbers. Beams and flames of the power-ups are not among them.
+int ShotsInFlight() {
+    return static_cast<int>(std::ranges::count_if(PoolsManager::Instance()->GetProjectiles(),
+                                                  [](const Ref<ProjectileBase>& shot) { return bool(shot); }));
 }
 
 void GivePowerUps(PlayerController& hero) {
@@ -65,8 +73,7 @@ void BusyBattle::Refill() {
     m_Enemies.RemoveIf([](const Ref<EnemyController>& enemy) { return !enemy || enemy->IsDead(); });
     while (m_Enemies.Count() < m_WantedEnemies) SpawnEnemy();
 
-    // The walk also leaves the scene in the caches; counting from the pools instead times the frame a tenth slower.
-    m_Shots = Scenes::FindAll<ProjectileBase>().Count();
+    m_Shots = ShotsInFlight();
     // Many shots meet a robot or a wall within a few frames, and in a thicker crowd sooner: each frame starts with
     // all that were asked for in flight, however many that takes.
     for (; m_Shots < m_WantedShots; ++m_Shots) FireStray();
