@@ -38,8 +38,7 @@ List<Shared<EnemyDefinition>> CrowdKinds() {
 /// frames would leave its own traces in the caches: the smaller frame found its scene there, and the larger lost its
 /// own to the walk through thousands of damage numbers. Beams and flames of the power-ups are not among them.
 int ShotsInFlight() {
-    return static_cast<int>(std::ranges::count_if(PoolsManager::Instance()->GetProjectiles(),
-                                                  [](const Ref<ProjectileBase>& shot) { return bool(shot); }));
+    return PoolsManager::Instance()->GetProjectiles().Count();
 }
 
 void GivePowerUps(PlayerController& hero) {
